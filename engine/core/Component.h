@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace hari {
+
+class Collider;
+class GameObject;
+class Gui;
+class World;
+struct Collision;
+struct TypeInfo;
+
+/// A stopped-or-running timed sequence started by a component.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(World* world, std::uint64_t id) : world(world), id(id) {}
+
+    /// Ends the sequence without resuming it; nothing when it already ended.
+    void stop();
+    /// True while the sequence has not ended or been stopped.
+    bool isRunning() const;
+    explicit operator bool() const { return isRunning(); }
+
+private:
+    World* world = nullptr;
+    std::uint64_t id = 0;
+};
+
+/// Base of every component. The frame loop calls the hooks below; each is optional.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    /// Once, when the component is created, or when its object is first activated.
+    virtual void onCreate() {}
+    /// Whenever the component becomes enabled on an active object.
+    virtual void onEnable() {}
+    /// Once, before its first physics step or update.
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onPhysicsStep() {}
+    /// After every component's update and the sequences of the frame.
+    virtual void onAfterUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    virtual void onTriggerExit(Collider& other) { (void)other; }
+    virtual void onCollisionEnter(Collision& collision) { (void)collision; }
+    virtual void onGui(Gui& gui) { (void)gui; }
+
+    /// The object this component belongs to.
+    GameObject& gameObject() const { return *owner; }
+    /// The world of this component's object.
+    World& world() const;
+    /// The reflected description of this component's class.
+    const TypeInfo& type() const { return *typeInfo; }
+
+    bool isEnabled() const { return enabled; }
+    /// Enables or disables the component, with onEnable/onDisable when its object is active.
+    void setEnabled(bool value);
+    /// True when enabled and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const { return live; }
+
+    /// Starts a timed sequence owned by this component. A component of an inactive object
+    /// cannot start one: the call is logged and the sequence dropped.
+    RoutineHandle startRoutine(Routine routine);
+    /// Ends every sequence of this component.
+    void stopAllRoutines();
+    /// Calls this component's operation `name` after `delay` seconds.
+    void invoke(MessageId name, float delay);
+    /// Calls this component's operation `name` after `delay` seconds, then every `rate`.
+    void invokeRepeating(MessageId name, float delay, float rate);
+    /// Drops pending delayed calls, of `name` only when it is given.
+    void cancelInvoke(MessageId name = {});
+    bool isInvoking(MessageId name = {}) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner = nullptr;
+    const TypeInfo* typeInfo = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool live = false;
+    bool destroying = false;
+};
+
+} // namespace hari

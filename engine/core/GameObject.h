@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace hari {
+
+class World;
+struct TypeInfo;
+
+/// A scene object: name, tag, own active flag, transform and an ordered list of components.
+/// Active in the hierarchy means its own flag and every ancestor's are set (and it belongs to
+/// the world, not to a template or a scene still being loaded).
+class GameObject final : public Object {
+public:
+    explicit GameObject(World& world, std::string name = "GameObject");
+    ~GameObject() override;
+
+    /// The id the scene file gave it, or a generated one for objects made at run time.
+    std::string id;
+    std::string name;
+    std::string tag = "Untagged";
+
+    World& world() const { return *home; }
+
+    bool activeSelf() const { return selfActive; }
+    bool activeInHierarchy() const { return hierarchyActive; }
+    /// Switches the own active flag; components below get onEnable/onDisable, and the timed
+    /// sequences of every object that goes inactive end.
+    void setActive(bool value);
+
+    /// Transform in the parent's space.
+    math::Vec3 localPosition{0.0f};
+    math::Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    math::Vec3 localScale{1.0f};
+
+    math::Vec3 position() const;
+    void setPosition(const math::Vec3& world);
+    math::Quat rotation() const;
+    void setRotation(const math::Quat& world);
+    /// World rotation as Euler degrees, each 0..360.
+    math::Vec3 eulerAngles() const;
+    void setEulerAngles(const math::Vec3& degrees);
+    math::Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const math::Vec3& degrees);
+    math::Vec3 lossyScale() const;
+    math::Vec3 forward() const;
+    math::Vec3 right() const;
+    math::Vec3 up() const;
+    /// Turns the object so that +Z faces `target`.
+    void lookAt(const math::Vec3& target, const math::Vec3& worldUp = math::up);
+    /// Point from this object's space to world space, and back.
+    math::Vec3 transformPoint(const math::Vec3& local) const;
+    math::Vec3 inverseTransformPoint(const math::Vec3& world) const;
+
+    GameObject* parent() const { return above.get(); }
+    /// Re-parents under `parent` (null for the root). With `keepWorld` the world placement is
+    /// kept; otherwise the local one is. Parenting under a descendant is refused with an error.
+    bool setParent(GameObject* parent, bool keepWorld = true);
+    const std::vector<Ref<GameObject>>& children() const { return kids; }
+    /// The topmost ancestor (itself for a root).
+    GameObject& root();
+    /// A descendant by a slash path of names ("Body/Head"), or null.
+    GameObject* find(std::string_view path) const;
+
+    /// Adds a component of type T; on an active object its onCreate and onEnable run at once.
+    template <typename T>
+    T& addComponent();
+    /// Adds a component by its reflected type.
+    Component& addComponent(const TypeInfo& type);
+
+    template <typename T>
+    T* getComponent() const;
+    template <typename T>
+    std::vector<T*> getComponents() const;
+    /// First component of type T here or in any descendant (inactive ones included when asked).
+    template <typename T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* getComponentInParent() const;
+    Component* getComponent(const TypeInfo& type) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return parts; }
+
+    /// Keeps this root object alive when the scene is replaced.
+    bool dontDestroyOnLoad = false;
+    bool isDestroying() const { return destroying; }
+
+private:
+    friend class World;
+
+    void refreshActive(bool parentActive);
+    math::Vec3 parentPosition() const;
+    math::Quat parentRotation() const;
+    math::Vec3 parentScale() const;
+
+    World* home;
+    Ref<GameObject> above;
+    std::vector<Ref<GameObject>> kids;
+    std::vector<std::unique_ptr<Component>> parts;
+    bool selfActive = true;
+    bool hierarchyActive = false;
+    bool inWorld = false;
+    bool destroying = false;
+};
+
+} // namespace hari
+
+#include "engine/core/GameObject.inl"

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+namespace hari {
+
+/// Owns the running timed sequences and the delayed calls by name, and resumes them when
+/// their waits are over. Every item belongs to an owner (a component's handle) and goes with
+/// it.
+class Scheduler {
+public:
+    /// Calls the operation `name` of the component behind `owner` (set by the world).
+    using Caller = std::function<void(Handle owner, MessageId name)>;
+
+    explicit Scheduler(const Time& time);
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void setCaller(Caller caller) { call = std::move(caller); }
+
+    /// Takes over `routine` and runs it up to its first wait; returns its id (0 when it ended
+    /// at once).
+    std::uint64_t start(Routine routine, Handle owner);
+    /// Ends a routine without resuming it.
+    void stop(std::uint64_t id);
+    /// True while the routine has not ended or been stopped.
+    bool isRunning(std::uint64_t id) const { return routines.contains(id); }
+    /// Ends every routine of `owner`.
+    void stopAll(Handle owner);
+
+    /// Calls `name` on `owner` after `delay` seconds of game time, then every `repeat` seconds
+    /// when `repeat` is positive.
+    void invoke(Handle owner, MessageId name, double delay, double repeat);
+    /// Drops the pending calls of `owner`; only those of `name` when it is set.
+    void cancelInvokes(Handle owner, MessageId name = {});
+    /// True when `owner` has a pending call of `name` (any name when unset).
+    bool isInvoking(Handle owner, MessageId name = {}) const;
+    /// Drops everything `owner` has pending.
+    void forget(Handle owner);
+
+    /// Parks a suspended routine (called by its awaiter).
+    void park(Routine::Handle frame, Wait wait);
+
+    /// Resumes routines waiting for a physics step, after each step.
+    void afterPhysicsStep();
+    /// Resumes routines and runs delayed calls that are due, once per frame.
+    void runDue();
+
+    /// Routines alive now.
+    std::size_t routineCount() const { return routines.size(); }
+
+private:
+    struct RoutineEntry {
+        Routine::Handle frame;
+        Handle owner;
+        Wait wait;
+        std::int64_t parkedFrame = 0;
+    };
+    struct CallEntry {
+        Handle owner;
+        MessageId name;
+        double repeat = 0.0;
+    };
+    struct Timer {
+        double due;
+        std::uint64_t order;
+        std::uint64_t id;
+        std::int64_t parkedFrame;
+        bool operator>(const Timer& other) const {
+            return due != other.due ? due > other.due : order > other.order;
+        }
+    };
+    using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<>>;
+
+    void resume(std::uint64_t id);
+    void runTimers(TimerQueue& queue, double now);
+    void runCall(std::uint64_t id);
+    void runListed(std::vector<std::uint64_t>& list, bool (Scheduler::*ready)(RoutineEntry&));
+    bool physicsReady(RoutineEntry& entry);
+    bool frameReady(RoutineEntry& entry);
+    void addTimer(TimerQueue& queue, double due, std::uint64_t id);
+
+    const Time& time;
+    Caller call;
+    std::uint64_t nextId = 1;
+    std::uint64_t nextOrder = 1;
+    std::vector<std::uint64_t> executing;
+    std::unordered_map<std::uint64_t, RoutineEntry> routines;
+    std::unordered_map<std::uint64_t, CallEntry> calls;
+    TimerQueue scaledTimers;
+    TimerQueue realTimers;
+    std::vector<std::uint64_t> frameWaits;
+    std::vector<std::uint64_t> physicsWaits;
+};
+
+} // namespace hari

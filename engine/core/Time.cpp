@@ -1,0 +1,17 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace hari {
+
+void Time::advance(float realDelta) {
+    realDelta = std::max(realDelta, 0.0f);
+    ++frameCount;
+    unscaledDeltaTime = realDelta;
+    unscaledTime += realDelta;
+    deltaTime = std::min(realDelta, maximumDeltaTime) * std::max(timeScale, 0.0f);
+    time += deltaTime;
+    physicsAccumulator += deltaTime;
+}
+
+} // namespace hari

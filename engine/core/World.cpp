@@ -1,0 +1,366 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+namespace hari {
+
+World::World() : World(std::make_unique<PreferenceStore>()) {}
+
+World::World(std::unique_ptr<PreferenceStore> preferences)
+    : store(std::move(preferences)), sequences(std::make_unique<Scheduler>(time)),
+      sceneManager(std::make_unique<SceneManager>(*this)) {
+    sequences->setCaller([this](Handle owner, MessageId name) {
+        if (auto* component = static_cast<Component*>(Object::resolve(owner)))
+            call(*component, name);
+    });
+}
+
+World::~World() {
+    // Components go before the scheduler, whose routines may still point at them.
+    all.clear();
+    sequences.reset();
+}
+
+// The frame, phase by phase.
+void World::frame(float realDelta) {
+    input.beginFrame(realDelta);
+    time.advance(realDelta);
+    startPending();
+    while (time.physicsAccumulator >= Time::fixedDeltaTime) {
+        time.physicsAccumulator -= Time::fixedDeltaTime;
+        startPending();
+        physicsStep();
+    }
+    startPending();
+    update();
+    sequences->runDue();
+    afterUpdate();
+    endFrame();
+}
+
+void World::startPending() {
+    if (starting.empty())
+        return;
+    std::vector<Component*> batch;
+    batch.swap(starting);
+    for (Component* c : batch) {
+        if (c->destroying)
+            continue;
+        if (!c->live) {
+            starting.push_back(c);
+            continue;
+        }
+        c->started = true;
+        c->onStart();
+    }
+}
+
+void World::physicsStep() {
+    const std::vector<Component*> batch = physicsStepping;
+    for (Component* c : batch)
+        if (c->live && c->started)
+            c->onPhysicsStep();
+    sequences->afterPhysicsStep();
+}
+
+void World::update() {
+    const std::vector<Component*> batch = updating;
+    for (Component* c : batch)
+        if (c->live && c->started)
+            c->onUpdate();
+}
+
+void World::afterUpdate() {
+    const std::vector<Component*> batch = afterUpdating;
+    for (Component* c : batch)
+        if (c->live && c->started)
+            c->onAfterUpdate();
+}
+
+void World::endFrame() {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys, [&](const DelayedDestroy& d) {
+        if (d.due > time.time + 1e-5)
+            return false;
+        due.push_back(d);
+        return true;
+    });
+    for (const DelayedDestroy& d : due) {
+        Object* target = Object::resolve(d.target);
+        if (auto* object = dynamic_cast<GameObject*>(target))
+            destroy(*object);
+        else if (auto* component = dynamic_cast<Component*>(target))
+            destroy(*component);
+    }
+    flushDestroys();
+    sceneManager->applyPending();
+    store->commitFrame();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& made = *object;
+    made.id = nextRuntimeId(made.name);
+    made.inWorld = true;
+    all.push_back(std::move(object));
+    if (parent)
+        made.setParent(parent, false);
+    else
+        made.refreshActive(true);
+    return made;
+}
+
+std::string World::nextRuntimeId(std::string_view base) {
+    return std::string(base) + "~" + std::to_string(++runtimeIds);
+}
+
+namespace {
+
+void cloneHierarchy(World& world, const GameObject& source, std::vector<std::unique_ptr<GameObject>>& out,
+                    CloneMap& clones, GameObject* parent) {
+    auto copy = std::make_unique<GameObject>(world, source.name);
+    GameObject& made = *copy;
+    clones[&source] = &made;
+    made.tag = source.tag;
+    made.localPosition = source.localPosition;
+    made.localRotation = source.localRotation;
+    made.localScale = source.localScale;
+    made.setActive(source.activeSelf());
+    if (parent)
+        made.setParent(parent, false);
+    out.push_back(std::move(copy));
+    for (const auto& part : source.components()) {
+        Component& added = made.addComponent(part->type());
+        added.setEnabled(part->isEnabled());
+        clones[part.get()] = &added;
+    }
+    for (const Ref<GameObject>& child : source.children())
+        if (child)
+            cloneHierarchy(world, *child, out, clones, &made);
+}
+
+} // namespace
+
+GameObject& World::instantiate(const GameObject& source, std::optional<math::Vec3> position,
+                               std::optional<math::Quat> rotation, GameObject* parent) {
+    std::vector<std::unique_ptr<GameObject>> made;
+    CloneMap clones;
+    cloneHierarchy(*this, source, made, clones, nullptr);
+    for (const auto& [original, copy] : clones)
+        if (auto* from = dynamic_cast<const Component*>(original))
+            for (const FieldInfo& field : from->type().fields)
+                field.copy(*from, *static_cast<Component*>(copy), clones);
+    GameObject& root = *made.front();
+    root.name = source.name + "(Clone)";
+    for (const auto& object : made)
+        object->id = nextRuntimeId(source.id.empty() ? source.name : source.id);
+    root.localPosition = position.value_or(source.position());
+    root.localRotation = rotation.value_or(source.rotation());
+    root.localScale = source.lossyScale();
+    if (parent)
+        root.setParent(parent, true);
+    adopt(std::move(made));
+    return root;
+}
+
+void World::adopt(std::vector<std::unique_ptr<GameObject>> objects) {
+    std::unordered_set<const GameObject*> batch;
+    std::vector<GameObject*> order;
+    for (auto& object : objects) {
+        object->inWorld = true;
+        batch.insert(object.get());
+        order.push_back(object.get());
+        all.push_back(std::move(object));
+    }
+    for (GameObject* object : order)
+        for (const auto& part : object->parts)
+            componentAdded(*part);
+    // Objects of the batch are switched on through their topmost adopted ancestor, so
+    // parents always come before their children.
+    for (GameObject* object : order) {
+        GameObject* parent = object->parent();
+        if (!parent || !batch.contains(parent))
+            object->refreshActive(parent ? parent->activeInHierarchy() : true);
+    }
+}
+
+void World::componentAdded(Component& c) {
+    const TypeInfo& type = c.type();
+    if (type.hasUpdate)
+        updating.push_back(&c);
+    if (type.hasPhysicsStep)
+        physicsStepping.push_back(&c);
+    if (type.hasAfterUpdate)
+        afterUpdating.push_back(&c);
+    if (c.owner->activeInHierarchy())
+        activate(c);
+}
+
+void World::activate(Component& c) {
+    GameObject& object = *c.owner;
+    if (!c.created) {
+        c.created = true;
+        c.onCreate();
+        if (!object.activeInHierarchy() || c.destroying)
+            return;
+    }
+    if (!c.enabled || c.live)
+        return;
+    c.live = true;
+    if (!c.started && std::find(starting.begin(), starting.end(), &c) == starting.end())
+        starting.push_back(&c);
+    c.onEnable();
+}
+
+void World::deactivate(Component& c) {
+    if (!c.owner->activeInHierarchy())
+        sequences->stopAll(c.handle());
+    if (!c.live)
+        return;
+    c.live = false;
+    c.onDisable();
+}
+
+void World::destroy(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        delayedDestroys.push_back({time.time + delay, object.handle()});
+        return;
+    }
+    if (object.destroying)
+        return;
+    doomedObjects.push_back(&object);
+}
+
+void World::destroy(Component& component, float delay) {
+    if (delay > 0.0f) {
+        delayedDestroys.push_back({time.time + delay, component.handle()});
+        return;
+    }
+    if (component.destroying)
+        return;
+    doomedComponents.push_back(&component);
+}
+
+void World::markDestroyed(GameObject& object) {
+    if (object.destroying)
+        return;
+    object.setActive(false);
+    object.destroying = true;
+    for (const auto& part : object.parts) {
+        part->destroying = true;
+        if (part->created)
+            part->onDestroy();
+        sequences->forget(part->handle());
+    }
+    for (const Ref<GameObject>& child : object.kids)
+        if (child)
+            markDestroyed(*child);
+}
+
+void World::flushDestroys() {
+    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+        std::vector<GameObject*> objects;
+        objects.swap(doomedObjects);
+        std::vector<Component*> components;
+        components.swap(doomedComponents);
+        for (Component* c : components) {
+            if (c->destroying)
+                continue;
+            deactivate(*c);
+            c->destroying = true;
+            if (c->created)
+                c->onDestroy();
+            sequences->forget(c->handle());
+        }
+        for (GameObject* object : objects) {
+            if (GameObject* parent = object->parent(); parent && !parent->destroying)
+                std::erase_if(parent->kids, [object](const Ref<GameObject>& k) { return k.get() == object; });
+            markDestroyed(*object);
+        }
+    }
+    auto doomed = [](Component* c) { return c->destroying; };
+    std::erase_if(updating, doomed);
+    std::erase_if(physicsStepping, doomed);
+    std::erase_if(afterUpdating, doomed);
+    std::erase_if(starting, doomed);
+    for (const auto& object : all)
+        std::erase_if(object->parts, [](const std::unique_ptr<Component>& c) { return c->destroying; });
+    std::erase_if(all, [](const std::unique_ptr<GameObject>& o) { return o->destroying; });
+}
+
+void World::clearScene() {
+    for (const auto& object : all)
+        if (!object->parent() && !object->dontDestroyOnLoad)
+            destroy(*object);
+    flushDestroys();
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& object : all)
+        if (object->activeInHierarchy() && object->tag == tag)
+            return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : all)
+        if (object->activeInHierarchy() && object->tag == tag)
+            found.push_back(object.get());
+    return found;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& object : all)
+        if (object->activeInHierarchy() && object->name == name)
+            return object.get();
+    return nullptr;
+}
+
+GameObject* World::findById(std::string_view id) const {
+    for (const auto& object : all)
+        if (object->id == id)
+            return object.get();
+    return nullptr;
+}
+
+Camera* World::mainCamera() const {
+    for (Camera* camera : findObjectsOfType<Camera>())
+        if (camera->main && camera->isActiveAndEnabled())
+            return camera;
+    return nullptr;
+}
+
+void World::sendMessage(GameObject& object, MessageId name, const Arg& arg) {
+    for (std::size_t i = 0; i < object.parts.size(); ++i) {
+        Component& c = *object.parts[i];
+        if (c.type().operation(name))
+            call(c, name, arg);
+    }
+}
+
+bool World::call(Component& component, MessageId name, const Arg& arg) {
+    const OperationInfo* op = component.type().operation(name);
+    if (!op) {
+        log::error("{} of '{}' has no operation '{}'", component.type().name, component.gameObject().name,
+                   name.name());
+        return false;
+    }
+    Arg converted;
+    if (!convertArg(arg, op->kind, converted)) {
+        log::error("{}.{} of '{}' takes {} argument", component.type().name, name.name(),
+                   component.gameObject().name, argKindName(op->kind));
+        return false;
+    }
+    op->call(component, converted);
+    return true;
+}
+
+} // namespace hari

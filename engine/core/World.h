@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Message.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderSettings.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace hari {
+
+class Camera;
+class SceneManager;
+
+/// Everything a running game has: its objects in scene order, time, randomness, input, the
+/// preference store, render settings, the scheduler of timed sequences and the scene manager.
+/// frame() runs one frame of the loop.
+class World {
+public:
+    /// A world with a memory-only preference store.
+    World();
+    explicit World(std::unique_ptr<PreferenceStore> store);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time time;
+    Random random;
+    Input input;
+    RenderSettings render;
+
+    PreferenceStore& prefs() { return *store; }
+    Scheduler& scheduler() { return *sequences; }
+    SceneManager& scenes() { return *sceneManager; }
+
+    /// Runs one frame of `realDelta` real seconds.
+    void frame(float realDelta);
+
+    /// A new active root object (or child of `parent`) in the world.
+    GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    /// A copy of `source` and its hierarchy (a template or a scene object), placed at the
+    /// given world position and rotation (the source's own when left out) under `parent`.
+    GameObject& instantiate(const GameObject& source, std::optional<math::Vec3> position = {},
+                            std::optional<math::Quat> rotation = {}, GameObject* parent = nullptr);
+    /// Destroys `object` and its children at the end of this frame, or `delay` seconds later.
+    void destroy(GameObject& object, float delay = 0.0f);
+    /// Removes one component at the end of this frame, or `delay` seconds later.
+    void destroy(Component& component, float delay = 0.0f);
+
+    /// Active object with `tag`, the first in scene order, or null.
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// Active object named `name`, the first in scene order, or null.
+    GameObject* find(std::string_view name) const;
+    /// Object (active or not) with scene id `id`, or null.
+    GameObject* findById(std::string_view id) const;
+    /// First component of type T on an active object, in scene order.
+    template <typename T>
+    T* findObjectOfType() const;
+    template <typename T>
+    std::vector<T*> findObjectsOfType() const;
+    /// The first active, enabled camera with `main` set.
+    Camera* mainCamera() const;
+    /// Every object in scene order (templates are not in the world).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
+
+    /// Calls operation `name` on every component of `object` that has it, in component
+    /// order. No receiver is not an error; an argument of the wrong kind is logged.
+    void sendMessage(GameObject& object, MessageId name, const Arg& arg = {});
+    /// Calls operation `name` of one component; false (with an error logged) when the
+    /// component has no such operation or the argument does not fit.
+    bool call(Component& component, MessageId name, const Arg& arg = {});
+
+    /// Takes over objects built outside the world (a loaded scene), in order, and activates
+    /// them.
+    void adopt(std::vector<std::unique_ptr<GameObject>> objects);
+    /// Destroys every object not marked dontDestroyOnLoad, at once (scene replacement).
+    void clearScene();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void startPending();
+    void physicsStep();
+    void update();
+    void afterUpdate();
+    void endFrame();
+    void flushDestroys();
+
+    void componentAdded(Component& component);
+    void activate(Component& component);
+    void deactivate(Component& component);
+    void markDestroyed(GameObject& object);
+    std::string nextRuntimeId(std::string_view base);
+
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Scheduler> sequences;
+    std::unique_ptr<SceneManager> sceneManager;
+    std::vector<std::unique_ptr<GameObject>> all;
+    std::vector<Component*> updating;
+    std::vector<Component*> physicsStepping;
+    std::vector<Component*> afterUpdating;
+    std::vector<Component*> starting;
+    std::vector<GameObject*> doomedObjects;
+    std::vector<Component*> doomedComponents;
+    struct DelayedDestroy {
+        double due;
+        Handle target;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::uint64_t runtimeIds = 0;
+};
+
+template <typename T>
+T* World::findObjectOfType() const {
+    for (const auto& object : all)
+        if (object->activeInHierarchy())
+            if (T* match = object->getComponent<T>())
+                return match;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : all)
+        if (object->activeInHierarchy())
+            for (T* match : object->getComponents<T>())
+                found.push_back(match);
+    return found;
+}
+
+} // namespace hari

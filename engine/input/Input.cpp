@@ -1,0 +1,410 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+
+namespace hari {
+
+namespace {
+
+using nlohmann::json;
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
+struct KeyNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        std::size_t hash = 14695981039346656037ull;
+        for (char c : name)
+            hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+        return hash;
+    }
+};
+
+struct KeyNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return sameIgnoringCase(a, b); }
+};
+
+using KeyIds = std::unordered_map<std::string, int, KeyNameHash, KeyNameEqual>;
+
+std::vector<std::string> buildKeyNames() {
+    std::vector<std::string> names;
+    for (char c = 'a'; c <= 'z'; ++c)
+        names.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c)
+        names.emplace_back(1, c);
+    for (const char* name :
+         {"space", "return", "escape", "tab", "backspace", "delete", "insert", "home", "end",
+          "page up", "page down", "up", "down", "left", "right", "left shift", "right shift",
+          "left ctrl", "right ctrl", "left alt", "right alt"})
+        names.emplace_back(name);
+    for (int i = 1; i <= 12; ++i)
+        names.push_back(fmt::format("f{}", i));
+    for (int i = 0; i <= 6; ++i)
+        names.push_back(fmt::format("mouse {}", i));
+    for (int i = 0; i <= 19; ++i)
+        names.push_back(fmt::format("joystick button {}", i));
+    return names;
+}
+
+const KeyIds& keyIds() {
+    static const KeyIds ids = [] {
+        KeyIds built;
+        for (std::string& name : buildKeyNames())
+            built.emplace(std::move(name), static_cast<int>(built.size()));
+        return built;
+    }();
+    return ids;
+}
+
+int keyId(std::string_view name) {
+    auto found = keyIds().find(name);
+    return found == keyIds().end() ? -1 : found->second;
+}
+
+constexpr std::array<std::string_view, 3> sourceNames = {"mouse x", "mouse y", "mouse scrollwheel"};
+
+int sourceId(std::string_view name) {
+    for (std::size_t i = 0; i < sourceNames.size(); ++i)
+        if (sameIgnoringCase(sourceNames[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+float moveTowards(float current, float target, float step) {
+    if (std::abs(target - current) <= step)
+        return target;
+    return current + (target > current ? step : -step);
+}
+
+bool readKeys(const json& list, std::vector<int>& ids, const std::string& where) {
+    if (!list.is_array()) {
+        log::error("{}: expected a list of key names", where);
+        return false;
+    }
+    for (const json& name : list) {
+        const int id = name.is_string() ? keyId(name.get<std::string>()) : -1;
+        if (id < 0) {
+            log::error("{}: {} is not a known key", where, name.dump());
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return true;
+}
+
+bool readSection(const json& entries, const std::string& source, const char* section) {
+    if (entries.is_object())
+        return true;
+    log::error("{}: '{}' must be an object of named entries", source, section);
+    return false;
+}
+
+} // namespace
+
+std::size_t Input::NameHash::operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+}
+
+std::size_t Input::keyCount() { return keyIds().size(); }
+
+bool Input::loadBindings(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        log::error("{}: input bindings cannot be read", file.string());
+        return false;
+    }
+    const json bindings = json::parse(stream, nullptr, false);
+    if (bindings.is_discarded()) {
+        log::error("{}: input bindings are not valid JSON", file.string());
+        return false;
+    }
+    return loadBindings(bindings, file.string());
+}
+
+bool Input::loadBindings(const json& bindings, const std::string& source) {
+    if (!bindings.is_object()) {
+        log::error("{}: input bindings must be a JSON object", source);
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [section, entries] : bindings.items()) {
+        if (section == "buttons")
+            ok = loadButtons(entries, source) && ok;
+        else if (section == "axes")
+            ok = loadAxes(entries, source) && ok;
+        else {
+            log::error("{}: unknown input bindings section '{}'", source, section);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool Input::loadButtons(const json& entries, const std::string& source) {
+    if (!readSection(entries, source, "buttons"))
+        return false;
+    bool ok = true;
+    for (const auto& [name, entry] : entries.items())
+        ok = loadButton(name, entry, source) && ok;
+    return ok;
+}
+
+bool Input::loadButton(const std::string& name, const json& entry, const std::string& source) {
+    Button button;
+    if (!readKeys(entry, button.keys, fmt::format("{}: button '{}'", source, name)))
+        return false;
+    buttons.insert_or_assign(name, std::move(button));
+    return true;
+}
+
+bool Input::loadAxes(const json& entries, const std::string& source) {
+    if (!readSection(entries, source, "axes"))
+        return false;
+    bool ok = true;
+    for (const auto& [name, entry] : entries.items())
+        ok = loadAxis(name, entry, source) && ok;
+    return ok;
+}
+
+bool Input::loadAxis(const std::string& name, const json& entry, const std::string& source) {
+    const std::string where = fmt::format("{}: axis '{}'", source, name);
+    if (!entry.is_object()) {
+        log::error("{}: expected an object", where);
+        return false;
+    }
+    Axis axis;
+    for (const auto& [field, value] : entry.items()) {
+        float* number = field == "gravity"       ? &axis.gravity
+                        : field == "sensitivity" ? &axis.sensitivity
+                        : field == "dead"        ? &axis.dead
+                                                 : nullptr;
+        if (field == "negative" || field == "positive") {
+            if (!readKeys(value, field == "negative" ? axis.negative : axis.positive,
+                          fmt::format("{}, {}", where, field)))
+                return false;
+        } else if (field == "source") {
+            axis.source = value.is_string() ? sourceId(value.get<std::string>()) : -1;
+            if (axis.source < 0) {
+                log::error("{}: source {} is not a known device axis", where, value.dump());
+                return false;
+            }
+        } else if (number) {
+            if (!value.is_number() || value.get<float>() < 0.0f) {
+                log::error("{}: '{}' must be a non-negative number", where, field);
+                return false;
+            }
+            *number = value.get<float>();
+        } else if (field == "snap") {
+            if (!value.is_boolean()) {
+                log::error("{}: 'snap' must be true or false", where);
+                return false;
+            }
+            axis.snap = value.get<bool>();
+        } else {
+            log::error("{}: unknown field '{}'", where, field);
+            return false;
+        }
+    }
+    const bool hasKeys = !axis.negative.empty() || !axis.positive.empty();
+    if (hasKeys == (axis.source >= 0)) {
+        log::error("{}: {}", where,
+                   hasKeys ? "has both keys and a source"
+                           : "needs 'negative' or 'positive' keys, or a 'source'");
+        return false;
+    }
+    axes.insert_or_assign(name, std::move(axis));
+    return true;
+}
+
+void Input::beginFrame(float unscaledDelta) {
+    for (Control& key : keys)
+        advance(key);
+    for (auto& [name, button] : buttons) {
+        advance(button.byName);
+        bool held = button.byName.held;
+        for (int key : button.keys)
+            held = held || keys[key].held;
+        settle(button.state, held);
+    }
+    for (auto& [name, axis] : axes)
+        advance(axis, keys, std::max(unscaledDelta, 0.0f));
+}
+
+void Input::settle(Control& control, bool held) {
+    control.down = held && !control.held;
+    control.up = !held && control.held;
+    control.held = held;
+}
+
+void Input::advance(Control& control) {
+    // A press released before the frame began still counts as held for one frame, so a
+    // quick tap shows its down edge now and its up edge next frame.
+    settle(control, control.fed || (control.pressedSinceFrame && !control.held));
+    control.pressedSinceFrame = false;
+}
+
+void Input::advance(Axis& axis, const std::vector<Control>& keys, float delta) {
+    const auto anyHeld = [&keys](const std::vector<int>& ids) {
+        return std::any_of(ids.begin(), ids.end(), [&keys](int id) { return keys[id].held; });
+    };
+    if (axis.source >= 0) {
+        axis.raw = std::abs(axis.fed) < axis.dead ? 0.0f : axis.fed;
+        axis.value = axis.raw;
+        return;
+    }
+    // Keys win over a fed value (an on-screen stick) while any of them is held.
+    const bool positive = anyHeld(axis.positive);
+    const bool negative = anyHeld(axis.negative);
+    float raw = positive || negative ? static_cast<float>(positive) - static_cast<float>(negative)
+                                     : std::clamp(axis.fed, -1.0f, 1.0f);
+    if (std::abs(raw) < axis.dead)
+        raw = 0.0f;
+    axis.raw = raw;
+    if (raw == 0.0f) {
+        axis.value = moveTowards(axis.value, 0.0f, axis.gravity * delta);
+        return;
+    }
+    if (axis.snap && axis.value * raw < 0.0f)
+        axis.value = 0.0f;
+    axis.value = moveTowards(axis.value, raw, axis.sensitivity * delta);
+}
+
+void Input::press(std::string_view control) { feed(control, true); }
+
+void Input::release(std::string_view control) { feed(control, false); }
+
+void Input::feed(std::string_view control, bool held) {
+    Control* target = nullptr;
+    if (auto button = buttons.find(control); button != buttons.end())
+        target = &button->second.byName;
+    else if (const int key = keyId(control); key >= 0)
+        target = &keys[key];
+    if (!target) {
+        if (firstReport(unknownControls, control))
+            log::error("Input control '{}' is neither a button nor a key", control);
+        return;
+    }
+    target->fed = held;
+    target->pressedSinceFrame = target->pressedSinceFrame || held;
+}
+
+void Input::setAxis(std::string_view axis, float value) {
+    if (auto found = axes.find(axis); found != axes.end()) {
+        found->second.fed = value;
+        return;
+    }
+    const int source = sourceId(axis);
+    if (source < 0) {
+        if (firstReport(unknownAxes, axis))
+            log::error("Input axis '{}' is not defined in the input bindings", axis);
+        return;
+    }
+    for (auto& [name, bound] : axes)
+        if (bound.source == source)
+            bound.fed = value;
+}
+
+void Input::reset() {
+    for (Control& key : keys)
+        key = Control{};
+    for (auto& [name, button] : buttons) {
+        button.byName = Control{};
+        button.state = Control{};
+    }
+    for (auto& [name, axis] : axes) {
+        axis.fed = 0.0f;
+        axis.raw = 0.0f;
+        axis.value = 0.0f;
+    }
+}
+
+bool Input::isButton(std::string_view name) const { return buttons.find(name) != buttons.end(); }
+
+bool Input::isAxis(std::string_view name) const { return axes.find(name) != axes.end(); }
+
+bool Input::isKey(std::string_view name) const { return keyId(name) >= 0; }
+
+bool Input::firstReport(NameSet& reported, std::string_view name) {
+    if (reported.find(name) != reported.end())
+        return false;
+    reported.emplace(name);
+    return true;
+}
+
+const Input::Button* Input::findButton(std::string_view name) const {
+    if (auto found = buttons.find(name); found != buttons.end())
+        return &found->second;
+    if (firstReport(unknownButtons, name))
+        log::error("Input button '{}' is not defined in the input bindings", name);
+    return nullptr;
+}
+
+const Input::Axis* Input::findAxis(std::string_view name) const {
+    if (auto found = axes.find(name); found != axes.end())
+        return &found->second;
+    if (firstReport(unknownAxes, name))
+        log::error("Input axis '{}' is not defined in the input bindings", name);
+    return nullptr;
+}
+
+const Input::Control* Input::findKey(std::string_view name) const {
+    if (const int key = keyId(name); key >= 0)
+        return &keys[key];
+    if (firstReport(unknownKeys, name))
+        log::error("Input key '{}' is not a known key", name);
+    return nullptr;
+}
+
+bool Input::getButton(std::string_view button) const {
+    const Button* found = findButton(button);
+    return found && found->state.held;
+}
+
+bool Input::getButtonDown(std::string_view button) const {
+    const Button* found = findButton(button);
+    return found && found->state.down;
+}
+
+bool Input::getButtonUp(std::string_view button) const {
+    const Button* found = findButton(button);
+    return found && found->state.up;
+}
+
+bool Input::getKey(std::string_view key) const {
+    const Control* found = findKey(key);
+    return found && found->held;
+}
+
+bool Input::getKeyDown(std::string_view key) const {
+    const Control* found = findKey(key);
+    return found && found->down;
+}
+
+bool Input::getKeyUp(std::string_view key) const {
+    const Control* found = findKey(key);
+    return found && found->up;
+}
+
+float Input::getAxis(std::string_view axis) const {
+    const Axis* found = findAxis(axis);
+    return found ? found->value : 0.0f;
+}
+
+float Input::getAxisRaw(std::string_view axis) const {
+    const Axis* found = findAxis(axis);
+    return found ? found->raw : 0.0f;
+}
+
+} // namespace hari

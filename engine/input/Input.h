@@ -1,0 +1,128 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace hari {
+
+/// Named buttons, keys and axes, read once per frame by components. Bindings come from
+/// assets/input.json; devices (and the headless timeline) feed controls by name through
+/// press/release/setAxis, and beginFrame turns what was fed into this frame's state.
+class Input {
+public:
+    /// Reads bindings from a file; errors name the file and the entry, and leave the
+    /// bindings read so far in place. Returns false on any error.
+    bool loadBindings(const std::filesystem::path& file);
+    /// Reads bindings from JSON; `source` names where they came from in error lines.
+    bool loadBindings(const nlohmann::json& bindings, const std::string& source);
+
+    /// Starts a frame: presses and releases fed since the last frame become this frame's
+    /// down/up edges, and smoothed axes move toward their raw values over `unscaledDelta`.
+    void beginFrame(float unscaledDelta);
+
+    /// Feeds a control: a button name ("Fire1"), a key name ("Return", "space", "R") or a
+    /// mouse button ("mouse 0"). A button name wins over a key of the same name.
+    void press(std::string_view control);
+    /// Lets go of a control fed by press.
+    void release(std::string_view control);
+    /// Feeds an axis directly ("Horizontal", "Mouse X"), or every axis bound to a device
+    /// source ("mouse x"); the value holds until changed.
+    void setAxis(std::string_view axis, float value);
+    /// Releases every control and zeroes every axis.
+    void reset();
+
+    /// True for a name the bindings declare as a button or an axis, or a known key.
+    bool isButton(std::string_view name) const;
+    /// True for an axis the bindings declare.
+    bool isAxis(std::string_view name) const;
+    /// True for a key name the input map knows, in any letter case.
+    bool isKey(std::string_view name) const;
+
+    /// Held this frame; an unknown name logs an error once and reads false.
+    bool getButton(std::string_view button) const;
+    /// Went down this frame.
+    bool getButtonDown(std::string_view button) const;
+    /// Went up this frame.
+    bool getButtonUp(std::string_view button) const;
+    /// Key held this frame; key names ignore letter case.
+    bool getKey(std::string_view key) const;
+    /// Key went down this frame.
+    bool getKeyDown(std::string_view key) const;
+    /// Key went up this frame.
+    bool getKeyUp(std::string_view key) const;
+    /// Smoothed axis value in -1..1 (mouse axes are not smoothed).
+    float getAxis(std::string_view axis) const;
+    /// Unsmoothed axis value.
+    float getAxisRaw(std::string_view axis) const;
+
+private:
+    /// A key, or a button pressed by name: what was fed since the last frame and this
+    /// frame's state.
+    struct Control {
+        bool fed = false;
+        bool pressedSinceFrame = false;
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    struct Button {
+        Control byName;
+        std::vector<int> keys;
+        Control state;
+    };
+    struct Axis {
+        std::vector<int> negative;
+        std::vector<int> positive;
+        int source = -1;
+        float gravity = 3.0f;
+        float sensitivity = 3.0f;
+        float dead = 0.001f;
+        bool snap = false;
+        float fed = 0.0f;
+        float raw = 0.0f;
+        float value = 0.0f;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    template <typename T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+    static std::size_t keyCount();
+    static bool firstReport(NameSet& reported, std::string_view name);
+    static void settle(Control& control, bool held);
+    static void advance(Control& control);
+    static void advance(Axis& axis, const std::vector<Control>& keys, float delta);
+
+    bool loadButtons(const nlohmann::json& entries, const std::string& source);
+    bool loadButton(const std::string& name, const nlohmann::json& entry,
+                    const std::string& source);
+    bool loadAxes(const nlohmann::json& entries, const std::string& source);
+    bool loadAxis(const std::string& name, const nlohmann::json& entry,
+                  const std::string& source);
+    void feed(std::string_view control, bool held);
+
+    const Button* findButton(std::string_view name) const;
+    const Axis* findAxis(std::string_view name) const;
+    const Control* findKey(std::string_view name) const;
+
+    NameMap<Button> buttons;
+    NameMap<Axis> axes;
+    std::vector<Control> keys = std::vector<Control>(keyCount());
+    mutable NameSet unknownButtons;
+    mutable NameSet unknownAxes;
+    mutable NameSet unknownKeys;
+    mutable NameSet unknownControls;
+};
+
+} // namespace hari

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <cassert>
+#include <concepts>
+#include <type_traits>
+
+namespace hari {
+
+class Component;
+class GameObject;
+
+namespace detail {
+/// Starts a sequence returned by an operation called by name.
+void startRoutine(Component& owner, Routine routine);
+
+template <typename A>
+constexpr ArgKind argKindOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Ref<GameObject>>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "operations take an int, float, bool, string or object");
+}
+
+template <typename A>
+decltype(auto) argValue(const Arg& arg) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, GameObject*>)
+        return std::get<Ref<GameObject>>(arg).get();
+    else
+        return std::get<D>(arg);
+}
+} // namespace detail
+
+/// What a component class's static describe() uses to list its fields and operations.
+template <typename T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info(info) {}
+
+    /// A field that scene files set and the dump shows, under its own name.
+    template <typename F, typename C>
+    TypeBuilder& field(std::string name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](Component& c, const nlohmann::json& v, LoadContext& context) {
+            return FieldCodec<F>::read(v, static_cast<T&>(c).*member, context);
+        };
+        f.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+        f.copy = [member](const Component& from, Component& to, const CloneMap& clones) {
+            copyField(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, clones);
+        };
+        info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// An operation callable by name, taking no argument or one of int, float, bool, string
+    /// or object. An operation that returns a Routine starts it.
+    template <typename R, typename C, typename... A>
+    TypeBuilder& operation(std::string name, R (C::*method)(A...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+        OperationInfo op;
+        op.name = MessageId(name);
+        if constexpr (sizeof...(A) == 1)
+            op.kind = detail::argKindOf<A...>();
+        op.call = [method](Component& c, [[maybe_unused]] const Arg& arg) {
+            T& self = static_cast<T&>(c);
+            auto invoke = [&]() -> decltype(auto) {
+                if constexpr (sizeof...(A) == 0)
+                    return (self.*method)();
+                else
+                    return (self.*method)(detail::argValue<A...>(arg));
+            };
+            if constexpr (std::is_same_v<R, Routine>)
+                detail::startRoutine(c, invoke());
+            else
+                invoke();
+        };
+        info.operations.push_back(std::move(op));
+        return *this;
+    }
+
+private:
+    TypeInfo& info;
+};
+
+template <typename T>
+TypeInfo& typeOf() {
+    static TypeInfo info = [] {
+        static_assert(std::is_base_of_v<Component, T>);
+        TypeInfo built;
+        built.name = typeid(T).name();
+        if constexpr (!std::is_abstract_v<T>)
+            built.create = [] { return std::unique_ptr<Component>(new T()); };
+        built.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        built.hasUpdate = !std::is_same_v<decltype(&T::onUpdate), decltype(&Component::onUpdate)>;
+        built.hasPhysicsStep = !std::is_same_v<decltype(&T::onPhysicsStep), decltype(&Component::onPhysicsStep)>;
+        built.hasAfterUpdate = !std::is_same_v<decltype(&T::onAfterUpdate), decltype(&Component::onAfterUpdate)>;
+        built.hasGui = !std::is_same_v<decltype(&T::onGui), decltype(&Component::onGui)>;
+        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+            TypeBuilder<T> builder(built);
+            T::describe(builder);
+        }
+        return built;
+    }();
+    return info;
+}
+
+} // namespace hari

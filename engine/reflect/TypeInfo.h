@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Message.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace hari {
+
+class Component;
+class GameObject;
+class Object;
+template <typename T>
+class TypeBuilder;
+
+/// Resolves the references a scene file makes while its fields are read.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    /// The object with scene id `id` ("#id" in the file), or null.
+    virtual GameObject* object(std::string_view id) = 0;
+    /// The root of template `name` ("@name" in the file); on failure null with `error` set.
+    virtual GameObject* templateRoot(std::string_view name, std::string& error) = 0;
+};
+
+/// Originals to their copies while a hierarchy is cloned; references to an original inside
+/// the copied hierarchy are redirected to its copy.
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+/// One described field of a component class.
+struct FieldInfo {
+    std::string name;
+    /// Reads a JSON value into the field; returns an error text, empty on success.
+    std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<nlohmann::json(const Component&)> write;
+    std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
+};
+
+/// One operation that can be called by name (messages, buttons, delayed calls, the timeline).
+struct OperationInfo {
+    MessageId name;
+    ArgKind kind = ArgKind::None;
+    /// Calls the operation; the argument must already have the right kind.
+    std::function<void(Component&, const Arg&)> call;
+};
+
+/// What the engine knows of a component class: how to make one, its fields and operations,
+/// and which per-frame hooks it has.
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<bool(const Component&)> isInstance;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    bool hasUpdate = false;
+    bool hasPhysicsStep = false;
+    bool hasAfterUpdate = false;
+    bool hasGui = false;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+    const OperationInfo* operation(MessageId operationName) const;
+};
+
+/// Converts `arg` to the kind an operation takes; false when it cannot (an int converts to a
+/// float, an integral float to an int).
+bool convertArg(const Arg& arg, ArgKind kind, Arg& converted);
+
+/// The description of T, built on first use from T::describe when it has one.
+template <typename T>
+TypeInfo& typeOf();
+
+/// Every component class that scene files can name.
+class TypeRegistry {
+public:
+    /// Registers T under `name`, the name scene files use.
+    template <typename T>
+    void add(std::string name) {
+        TypeInfo& info = typeOf<T>();
+        info.name = name;
+        byName[std::move(name)] = &info;
+    }
+    const TypeInfo* find(std::string_view name) const;
+    /// Registered names in alphabetical order.
+    std::vector<std::string> names() const;
+
+private:
+    std::unordered_map<std::string, TypeInfo*> byName;
+};
+
+/// The process-wide registry.
+TypeRegistry& types();
+
+} // namespace hari
+

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace hari {
+
+/// How fog thickens with distance.
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<FogMode> {
+    static constexpr std::array<std::string_view, 3> names{"Linear", "Exponential", "ExponentialSquared"};
+};
+
+/// Scene-wide render state: fog, ambient light, sky and the quality preset. It lives in the
+/// engine whether or not anything draws it.
+struct RenderSettings {
+    struct Fog {
+        bool enabled = false;
+        FogMode mode = FogMode::Linear;
+        math::Color color{0.5f, 0.5f, 0.5f, 1.0f};
+        float density = 0.01f;
+        float start = 0.0f;
+        float end = 300.0f;
+    };
+
+    Fog fog;
+    math::Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+    /// Name of the sky material; empty for none.
+    std::string sky;
+    /// Index of the quality preset in use.
+    int qualityLevel = 0;
+};
+
+} // namespace hari

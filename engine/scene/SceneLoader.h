@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hari {
+
+class World;
+
+/// A scene read and checked but not yet in the world.
+struct LoadedScene {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    RenderSettings render;
+};
+
+/// Turns scene JSON into objects built outside the world. Any error refuses the whole scene:
+/// nothing is returned and every error, naming the file, the object id and the field, is
+/// added to `errors`.
+class SceneLoader {
+public:
+    /// Finds the root of a template by name; null with `error` set when it cannot.
+    using TemplateFinder = std::function<GameObject*(std::string_view name, std::string& error)>;
+
+    SceneLoader(World& world, TemplateFinder templates);
+
+    /// Reads a scene file.
+    std::optional<LoadedScene> loadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    /// Reads a scene from parsed JSON; `source` names it in errors. Ids of a template's objects
+    /// get `idPrefix` in front.
+    std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source,
+                                        std::vector<std::string>& errors, const std::string& idPrefix = {});
+
+private:
+    World& world;
+    TemplateFinder templates;
+};
+
+/// Parses a JSON file; on failure returns nothing and adds "<file>: <reason>" to `errors`.
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+
+/// True for a name that stays inside its folder: not empty, no slashes, no "..", no leading dot.
+bool isPlainName(std::string_view name);
+
+} // namespace hari

@@ -1,0 +1,201 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace hari {
+
+SceneManager::SceneManager(World& world) : world(world) {}
+
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::setFolder(const std::filesystem::path& folder) {
+    scenesFolder = folder;
+    build.clear();
+    templates.clear();
+    std::vector<std::string> errors;
+    const std::filesystem::path file = folder / "build.json";
+    std::optional<nlohmann::json> list = readJsonFile(file, errors);
+    if (list && !list->is_array())
+        errors.push_back(file.string() + ": expected an array of scene names");
+    if (list && list->is_array())
+        for (const auto& entry : *list) {
+            if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
+                errors.push_back(file.string() + ": " + entry.dump() + " is not a scene name");
+            else if (!std::filesystem::exists(folder / (entry.get<std::string>() + ".json")))
+                errors.push_back(file.string() + ": scene '" + entry.get<std::string>() + "' has no file");
+            else
+                build.push_back(entry.get<std::string>());
+        }
+    for (const std::string& e : errors)
+        log::error("{}", e);
+    return errors.empty();
+}
+
+int SceneManager::buildIndex(std::string_view name) const {
+    auto it = std::find(build.begin(), build.end(), name);
+    return it == build.end() ? -1 : static_cast<int>(it - build.begin());
+}
+
+bool SceneManager::knows(std::string_view name) const {
+    if (buildIndex(name) >= 0)
+        return true;
+    log::error("Scene '{}' is not in the build list; the current scene stays", name);
+    return false;
+}
+
+bool SceneManager::loadScene(std::string_view name) {
+    if (!knows(name))
+        return false;
+    pending = std::string(name);
+    background.reset();
+    prepared.reset();
+    return true;
+}
+
+bool SceneManager::loadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(build.size())) {
+        log::error("There is no scene with build index {}; the current scene stays", index);
+        return false;
+    }
+    return loadScene(build[static_cast<std::size_t>(index)]);
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->scene = std::string(name);
+    if (!knows(name))
+        return load;
+    pending.reset();
+    prepared.reset();
+    background = load;
+    return load;
+}
+
+void SceneManager::applyPending() {
+    if (pending) {
+        const std::string name = *pending;
+        pending.reset();
+        loadNow(name);
+        return;
+    }
+    if (!background)
+        return;
+    if (!prepared) {
+        prepared = read(scenesFolder / (background->scene + ".json"));
+        if (!prepared) {
+            background.reset();
+            return;
+        }
+        background->progress = 0.9f;
+    }
+    if (background->allowSceneActivation) {
+        std::shared_ptr<AsyncLoad> load = std::move(background);
+        LoadedScene scene = std::move(*prepared);
+        prepared.reset();
+        replace(std::move(scene), load->scene);
+        load->progress = 1.0f;
+        load->isDone = true;
+    }
+}
+
+bool SceneManager::loadNow(std::string_view name) {
+    if (!knows(name))
+        return false;
+    std::optional<LoadedScene> scene = read(scenesFolder / (std::string(name) + ".json"));
+    if (!scene)
+        return false;
+    replace(std::move(*scene), std::string(name));
+    return true;
+}
+
+bool SceneManager::loadFileNow(const std::filesystem::path& file) {
+    std::optional<LoadedScene> scene = read(file);
+    if (!scene)
+        return false;
+    replace(std::move(*scene), file.stem().string());
+    return true;
+}
+
+std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file) {
+    std::vector<std::string> errors;
+    SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
+    std::optional<LoadedScene> scene = loader.loadFile(file, errors);
+    for (const std::string& e : errors)
+        log::error("{}", e);
+    if (!scene)
+        log::error("Scene file {} was refused; the current scene stays", file.string());
+    return scene;
+}
+
+void SceneManager::replace(LoadedScene scene, const std::string& name) {
+    world.clearScene();
+    world.render = scene.render;
+    active = name;
+    world.adopt(std::move(scene.objects));
+    log::info("Scene '{}' loaded", name);
+    std::erase_if(listeners, [](const Listener& l) { return !Object::resolve(l.owner); });
+    const std::vector<Listener> current = listeners;
+    for (const Listener& l : current)
+        if (Object::resolve(l.owner))
+            l.call(name);
+}
+
+void SceneManager::onSceneLoaded(Handle owner, std::function<void(const std::string&)> listener) {
+    listeners.push_back({owner, std::move(listener)});
+}
+
+GameObject* SceneManager::templateRoot(std::string_view name, std::string& error) {
+    if (!isPlainName(name)) {
+        error = "'" + std::string(name) + "' is not a template name";
+        return nullptr;
+    }
+    if (auto it = templates.find(name); it != templates.end())
+        return it->second.front().get();
+    if (templatesLoading.contains(name)) {
+        error = "template '" + std::string(name) + "' contains itself";
+        return nullptr;
+    }
+    const std::filesystem::path file = scenesFolder / "templates" / (std::string(name) + ".json");
+    if (!std::filesystem::exists(file)) {
+        error = "no template '" + std::string(name) + "' (" + file.string() + ")";
+        return nullptr;
+    }
+    templatesLoading.emplace(name);
+    std::vector<std::string> errors;
+    SceneLoader loader(world, [this](std::string_view n, std::string& e) { return templateRoot(n, e); });
+    std::optional<nlohmann::json> json = readJsonFile(file, errors);
+    std::optional<LoadedScene> loaded;
+    if (json)
+        loaded = loader.loadJson(*json, file.string(), errors, "@" + std::string(name));
+    templatesLoading.erase(templatesLoading.find(name));
+    if (loaded && loaded->objects.empty())
+        errors.push_back(file.string() + ": a template needs at least one object");
+    if (!errors.empty() || !loaded) {
+        error = "template '" + std::string(name) + "' has errors";
+        for (const std::string& e : errors)
+            error += "\n  " + e;
+        return nullptr;
+    }
+    auto& stored = templates[std::string(name)];
+    stored = std::move(loaded->objects);
+    return stored.front().get();
+}
+
+std::vector<std::string> SceneManager::check(const std::filesystem::path& file) {
+    std::vector<std::string> errors;
+    SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
+    loader.loadFile(file, errors);
+    return errors;
+}
+
+std::vector<std::string> SceneManager::checkTemplate(std::string_view name) {
+    std::string error;
+    if (templateRoot(name, error))
+        return {};
+    return {error};
+}
+
+} // namespace hari

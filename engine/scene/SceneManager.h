@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/SceneLoader.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hari {
+
+class World;
+
+/// A scene prepared in the background. Its activation is held while allowSceneActivation is
+/// false; progress stops at 0.9 until then.
+struct AsyncLoad {
+    std::string scene;
+    float progress = 0.0f;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+/// The build list, the current scene, scene changes at the end of the frame, background loads
+/// and the object templates of the scenes folder.
+class SceneManager {
+public:
+    explicit SceneManager(World& world);
+    ~SceneManager();
+
+    /// Uses `folder` for scenes, templates and build.json; false (with errors logged) when
+    /// the build list cannot be read.
+    bool setFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& folder() const { return scenesFolder; }
+    const std::vector<std::string>& buildList() const { return build; }
+    /// Index of `name` in the build list, or -1.
+    int buildIndex(std::string_view name) const;
+
+    /// Name of the scene in play (the file's stem for a scene loaded by path).
+    const std::string& activeScene() const { return active; }
+    int activeBuildIndex() const { return buildIndex(active); }
+
+    /// Replaces the current scene with `name` at the end of this frame. A name outside the
+    /// build list is refused with an error and the current scene stays.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    /// Prepares `name` in the background; a later change drops it.
+    std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+    /// Loads `name` from the build list at once (start-up); false with errors logged.
+    bool loadNow(std::string_view name);
+    /// Loads a scene file by path at once (tools and tests); false with errors logged.
+    bool loadFileNow(const std::filesystem::path& file);
+
+    /// Calls `listener` after each scene's objects are created, while `owner` lives.
+    void onSceneLoaded(Handle owner, std::function<void(const std::string& scene)> listener);
+
+    /// The root of template `name`, loaded on first use; null with `error` set on failure.
+    GameObject* templateRoot(std::string_view name, std::string& error);
+    /// Reads a scene file and reports its errors without touching the world.
+    std::vector<std::string> check(const std::filesystem::path& file);
+    /// Reads a template and reports its errors.
+    std::vector<std::string> checkTemplate(std::string_view name);
+
+    /// Runs the scene change due at the end of the frame.
+    void applyPending();
+
+private:
+    struct Listener {
+        Handle owner;
+        std::function<void(const std::string&)> call;
+    };
+
+    std::optional<LoadedScene> read(const std::filesystem::path& file);
+    bool knows(std::string_view name) const;
+    void replace(LoadedScene scene, const std::string& name);
+
+    World& world;
+    std::filesystem::path scenesFolder;
+    std::vector<std::string> build;
+    std::string active;
+    std::optional<std::string> pending;
+    std::shared_ptr<AsyncLoad> background;
+    std::optional<LoadedScene> prepared;
+    std::vector<Listener> listeners;
+    std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>> templates;
+    std::set<std::string, std::less<>> templatesLoading;
+};
+
+} // namespace hari

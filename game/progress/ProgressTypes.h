@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hari::progress {
+
+/// Registers the day, flag and counter components.
+void registerProgressTypes();
+
+} // namespace hari::progress
