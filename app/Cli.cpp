@@ -1,7 +1,66 @@
 #include "app/Cli.h"
 
+#include "app/HeadlessRunner.h"
+#include "app/Paths.h"
+#include "app/Validator.h"
+#include "engine/EngineTypes.h"
+#include "game/GameTypes.h"
+
+#include <CLI/CLI.hpp>
+
 namespace hari::app {
 
-int runCli(int, char**) { return 0; }
+int runCli(int argc, char** argv) {
+    CLI::App cli("Hari: a third-person story game of school days, ghosts and fights.", "hari");
+    cli.require_subcommand(1);
+
+    const std::filesystem::path root = resourceRoot();
+    RunOptions run;
+    run.scenesDir = root / "scenes";
+    run.assetsDir = root / "assets";
+    run.dataDir = defaultDataDir();
+    std::string scenesDir, dataDir;
+    bool headless = false;
+    CLI::App* runCommand = cli.add_subcommand("run", "Play the game (headless until the window lands)");
+    runCommand->add_flag("--headless", headless, "Run without a window");
+    runCommand->add_option("--scene", run.scene, "Start scene: a build-list name or a scene file");
+    runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
+        ->check(CLI::ExistingDirectory);
+    auto* seconds = runCommand->add_option("--seconds", run.seconds, "Seconds of real time to run (default 10)")
+                        ->check(CLI::PositiveNumber);
+    auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(CLI::NonNegativeNumber);
+    seconds->excludes(frames);
+    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")->check(CLI::PositiveNumber);
+    runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
+    runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
+    runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");
+    runCommand->add_option("--data-dir", dataDir, "Folder of the preference store");
+    runCommand->add_option("--pref", run.prefs, "Set a stored value first: KEY=3, KEY=s:text, KEY=f:1.5");
+    runCommand->add_flag("--demo", run.demo, "Print what each scene shows as it loads");
+
+    std::string validateDir = (root / "scenes").string();
+    CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
+    validate->add_option("DIR", validateDir, "Scenes folder (default: the bundled scenes)");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "hari: %s (see hari --help)\n", e.what());
+        return 2;
+    }
+
+    registerEngineTypes();
+    game::registerGameTypes();
+    if (*validate)
+        return validateScenes(validateDir);
+    if (!scenesDir.empty())
+        run.scenesDir = scenesDir;
+    if (!dataDir.empty())
+        run.dataDir = dataDir;
+    (void)headless;
+    return runHeadless(run);
+}
 
 } // namespace hari::app

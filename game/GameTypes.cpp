@@ -1,9 +1,13 @@
 #include "game/GameTypes.h"
 
+#include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
 
 namespace hari::game {
 
-void registerGameTypes() { progress::registerProgressTypes(); }
+void registerGameTypes() {
+    progress::registerProgressTypes();
+    flow::registerFlowTypes();
+}
 
 } // namespace hari::game

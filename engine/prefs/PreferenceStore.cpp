@@ -222,7 +222,7 @@ void PreferenceStore::save() {
     if (!db)
         return;
     // With synchronous NORMAL a commit reaches the log but not necessarily the disk; a full
-    // checkpoint syncs the log and the database file both.
+    // checkpoint syncs the log and the database file both, and empties the log.
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
         reportFailure("save could not force the values to disk");
@@ -252,6 +252,9 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
         failed = failure(rc);
     if (!failed) {
         sqlite3_busy_timeout(db, busyTimeoutMs);
+        // Closing would otherwise checkpoint a leftover log into a file about to be set
+        // aside, changing it before anyone could look at it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         failed = checkIntegrity();
     }
     // Checked before anything is written, so a file set aside is left as it was found.
@@ -273,8 +276,10 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
     if (failed) {
         close();
         stored.clear();
+        return failed;
     }
-    return failed;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return std::nullopt;
 }
 
 PreferenceStore::OpenFailure PreferenceStore::failure(int code) const {

@@ -383,6 +383,32 @@ TEST_F(PreferenceStoreTest, EachUnreadableFileKeepsItsOwnAsideCopy) {
                                                   "second broken store, not a database either"}));
 }
 
+TEST_F(PreferenceStoreTest, UnreadableFileIsSetAsideWithItsLogUntouched) {
+    const fs::path other = dir / "other";
+    std::string log;
+    {
+        // A log whose frames skip the first page cannot mask a broken header.
+        PreferenceStore store(other);
+        for (int i = 0; i < 200; ++i)
+            store.setString("key" + std::to_string(i), std::string(200, 'a'));
+        store.save();
+        store.setString("key100", std::string(200, 'b'));
+        store.commitFrame();
+        log = readBytes(other / "prefs.sqlite-wal");
+    }
+    ASSERT_FALSE(log.empty());
+    const std::string garbage(5000, 'z');
+    writeBytes(file(), garbage);
+    writeBytes(dir / "prefs.sqlite-wal", log);
+
+    PreferenceStore store(dir);
+    EXPECT_TRUE(store.all().empty());
+    const std::vector<fs::path> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), garbage);
+    EXPECT_EQ(readBytes(aside[0].string() + "-wal"), log);
+}
+
 TEST_F(PreferenceStoreTest, RowsOfUnknownKindAreSkippedAndTheRestLoads) {
     {
         PreferenceStore store(dir);

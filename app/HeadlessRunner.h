@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hari::app {
+
+/// What `hari run` was asked to do.
+struct RunOptions {
+    /// A build-list name or a path to a scene file; the start scene when unset.
+    std::optional<std::string> scene;
+    std::filesystem::path scenesDir;
+    std::filesystem::path assetsDir;
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+    double dt = 1.0 / 60.0;
+    std::uint32_t seed = 1;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> dump;
+    std::filesystem::path dataDir;
+    /// "Key=3", "Key=s:text", "Key=f:1.5", "Key=i:3".
+    std::vector<std::string> prefs;
+    /// Prints what each scene shows as it loads, for the play command.
+    bool demo = false;
+};
+
+/// Runs the game without a window for a number of frames and writes the state dump. Returns
+/// the exit code: 0 after a run, 1 when the scene cannot be loaded, 2 for bad arguments or
+/// files.
+int runHeadless(const RunOptions& options);
+
+} // namespace hari::app

@@ -1,0 +1,96 @@
+#include "engine/dump/StateDump.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+
+#include <variant>
+
+namespace hari {
+
+using nlohmann::json;
+
+namespace {
+
+json vec(const math::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+json color(const math::Color& c) { return FieldCodec<math::Color>::write(c); }
+
+json dumpComponent(const Component& c) {
+    json out = {{"type", c.type().name}, {"enabled", c.isEnabled()}};
+    for (const FieldInfo& field : c.type().fields)
+        out[field.name] = field.write(c);
+    return out;
+}
+
+json dumpObject(const GameObject& o) {
+    json components = json::array();
+    for (const auto& part : o.components())
+        components.push_back(dumpComponent(*part));
+    json out = {{"id", o.id},
+                {"name", o.name},
+                {"tag", o.tag},
+                {"active", o.activeSelf()},
+                {"activeInHierarchy", o.activeInHierarchy()},
+                {"position", vec(o.position())},
+                {"rotation", vec(o.eulerAngles())},
+                {"components", std::move(components)}};
+    if (o.parent())
+        out["parent"] = o.parent()->id;
+    return out;
+}
+
+json dumpPrefs(const PreferenceStore& store) {
+    json out = json::object();
+    for (const auto& [key, value] : store.all()) {
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            out[key] = {{"kind", "int"}, {"value", *i}};
+        else if (const auto* f = std::get_if<float>(&value))
+            out[key] = {{"kind", "float"}, {"value", *f}};
+        else
+            out[key] = {{"kind", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    return out;
+}
+
+json dumpRender(World& world) {
+    const RenderSettings& r = world.render;
+    const Camera* camera = world.mainCamera();
+    return {{"fog",
+             {{"enabled", r.fog.enabled},
+              {"mode", FieldCodec<FogMode>::write(r.fog.mode)},
+              {"color", color(r.fog.color)},
+              {"density", r.fog.density},
+              {"start", r.fog.start},
+              {"end", r.fog.end}}},
+            {"ambient", color(r.ambient)},
+            {"sky", r.sky},
+            {"cameraFarClip", camera ? json(camera->farClip) : json(nullptr)},
+            {"qualityLevel", r.qualityLevel}};
+}
+
+json dumpLog() {
+    json out = json::array();
+    for (const log::Entry& e : log::entries())
+        out.push_back({{"level", log::levelName(e.level)}, {"text", e.text}});
+    return out;
+}
+
+} // namespace
+
+json dumpState(World& world) {
+    json objects = json::array();
+    for (const auto& object : world.objects())
+        objects.push_back(dumpObject(*object));
+    return {{"scene", world.scenes().activeScene()},
+            {"frame", world.time.frameCount},
+            {"time", world.time.time},
+            {"timeScale", world.time.timeScale},
+            {"objects", std::move(objects)},
+            {"prefs", dumpPrefs(world.prefs())},
+            {"render", dumpRender(world)},
+            {"log", dumpLog()}};
+}
+
+} // namespace hari

@@ -1,0 +1,194 @@
+#include "engine/input/InputTimeline.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace hari {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double timeMargin = 1e-6;
+
+std::string describeEntry(const std::string& source, std::size_t index) {
+    return source + ": entry " + std::to_string(index);
+}
+
+bool readArg(const json& v, Arg& out) {
+    if (v.is_null())
+        out = std::monostate{};
+    else if (v.is_boolean())
+        out = v.get<bool>();
+    else if (v.is_number_integer())
+        out = v.get<int>();
+    else if (v.is_number())
+        out = v.get<float>();
+    else if (v.is_string())
+        out = v.get<std::string>();
+    else
+        return false;
+    return true;
+}
+
+/// Splits "#id/Type.Operation" at the last dot, so namespaced types ("events.ReloadScene")
+/// keep theirs.
+bool splitCall(const std::string& text, std::string& id, std::string& type, std::string& operation) {
+    const std::size_t slash = text.find('/');
+    const std::size_t dot = text.rfind('.');
+    if (text.size() < 2 || text.front() != '#' || slash == std::string::npos || dot == std::string::npos ||
+        dot < slash)
+        return false;
+    id = text.substr(1, slash - 1);
+    type = text.substr(slash + 1, dot - slash - 1);
+    operation = text.substr(dot + 1);
+    return !id.empty() && !type.empty() && !operation.empty();
+}
+
+std::string readEntry(const json& e, InputTimeline::Entry& entry) {
+    using Kind = InputTimeline::Entry::Kind;
+    if (!e.is_object())
+        return "expected an object";
+    int kinds = 0;
+    for (const auto& [key, v] : e.items()) {
+        if (key == "t") {
+            if (!v.is_number() || v.get<double>() < 0)
+                return "\"t\" must be a number of seconds, 0 or more";
+            entry.at = v.get<double>();
+        } else if (key == "frame") {
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 0)
+                return "\"frame\" must be a frame number, 0 or more";
+            entry.frame = v.get<std::int64_t>();
+        } else if (key == "press" || key == "release" || key == "axis" || key == "call" || key == "click") {
+            if (!v.is_string() || v.get<std::string>().empty())
+                return "\"" + key + "\" must name a target";
+            entry.target = v.get<std::string>();
+            entry.kind = key == "press"     ? Kind::Press
+                         : key == "release" ? Kind::Release
+                         : key == "axis"    ? Kind::Axis
+                         : key == "call"    ? Kind::Call
+                                            : Kind::Click;
+            ++kinds;
+        } else if (key == "value") {
+            if (!v.is_number())
+                return "\"value\" must be a number";
+            entry.value = v.get<float>();
+        } else if (key == "args") {
+            if (!v.is_array() || v.size() > 1 || (v.size() == 1 && !readArg(v[0], entry.arg)))
+                return "\"args\" must be a list of at most one number, bool or string";
+        } else {
+            return "unknown field \"" + key + "\"";
+        }
+    }
+    if (kinds != 1)
+        return "needs exactly one of press, release, axis, call or click";
+    if (!entry.at && !entry.frame)
+        return "needs \"t\" or \"frame\"";
+    if (entry.at && entry.frame)
+        return "has both \"t\" and \"frame\"";
+    if (entry.kind == Kind::Axis && !e.contains("value"))
+        return "an axis entry needs a \"value\"";
+    std::string id, type, operation;
+    if (entry.kind == Kind::Call && !splitCall(entry.target, id, type, operation))
+        return "\"call\" must look like \"#id/Type.Operation\"";
+    if (entry.kind == Kind::Click && (entry.target.size() < 2 || entry.target.front() != '#'))
+        return "\"click\" must look like \"#id\"";
+    return {};
+}
+
+} // namespace
+
+std::optional<InputTimeline> InputTimeline::fromFile(const std::filesystem::path& file, std::string& error) {
+    std::vector<std::string> errors;
+    std::optional<json> entries = readJsonFile(file, errors);
+    if (!entries) {
+        error = errors.front();
+        return std::nullopt;
+    }
+    return fromJson(*entries, file.string(), error);
+}
+
+std::optional<InputTimeline> InputTimeline::fromJson(const json& entries, const std::string& source,
+                                                     std::string& error) {
+    if (!entries.is_array()) {
+        error = source + ": expected an array of entries";
+        return std::nullopt;
+    }
+    InputTimeline timeline;
+    timeline.source = source;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry entry;
+        entry.index = i;
+        std::string problem = readEntry(entries[i], entry);
+        if (!problem.empty()) {
+            error = describeEntry(source, i) + ": " + problem;
+            return std::nullopt;
+        }
+        timeline.entries.push_back(std::move(entry));
+    }
+    timeline.ran.assign(timeline.entries.size(), false);
+    return timeline;
+}
+
+std::size_t InputTimeline::pendingCount() const {
+    std::size_t pending = 0;
+    for (bool r : ran)
+        pending += r ? 0 : 1;
+    return pending;
+}
+
+void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (ran[i])
+            continue;
+        const Entry& e = entries[i];
+        const bool due = e.frame ? *e.frame <= frame : *e.at <= time + timeMargin;
+        if (!due)
+            continue;
+        ran[i] = true;
+        run(world, e);
+    }
+}
+
+void InputTimeline::run(World& world, const Entry& e) {
+    switch (e.kind) {
+    case Entry::Kind::Press: world.input.press(e.target); break;
+    case Entry::Kind::Release: world.input.release(e.target); break;
+    case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
+    case Entry::Kind::Call: call(world, e); break;
+    case Entry::Kind::Click: click(world, e); break;
+    }
+}
+
+void InputTimeline::call(World& world, const Entry& e) {
+    std::string id, typeName, operation;
+    splitCall(e.target, id, typeName, operation);
+    GameObject* object = world.findById(id);
+    const TypeInfo* type = types().find(typeName);
+    Component* component = object && type ? object->getComponent(*type) : nullptr;
+    if (!component) {
+        log::error("{}: no {} on an object with id '{}'", describeEntry(source, e.index), typeName, id);
+        return;
+    }
+    Arg arg = e.arg;
+    // A string argument written "#id" names a scene object.
+    if (auto* text = std::get_if<std::string>(&arg); text && text->size() > 1 && text->front() == '#')
+        arg = Ref<GameObject>(world.findById(text->substr(1)));
+    world.call(*component, MessageId(operation), arg);
+}
+
+void InputTimeline::click(World& world, const Entry& e) {
+    GameObject* object = world.findById(e.target.substr(1));
+    const TypeInfo* button = types().find("Button");
+    Component* component = object && button ? object->getComponent(*button) : nullptr;
+    if (!component) {
+        log::error("{}: no Button on an object with id '{}'", describeEntry(source, e.index), e.target.substr(1));
+        return;
+    }
+    world.call(*component, MessageId("Press"));
+}
+
+} // namespace hari

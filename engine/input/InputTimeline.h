@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Message.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hari {
+
+class World;
+
+/// A scripted list of input and calls for headless runs: presses and releases of buttons and
+/// keys, axis values, operation calls on scene objects and button clicks, each at a time in
+/// seconds ("t") or before a frame number ("frame", counted from 1).
+class InputTimeline {
+public:
+    struct Entry {
+        enum class Kind { Press, Release, Axis, Call, Click };
+        Kind kind = Kind::Press;
+        std::optional<double> at;
+        std::optional<std::int64_t> frame;
+        /// Control, axis, "#id/Type.Operation" or "#id", by kind.
+        std::string target;
+        float value = 0.0f;
+        Arg arg;
+        /// Position in the file, for error lines.
+        std::size_t index = 0;
+    };
+
+    /// Reads a timeline file; on failure returns nothing and sets `error` to one line naming
+    /// the file and the entry.
+    static std::optional<InputTimeline> fromFile(const std::filesystem::path& file, std::string& error);
+    static std::optional<InputTimeline> fromJson(const nlohmann::json& entries, const std::string& source,
+                                                 std::string& error);
+
+    /// Runs, in file order, every entry due before frame number `frame` (from 1), whose
+    /// frame starts `time` seconds into the run.
+    void runDue(World& world, std::int64_t frame, double time);
+    /// True when every entry has run.
+    bool done() const { return pendingCount() == 0; }
+
+private:
+    std::size_t pendingCount() const;
+    void run(World& world, const Entry& entry);
+    void call(World& world, const Entry& entry);
+    void click(World& world, const Entry& entry);
+
+    std::string source;
+    std::vector<Entry> entries;
+    std::vector<bool> ran;
+};
+
+} // namespace hari

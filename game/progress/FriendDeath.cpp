@@ -1,0 +1,16 @@
+#include "game/progress/FriendDeath.h"
+
+#include "engine/core/World.h"
+#include "game/progress/Switch.h"
+
+namespace hari::progress {
+
+void FriendDeath::onStart() {
+    // Compared with 1, not with setTo: a scene that writes another value keeps the friend.
+    if (world().prefs().getInt(prefs) == 1)
+        setActiveIfSet(fren, false);
+}
+
+void FriendDeath::Mati() { world().prefs().setInt(prefs, setTo); }
+
+} // namespace hari::progress

@@ -1,0 +1,16 @@
+#include "game/progress/SetMenu.h"
+
+#include "engine/core/World.h"
+#include "game/progress/Switch.h"
+
+namespace hari::progress {
+
+void SetMenu::onStart() {
+    const int value = world().prefs().getInt(prefs);
+    if (value != 0 && value != 1)
+        return;
+    setActiveIfSet(level0, value == 0);
+    setActiveIfSet(level1, value == 1);
+}
+
+} // namespace hari::progress

@@ -1,0 +1,9 @@
+#include "game/progress/SetPref.h"
+
+#include "engine/core/World.h"
+
+namespace hari::progress {
+
+void SetPref::onStart() { world().prefs().setInt(prefs, setTo); }
+
+} // namespace hari::progress

@@ -1,0 +1,9 @@
+#include "game/progress/SetPrefButton.h"
+
+#include "engine/core/World.h"
+
+namespace hari::progress {
+
+void SetPrefButton::SetPref() { world().prefs().setInt(prefs, setTo); }
+
+} // namespace hari::progress
