@@ -60,6 +60,12 @@ int runCli(int argc, char** argv) {
     if (!dataDir.empty())
         run.dataDir = dataDir;
     (void)headless;
+    if (run.demo) {
+        if (!run.input)
+            run.input = run.assetsDir / "demo.json";
+        if (!run.seconds && !run.frames)
+            run.seconds = 12.0;
+    }
     return runHeadless(run);
 }
 

@@ -265,6 +265,10 @@ void World::markDestroyed(GameObject& object) {
 }
 
 void World::flushDestroys() {
+    // Most frames destroy nothing; the sweeps below walk every object and would cost a full
+    // pass over the scene each frame.
+    if (doomedObjects.empty() && doomedComponents.empty())
+        return;
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
         std::vector<GameObject*> objects;
         objects.swap(doomedObjects);

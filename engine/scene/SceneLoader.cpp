@@ -64,13 +64,11 @@ public:
             fail("", "objects", "expected an array");
             return std::nullopt;
         }
+        // Every pass runs even after an error, so one check reports all of a file's faults.
         createObjects(entries, loaded.objects);
-        if (!failed) {
-            linkParents(entries, loaded.objects);
-            addComponents(entries, loaded.objects);
-        }
-        if (!failed)
-            readFields(entries, loaded.objects);
+        linkParents(entries, loaded.objects);
+        addComponents(entries, loaded.objects);
+        readFields(entries);
         if (failed)
             return std::nullopt;
         return loaded;
@@ -180,7 +178,7 @@ private:
     void linkParents(const json& entries, std::vector<std::unique_ptr<GameObject>>& objects) {
         std::unordered_map<GameObject*, GameObject*> parentOf;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].contains("parent"))
+            if (!entries[i].is_object() || !entries[i].contains("parent"))
                 continue;
             const std::string id = idOf(entries[i], i);
             const json& p = entries[i]["parent"];
@@ -214,7 +212,7 @@ private:
 
     void addComponents(const json& entries, std::vector<std::unique_ptr<GameObject>>& objects) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].contains("components"))
+            if (!entries[i].is_object() || !entries[i].contains("components"))
                 continue;
             const std::string id = idOf(entries[i], i);
             const json& list = entries[i]["components"];
@@ -233,20 +231,22 @@ private:
                 if (!type || !type->create)
                     fail(id, where + ".type", "unknown component type '" + typeName + "'");
                 else
-                    objects[i]->addComponent(*type);
+                    made[&list[c]] = &objects[i]->addComponent(*type);
             }
         }
     }
 
-    void readFields(const json& entries, std::vector<std::unique_ptr<GameObject>>& objects) {
+    void readFields(const json& entries) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].contains("components"))
+            if (!entries[i].is_object() || !entries[i].contains("components") || !entries[i]["components"].is_array())
                 continue;
             const std::string id = idOf(entries[i], i);
             const json& list = entries[i]["components"];
-            const auto& parts = objects[i]->components();
             for (std::size_t c = 0; c < list.size(); ++c) {
-                Component& part = *parts[c];
+                auto it = made.find(&list[c]);
+                if (it == made.end())
+                    continue;
+                Component& part = *it->second;
                 for (const auto& [key, v] : list[c].items()) {
                     if (key == "type")
                         continue;
@@ -276,6 +276,7 @@ private:
     std::string prefix;
     std::vector<std::string>& errors;
     std::unordered_map<std::string, GameObject*> byId;
+    std::unordered_map<const json*, Component*> made;
     bool failed = false;
 };
 

@@ -1,0 +1,34 @@
+#include "game/progress/Teleport.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/SceneManager.h"
+
+namespace hari::progress {
+
+Ref<flow::GameController> dismissGameController(Component& teleporter) {
+    World& world = teleporter.world();
+    flow::GameController* controller = world.findObjectOfType<flow::GameController>();
+    if (!controller) {
+        log::warning("{} on '{}': no game controller was found; teleporting without destroying one",
+                     teleporter.type().name, teleporter.gameObject().name);
+        return {};
+    }
+    if (controller->currentPlayer)
+        world.destroy(*controller->currentPlayer);
+    world.destroy(controller->gameObject());
+    return controller;
+}
+
+void changeMap(Component& teleporter, const std::string& map, const Ref<GameObject>& kamera) {
+    World& world = teleporter.world();
+    world.scenes().loadScene(map);
+    if (!kamera) {
+        log::error("{} on '{}': kamera is not set", teleporter.type().name, teleporter.gameObject().name);
+        return;
+    }
+    world.destroy(*kamera);
+}
+
+} // namespace hari::progress

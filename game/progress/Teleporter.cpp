@@ -1,0 +1,22 @@
+#include "game/progress/Teleporter.h"
+
+#include "engine/physics/Collider.h"
+#include "game/progress/Teleport.h"
+
+namespace hari::progress {
+
+void Teleporter::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "Player")
+        return;
+    player = other.gameObject();
+    Tele();
+}
+
+void Teleporter::Tele() {
+    gm = dismissGameController(*this);
+    ChangeMap();
+}
+
+void Teleporter::ChangeMap() { changeMap(*this, teleportToMap, kamera); }
+
+} // namespace hari::progress

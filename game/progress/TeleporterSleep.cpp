@@ -1,0 +1,31 @@
+#include "game/progress/TeleporterSleep.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/progress/Teleport.h"
+
+namespace hari::progress {
+
+void TeleporterSleep::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "Player")
+        return;
+    player = other.gameObject();
+    gm = dismissGameController(*this);
+    addDay();
+    ChangeMap();
+}
+
+void TeleporterSleep::Tele() {
+    addDay();
+    gm = dismissGameController(*this);
+    ChangeMap();
+}
+
+void TeleporterSleep::addDay() {
+    PreferenceStore& store = world().prefs();
+    store.setInt(prefs, store.getInt(prefs) + 1);
+}
+
+void TeleporterSleep::ChangeMap() { changeMap(*this, teleportToMap, kamera); }
+
+} // namespace hari::progress

@@ -1,0 +1,156 @@
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+/// A fresh folder per test, removed afterwards.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hari-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result hari(const std::string& args) {
+        const fs::path out = dir / "stdout.txt";
+        const fs::path err = dir / "stderr.txt";
+        const std::string command = std::string(HARI_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string() +
+                                    " </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
+    }
+
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path file = dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    std::string good() const { return std::string(" --scenes ") + HARI_FIXTURES_DIR + "/cli/good"; }
+    std::string data() const { return " --data-dir " + (dir / "data").string(); }
+
+    nlohmann::json dumpOf(const std::string& args) {
+        const fs::path dump = dir / "dump.json";
+        Result r = hari("run --headless" + good() + data() + " --dump " + dump.string() + " " + args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return nlohmann::json::parse(read(dump));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
+    const std::string timeline = write("steps.json", R"([{"t": 0, "press": "Fire1"}, {"press": "Jump"}])").string();
+    const std::string notJson = write("broken.json", "[{").string();
+    const std::vector<std::string> cases{
+        "run --bogus", "run --seconds 1 --frames 3", "run --input " + (dir / "none.json").string(),
+          "run --dt -1", "run" + good() + data() + " --input " + timeline,
+          "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
+          "run" + good() + data() + " --pref =3", "frobnicate"};
+    for (const std::string& args : cases) {
+        Result r = hari(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    EXPECT_NE(hari("run" + good() + data() + " --input " + timeline).err.find("entry 1"), std::string::npos);
+}
+
+TEST_F(CliTest, UnknownSceneExitsOne) {
+    Result r = hari("run --headless" + good() + data() + " --scene Nowhere --frames 1");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(CliTest, DumpShowsSceneObjectsPrefsRenderAndLog) {
+    nlohmann::json d = dumpOf("--frames 3 --pref Day=3 --pref Speed=f:1.5 --pref sceneName=s:Room");
+    EXPECT_EQ(d["scene"], "Room");
+    EXPECT_EQ(d["frame"], 3);
+    EXPECT_EQ(d["prefs"]["Day"], (nlohmann::json{{"kind", "int"}, {"value", 4}}));
+    EXPECT_EQ(d["prefs"]["Speed"], (nlohmann::json{{"kind", "float"}, {"value", 1.5}}));
+    EXPECT_EQ(d["prefs"]["sceneName"], (nlohmann::json{{"kind", "string"}, {"value", "Room"}}));
+    EXPECT_EQ(d["render"]["fog"]["mode"], "Linear");
+    EXPECT_EQ(d["render"]["sky"], "DaySky");
+    EXPECT_EQ(d["render"]["cameraFarClip"], 250.0);
+    const auto& objects = d["objects"];
+    auto find = [&](const std::string& id) {
+        for (const auto& o : objects)
+            if (o["id"] == id)
+                return o;
+        return nlohmann::json();
+    };
+    // The day was 3 when the switch started, so the special object shows; the day counter
+    // then made it 4.
+    EXPECT_EQ(find("special")["active"], true);
+    EXPECT_EQ(find("usual")["active"], false);
+    EXPECT_EQ(find("switch")["components"][0]["type"], "SetActiveDay");
+    EXPECT_EQ(find("switch")["components"][0]["pref1"], "#special");
+    EXPECT_EQ(find("switch")["components"][0]["hari"], 3);
+    EXPECT_TRUE(d["log"].is_array());
+    EXPECT_EQ(d["log"][0]["text"], "Scene 'Room' loaded");
+}
+
+TEST_F(CliTest, TimelineCallsOperationsAndLoadsByName) {
+    const fs::path steps = write("steps.json", R"([
+        {"t": 0.05, "call": "#days/ChangeDay.GantiHari"},
+        {"frame": 10, "call": "#days/ChangeDay.NoSuchOperation"},
+        {"frame": 11, "call": "#ghost/ChangeDay.GantiHari"}])");
+    nlohmann::json d = dumpOf("--seconds 0.5 --input " + steps.string());
+    EXPECT_EQ(d["prefs"]["Day"]["value"], 2);
+    std::string log = d["log"].dump();
+    EXPECT_NE(log.find("NoSuchOperation"), std::string::npos);
+    EXPECT_NE(log.find("ghost"), std::string::npos);
+}
+
+TEST_F(CliTest, StoreOutlivesTheRun) {
+    // Room's day counter adds one as it starts; Hall has none.
+    dumpOf("--frames 1 --pref Day=7");
+    nlohmann::json d = dumpOf("--frames 1 --scene Hall");
+    EXPECT_EQ(d["prefs"]["Day"]["value"], 8);
+    EXPECT_EQ(d["scene"], "Hall");
+}
+
+TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
+    Result bad = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/bad");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("scene 'Missing' has no file"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("Broken.json: object 'a', field 'components[0].type': unknown component type 'NoSuchThing'"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("object 'b', field 'SetActiveDay.hari': expected an integer"), std::string::npos);
+    EXPECT_NE(bad.err.find("object 'c', field 'SetActiveDay.pref0': no object with id 'nobody'"), std::string::npos);
+
+    Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
+    EXPECT_EQ(good.code, 0) << good.err;
+    EXPECT_NE(good.out.find("2 scene(s) and 1 template(s)"), std::string::npos) << good.out;
+}
+
+} // namespace
