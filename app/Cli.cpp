@@ -54,7 +54,7 @@ int runCli(int argc, char** argv) {
     registerEngineTypes();
     game::registerGameTypes();
     if (*validate)
-        return validateScenes(validateDir);
+        return validateScenes(validateDir, run.assetsDir);
     if (!scenesDir.empty())
         run.scenesDir = scenesDir;
     if (!dataDir.empty())

@@ -24,7 +24,7 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
 
 } // namespace
 
-int validateScenes(const std::filesystem::path& folder) {
+int validateScenes(const std::filesystem::path& folder, const std::filesystem::path& assets) {
     if (!std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "hari: %s is not a folder\n", folder.string().c_str());
         return 2;
@@ -32,7 +32,7 @@ int validateScenes(const std::filesystem::path& folder) {
     log::setEcho(false);
     World world;
     std::vector<std::string> errors;
-    if (!world.scenes().setFolder(folder))
+    if (!world.assets.load(assets) || !world.scenes().setFolder(folder))
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
     int scenes = 0;

@@ -92,6 +92,7 @@ private:
     bool enabled = true;
     bool created = false;
     bool started = false;
+    bool queuedToStart = false;
     bool live = false;
     bool destroying = false;
 };

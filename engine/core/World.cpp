@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
-#include <algorithm>
 #include <functional>
 #include <unordered_set>
 
@@ -57,6 +56,7 @@ void World::startPending() {
             starting.push_back(c);
             continue;
         }
+        c->queuedToStart = false;
         c->started = true;
         c->onStart();
     }
@@ -214,8 +214,10 @@ void World::activate(Component& c) {
     if (!c.enabled || c.live)
         return;
     c.live = true;
-    if (!c.started && std::find(starting.begin(), starting.end(), &c) == starting.end())
+    if (!c.started && !c.queuedToStart) {
+        c.queuedToStart = true;
         starting.push_back(&c);
+    }
     c.onEnable();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,7 @@ public:
     Random random;
     Input input;
     RenderSettings render;
+    AssetLibrary assets;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() { return *sequences; }

@@ -65,7 +65,7 @@ json dumpRender(World& world) {
               {"start", r.fog.start},
               {"end", r.fog.end}}},
             {"ambient", color(r.ambient)},
-            {"sky", r.sky},
+            {"sky", FieldCodec<AssetName<AssetKind::Sky>>::write(r.sky)},
             {"cameraFarClip", camera ? json(camera->farClip) : json(nullptr)},
             {"qualityLevel", r.qualityLevel}};
 }

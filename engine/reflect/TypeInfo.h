@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Message.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ public:
     virtual GameObject* object(std::string_view id) = 0;
     /// The root of template `name` ("@name" in the file); on failure null with `error` set.
     virtual GameObject* templateRoot(std::string_view name, std::string& error) = 0;
+    /// True when an asset of `kind` named `name` is declared.
+    virtual bool hasAsset(AssetKind kind, std::string_view name) = 0;
 };
 
 /// Originals to their copies while a hierarchy is cloned; references to an original inside

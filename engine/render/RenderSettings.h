@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetName.h"
 #include "engine/math/Math.h"
 
 #include <array>
@@ -32,8 +33,8 @@ struct RenderSettings {
 
     Fog fog;
     math::Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
-    /// Name of the sky material; empty for none.
-    std::string sky;
+    /// The sky material; empty for none.
+    AssetName<AssetKind::Sky> sky;
     /// Index of the quality preset in use.
     int qualityLevel = 0;
 };

@@ -48,6 +48,8 @@ public:
 
     GameObject* templateRoot(std::string_view name, std::string& error) override { return templates(name, error); }
 
+    bool hasAsset(AssetKind kind, std::string_view name) override { return world.assets.has(kind, name); }
+
     std::optional<LoadedScene> read(const json& scene) {
         if (!scene.is_object()) {
             errors.push_back(source + ": expected an object with \"objects\"");

@@ -84,7 +84,8 @@ TEST(SetClues, WorksWithoutExitObjects) {
     TestWorld t;
     t.load({{"objects",
              {{{"id", "counter"}, {"components", {{{"type", "Text"}}}}},
-              {{"id", "clues"}, {"components", {{{"type", "SetClues"}, {"clueCountText", "#counter"}, {"cluesToCollect", 1}}}}}}}});
+              {{"id", "clues"},
+               {"components", {{{"type", "SetClues"}, {"clueCountText", "#counter"}, {"cluesToCollect", 1}}}}}}}});
     t.frames(1);
     collect(t, 2);
     EXPECT_EQ(counterText(t), "Clues Found: 2 / 1");

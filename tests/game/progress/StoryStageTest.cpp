@@ -139,7 +139,8 @@ TEST(FriendDeath, HidesTheFriendOnlyWhenTheFlagIsOne) {
 TEST(FriendDeath, MatiWritesSetToWhichHidesTheFriendNextTimeOnlyWhenItIsOne) {
     for (int setTo : {2, 1}) {
         TestWorld t;
-        const nlohmann::json scene = switchScene({"friend"}, {{"type", "FriendDeath"}, {"fren", "#friend"}, {"setTo", setTo}});
+        const nlohmann::json scene =
+            switchScene({"friend"}, {{"type", "FriendDeath"}, {"fren", "#friend"}, {"setTo", setTo}});
         t.load(scene);
         t.frames(1);
         t.world.sendMessage(t.object("switch"), "Mati");

@@ -1,0 +1,55 @@
+#include "engine/assets/AssetLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace hari {
+
+bool AssetLibrary::load(const std::filesystem::path& folder) {
+    root = folder;
+    bool ok = true;
+    for (std::size_t k = 0; k < assetKindNames.size(); ++k) {
+        const std::filesystem::path file = folder / (std::string(assetKindNames[k]) + ".json");
+        if (!std::filesystem::exists(file))
+            continue;
+        std::vector<std::string> errors;
+        std::optional<nlohmann::json> entries = readJsonFile(file, errors);
+        if (entries && !entries->is_object())
+            errors.push_back(file.string() + ": expected an object of names to definitions");
+        if (entries && entries->is_object())
+            for (const auto& [name, definition] : entries->items()) {
+                if (!isPlainName(name))
+                    errors.push_back(file.string() + ": '" + name + "' is not an asset name");
+                else
+                    declared[k][name] = definition;
+            }
+        for (const std::string& e : errors)
+            log::error("{}", e);
+        ok = ok && errors.empty();
+    }
+    return ok;
+}
+
+void AssetLibrary::add(AssetKind kind, const std::string& name, nlohmann::json definition) {
+    declared[static_cast<std::size_t>(kind)][name] = std::move(definition);
+}
+
+bool AssetLibrary::has(AssetKind kind, std::string_view name) const { return find(kind, name) != nullptr; }
+
+const nlohmann::json* AssetLibrary::find(AssetKind kind, std::string_view name) const {
+    const auto& names = declared[static_cast<std::size_t>(kind)];
+    auto it = names.find(name);
+    return it == names.end() ? nullptr : &it->second;
+}
+
+std::string_view assetKindSingular(AssetKind kind) {
+    switch (kind) {
+    case AssetKind::Material: return "material";
+    case AssetKind::Sky: return "sky";
+    case AssetKind::Sound: return "sound";
+    case AssetKind::Sprite: return "sprite";
+    }
+    return "asset";
+}
+
+} // namespace hari
