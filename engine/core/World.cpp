@@ -14,7 +14,8 @@ World::World() : World(std::make_unique<PreferenceStore>()) {}
 
 World::World(std::unique_ptr<PreferenceStore> preferences)
     : store(std::move(preferences)), sequences(std::make_unique<Scheduler>(time)),
-      sceneManager(std::make_unique<SceneManager>(*this)) {
+      sceneManager(std::make_unique<SceneManager>(*this)), physicsWorld(std::make_unique<PhysicsWorld>(*this)),
+      audioSystem(std::make_unique<AudioSystem>(*this)) {
     sequences->setCaller([this](Handle owner, MessageId name) {
         if (auto* component = static_cast<Component*>(Object::resolve(owner)))
             call(*component, name);
@@ -41,6 +42,7 @@ void World::frame(float realDelta) {
     update();
     sequences->runDue();
     afterUpdate();
+    drawGui();
     endFrame();
 }
 
@@ -62,26 +64,40 @@ void World::startPending() {
     }
 }
 
-void World::physicsStep() {
-    const std::vector<Component*> batch = physicsStepping;
+// Hooks run over a copy of their list, so components added or removed by a hook wait for the
+// next pass. The copy reuses one buffer: freeing a large block every frame lets the allocator
+// hand the memory back to the system and fault it in again on the next frame.
+template <typename Hook>
+void World::forEachLive(const std::vector<Component*>& list, Hook hook) {
+    std::vector<Component*> batch = std::move(hookBatch);
+    batch.assign(list.begin(), list.end());
     for (Component* c : batch)
         if (c->live && c->started)
-            c->onPhysicsStep();
+            hook(*c);
+    hookBatch = std::move(batch);
+}
+
+void World::physicsStep() {
+    forEachLive(physicsStepping, [](Component& c) { c.onPhysicsStep(); });
+    physicsWorld->step(Time::fixedDeltaTime);
     sequences->afterPhysicsStep();
 }
 
 void World::update() {
-    const std::vector<Component*> batch = updating;
-    for (Component* c : batch)
-        if (c->live && c->started)
-            c->onUpdate();
+    forEachLive(updating, [](Component& c) { c.onUpdate(); });
 }
 
 void World::afterUpdate() {
-    const std::vector<Component*> batch = afterUpdating;
+    forEachLive(afterUpdating, [](Component& c) { c.onAfterUpdate(); });
+}
+
+// Headless, the interface is recorded rather than drawn, so tests and the dump can read it.
+void World::drawGui() {
+    gui.beginFrame();
+    const std::vector<Component*> batch = drawing;
     for (Component* c : batch)
         if (c->live && c->started)
-            c->onAfterUpdate();
+            c->onGui(gui);
 }
 
 void World::endFrame() {
@@ -199,6 +215,8 @@ void World::componentAdded(Component& c) {
         physicsStepping.push_back(&c);
     if (type.hasAfterUpdate)
         afterUpdating.push_back(&c);
+    if (type.hasGui)
+        drawing.push_back(&c);
     if (c.owner->activeInHierarchy())
         activate(c);
 }
@@ -295,6 +313,7 @@ void World::flushDestroys() {
     std::erase_if(updating, doomed);
     std::erase_if(physicsStepping, doomed);
     std::erase_if(afterUpdating, doomed);
+    std::erase_if(drawing, doomed);
     std::erase_if(starting, doomed);
     for (const auto& object : all)
         std::erase_if(object->parts, [](const std::unique_ptr<Component>& c) { return c->destroying; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
@@ -8,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Gui.h"
 
 #include <memory>
 #include <optional>
@@ -37,10 +40,13 @@ public:
     Input input;
     RenderSettings render;
     AssetLibrary assets;
+    Gui gui;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() { return *sequences; }
     SceneManager& scenes() { return *sceneManager; }
+    PhysicsWorld& physics() { return *physicsWorld; }
+    AudioSystem& audio() { return *audioSystem; }
 
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
@@ -90,10 +96,13 @@ private:
     friend class GameObject;
     friend class Component;
 
+    template <typename Hook>
+    void forEachLive(const std::vector<Component*>& list, Hook hook);
     void startPending();
     void physicsStep();
     void update();
     void afterUpdate();
+    void drawGui();
     void endFrame();
     void flushDestroys();
 
@@ -106,11 +115,15 @@ private:
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<Scheduler> sequences;
     std::unique_ptr<SceneManager> sceneManager;
+    std::unique_ptr<PhysicsWorld> physicsWorld;
+    std::unique_ptr<AudioSystem> audioSystem;
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<Component*> updating;
     std::vector<Component*> physicsStepping;
     std::vector<Component*> afterUpdating;
+    std::vector<Component*> drawing;
     std::vector<Component*> starting;
+    std::vector<Component*> hookBatch;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     struct DelayedDestroy {

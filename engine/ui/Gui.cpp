@@ -1,0 +1,7 @@
+#include "engine/ui/Gui.h"
+
+namespace hari {
+
+void Gui::beginFrame() {}
+
+} // namespace hari
