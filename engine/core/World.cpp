@@ -144,6 +144,7 @@ void cloneHierarchy(World& world, const GameObject& source, std::vector<std::uni
     auto copy = std::make_unique<GameObject>(world, source.name);
     GameObject& made = *copy;
     clones[&source] = &made;
+    made.id = source.id;
     made.tag = source.tag;
     made.localPosition = source.localPosition;
     made.localRotation = source.localRotation;
@@ -175,8 +176,13 @@ GameObject& World::instantiate(const GameObject& source, std::optional<math::Vec
                 field.copy(*from, *static_cast<Component*>(copy), clones);
     GameObject& root = *made.front();
     root.name = source.name + "(Clone)";
-    for (const auto& object : made)
-        object->id = nextRuntimeId(source.id.empty() ? source.name : source.id);
+    // Copies get ids of their own, never "@..." ones that would read as the template itself.
+    for (const auto& object : made) {
+        std::string_view base = object->id;
+        if (!base.empty() && base.front() == '@')
+            base.remove_prefix(1);
+        object->id = nextRuntimeId(base.empty() ? std::string_view(object->name) : base);
+    }
     root.localPosition = position.value_or(source.position());
     root.localRotation = rotation.value_or(source.rotation());
     root.localScale = source.lossyScale();
