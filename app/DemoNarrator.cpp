@@ -7,11 +7,15 @@
 namespace hari::app {
 
 DemoNarrator::DemoNarrator(World& world, std::ostream& out) : world(world), out(out) {
-    world.scenes().onSceneLoaded(handle(), [this](const std::string& scene) { loaded = scene; });
+    world.scenes().onSceneLoaded(handle(), [this](const std::string& scene) {
+        loaded = scene;
+        loadedAt = this->world.time.frameCount;
+    });
 }
 
 void DemoNarrator::afterFrame() {
-    if (loaded.empty())
+    // A scene loaded at the end of a frame starts in the next one.
+    if (loaded.empty() || world.time.frameCount <= loadedAt)
         return;
     out << "== " << loaded << " (Day " << world.prefs().getInt("Day") << ", Time " << world.prefs().getInt("Time")
         << ") ==\n  shows:";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -24,6 +25,7 @@ private:
     World& world;
     std::ostream& out;
     std::string loaded;
+    std::int64_t loadedAt = 0;
 };
 
 } // namespace hari::app

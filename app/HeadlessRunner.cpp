@@ -104,7 +104,7 @@ int runHeadless(const RunOptions& options) {
     World world(std::make_unique<PreferenceStore>(options.dataDir));
     world.random.seed(options.seed);
     world.input.loadBindings(options.assetsDir / "input.json");
-    world.assets.load(options.assetsDir);
+    world.loadAssets(options.assetsDir);
     for (const std::string& pref : options.prefs)
         if (std::string error = applyPref(world.prefs(), pref); !error.empty())
             return fail(error);

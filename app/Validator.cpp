@@ -32,7 +32,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
     log::setEcho(false);
     World world;
     std::vector<std::string> errors;
-    if (!world.assets.load(assets) || !world.scenes().setFolder(folder))
+    if (!world.loadAssets(assets) || !world.scenes().setFolder(folder))
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
     int scenes = 0;

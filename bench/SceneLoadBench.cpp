@@ -63,12 +63,14 @@ nlohmann::json benchObject(int i) {
     return object;
 }
 
+// One object a line, as scene files are written by hand.
 fs::path writeBenchScene() {
-    nlohmann::json objects = nlohmann::json::array();
-    for (int i = 0; i < objectCount; ++i)
-        objects.push_back(benchObject(i));
     const fs::path file = fs::temp_directory_path() / ("hari-bench-scene-" + std::to_string(getpid()) + ".json");
-    std::ofstream(file) << nlohmann::json{{"objects", objects}}.dump(1);
+    std::ofstream out(file);
+    out << "{ \"objects\": [\n";
+    for (int i = 0; i < objectCount; ++i)
+        out << "  " << benchObject(i).dump() << (i + 1 < objectCount ? ",\n" : "\n");
+    out << "] }\n";
     return file;
 }
 
@@ -94,6 +96,7 @@ void loadSceneOf10000Objects(benchmark::State& state) {
     }
     if (world)
         state.counters["objects"] = static_cast<double>(world->objects().size());
+    state.counters["fileBytes"] = static_cast<double>(fs::file_size(file));
     world.reset();
     fs::remove(file);
 }

@@ -1,8 +1,21 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace hari {
@@ -12,8 +25,21 @@ void registerEngineTypes() {
     r.add<BoxCollider>("BoxCollider");
     r.add<SphereCollider>("SphereCollider");
     r.add<CapsuleCollider>("CapsuleCollider");
+    r.add<PhysicsBody>("PhysicsBody");
+    r.add<CharacterCapsule>("CharacterCapsule");
+    r.add<Animator>("Animator");
+    r.add<ClipAnimation>("ClipAnimation");
     r.add<Camera>("Camera");
+    r.add<Light>("Light");
+    r.add<MeshRenderer>("MeshRenderer");
+    r.add<BlendShapes>("BlendShapes");
+    r.add<TrailRenderer>("TrailRenderer");
+    r.add<AudioSource>("AudioSource");
+    r.add<Canvas>("Canvas");
     r.add<Text>("Text");
+    r.add<Image>("Image");
+    r.add<Slider>("Slider");
+    r.add<Button>("Button");
 }
 
 } // namespace hari

@@ -42,6 +42,13 @@ const nlohmann::json* AssetLibrary::find(AssetKind kind, std::string_view name) 
     return it == names.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> AssetLibrary::names(AssetKind kind) const {
+    std::vector<std::string> out;
+    for (const auto& [name, definition] : declared[static_cast<std::size_t>(kind)])
+        out.push_back(name);
+    return out;
+}
+
 std::string_view assetKindSingular(AssetKind kind) {
     switch (kind) {
     case AssetKind::Material: return "material";

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hari {
 
@@ -29,6 +30,8 @@ public:
     bool has(AssetKind kind, std::string_view name) const;
     /// The definition of an asset, or null.
     const nlohmann::json* find(AssetKind kind, std::string_view name) const;
+    /// The declared names of one kind, in name order.
+    std::vector<std::string> names(AssetKind kind) const;
     /// The folder the assets were read from (files named in definitions are relative to it).
     const std::filesystem::path& folder() const { return root; }
 

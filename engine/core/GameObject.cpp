@@ -22,23 +22,34 @@ void GameObject::setActive(bool value) {
 }
 
 void GameObject::refreshActive(bool parentActive) {
+    std::vector<GameObject*> changed;
+    markActive(parentActive, changed);
+    applyActive(changed);
+}
+
+// Every flag below is set before the first hook runs, so hooks see the hierarchy as it ends
+// up: a parent's onCreate finds the components of its children.
+void GameObject::markActive(bool parentActive, std::vector<GameObject*>& changed) {
     const bool now = inWorld && !destroying && selfActive && parentActive;
     if (now == hierarchyActive)
         return;
     hierarchyActive = now;
-    // Hooks may add components or change activity; walk by index and re-check.
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (hierarchyActive != now)
-            return;
-        if (now)
-            home->activate(*parts[i]);
-        else
-            home->deactivate(*parts[i]);
-    }
-    const std::vector<Ref<GameObject>> below = kids;
-    for (const Ref<GameObject>& child : below)
-        if (child && hierarchyActive == now)
-            child->refreshActive(now);
+    changed.push_back(this);
+    for (const Ref<GameObject>& child : kids)
+        if (child)
+            child->markActive(now, changed);
+}
+
+void GameObject::applyActive(const std::vector<GameObject*>& changed) {
+    // Hooks may add components or switch objects again; walk by index and follow each flag as
+    // it is now (a nested switch has already run the hooks of its own change).
+    for (GameObject* object : changed)
+        for (std::size_t i = 0; i < object->parts.size(); ++i) {
+            if (object->hierarchyActive)
+                object->home->activate(*object->parts[i]);
+            else
+                object->home->deactivate(*object->parts[i]);
+        }
 }
 
 math::Vec3 GameObject::parentPosition() const { return parent() ? parent()->position() : math::Vec3(0.0f); }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/ui/RectLayout.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     math::Vec3 localPosition{0.0f};
     math::Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     math::Vec3 localScale{1.0f};
+    /// Placement on the screen, read by the widgets on this object.
+    RectLayout rect;
 
     math::Vec3 position() const;
     void setPosition(const math::Vec3& world);
@@ -96,6 +99,12 @@ private:
     friend class World;
 
     void refreshActive(bool parentActive);
+    /// Sets the hierarchy flag here and below and lists, parents first, the objects whose flag
+    /// changed; no hook runs.
+    void markActive(bool parentActive, std::vector<GameObject*>& changed);
+    /// Runs the enable or disable hooks of the components of `changed` for the flag each
+    /// object has now.
+    static void applyActive(const std::vector<GameObject*>& changed);
     math::Vec3 parentPosition() const;
     math::Quat parentRotation() const;
     math::Vec3 parentScale() const;

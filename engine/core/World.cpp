@@ -28,6 +28,12 @@ World::~World() {
     sequences.reset();
 }
 
+bool World::loadAssets(const std::filesystem::path& folder) {
+    bool ok = assets.load(folder);
+    ok = quality.load(folder / "quality.json") && ok;
+    return audioSystem->sounds().checkAll() && ok;
+}
+
 // The frame, phase by phase.
 void World::frame(float realDelta) {
     input.beginFrame(realDelta);
@@ -65,30 +71,32 @@ void World::startPending() {
 }
 
 // Hooks run over a copy of their list, so components added or removed by a hook wait for the
-// next pass. The copy reuses one buffer: freeing a large block every frame lets the allocator
-// hand the memory back to the system and fault it in again on the next frame.
+// next pass. The copy is taken again only after some hook list changed: most frames add and
+// remove nothing, and copying thousands of entries each pass would cost as much as the pass.
 template <typename Hook>
-void World::forEachLive(const std::vector<Component*>& list, Hook hook) {
-    std::vector<Component*> batch = std::move(hookBatch);
-    batch.assign(list.begin(), list.end());
-    for (Component* c : batch)
+void World::forEachLive(const std::vector<Component*>& list, HookPass& pass, Hook hook) {
+    if (pass.version != hookListsVersion) {
+        pass.components.assign(list.begin(), list.end());
+        pass.version = hookListsVersion;
+    }
+    for (Component* c : pass.components)
         if (c->live && c->started)
             hook(*c);
-    hookBatch = std::move(batch);
 }
 
 void World::physicsStep() {
-    forEachLive(physicsStepping, [](Component& c) { c.onPhysicsStep(); });
+    physicsWorld->beginStep();
+    forEachLive(physicsStepping, physicsPass, [](Component& c) { c.onPhysicsStep(); });
     physicsWorld->step(Time::fixedDeltaTime);
     sequences->afterPhysicsStep();
 }
 
 void World::update() {
-    forEachLive(updating, [](Component& c) { c.onUpdate(); });
+    forEachLive(updating, updatePass, [](Component& c) { c.onUpdate(); });
 }
 
 void World::afterUpdate() {
-    forEachLive(afterUpdating, [](Component& c) { c.onAfterUpdate(); });
+    forEachLive(afterUpdating, afterUpdatePass, [](Component& c) { c.onAfterUpdate(); });
 }
 
 // Headless, the interface is recorded rather than drawn, so tests and the dump can read it.
@@ -149,6 +157,7 @@ void cloneHierarchy(World& world, const GameObject& source, std::vector<std::uni
     made.localPosition = source.localPosition;
     made.localRotation = source.localRotation;
     made.localScale = source.localScale;
+    made.rect = source.rect;
     made.setActive(source.activeSelf());
     if (parent)
         made.setParent(parent, false);
@@ -204,13 +213,16 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     for (GameObject* object : order)
         for (const auto& part : object->parts)
             componentAdded(*part);
-    // Objects of the batch are switched on through their topmost adopted ancestor, so
-    // parents always come before their children.
+    // The whole batch reads as active before its first hook runs, so onCreate finds objects
+    // further down the file. Objects are switched on through their topmost adopted ancestor,
+    // so parents come before their children.
+    std::vector<GameObject*> changed;
     for (GameObject* object : order) {
         GameObject* parent = object->parent();
         if (!parent || !batch.contains(parent))
-            object->refreshActive(parent ? parent->activeInHierarchy() : true);
+            object->markActive(parent ? parent->activeInHierarchy() : true, changed);
     }
+    GameObject::applyActive(changed);
 }
 
 void World::componentAdded(Component& c) {
@@ -223,6 +235,7 @@ void World::componentAdded(Component& c) {
         afterUpdating.push_back(&c);
     if (type.hasGui)
         drawing.push_back(&c);
+    ++hookListsVersion;
     if (c.owner->activeInHierarchy())
         activate(c);
 }
@@ -280,6 +293,9 @@ void World::markDestroyed(GameObject& object) {
     object.setActive(false);
     object.destroying = true;
     for (const auto& part : object.parts) {
+        // A component destroyed on its own earlier in this flush has had its onDestroy.
+        if (part->destroying)
+            continue;
         part->destroying = true;
         if (part->created)
             part->onDestroy();
@@ -321,6 +337,7 @@ void World::flushDestroys() {
     std::erase_if(afterUpdating, doomed);
     std::erase_if(drawing, doomed);
     std::erase_if(starting, doomed);
+    ++hookListsVersion;
     for (const auto& object : all)
         std::erase_if(object->parts, [](const std::unique_ptr<Component>& c) { return c->destroying; });
     std::erase_if(all, [](const std::unique_ptr<GameObject>& o) { return o->destroying; });
@@ -372,8 +389,8 @@ Camera* World::mainCamera() const {
 void World::sendMessage(GameObject& object, MessageId name, const Arg& arg) {
     for (std::size_t i = 0; i < object.parts.size(); ++i) {
         Component& c = *object.parts[i];
-        if (c.type().operation(name))
-            call(c, name, arg);
+        if (const OperationInfo* op = c.type().operation(name))
+            callOperation(c, *op, arg);
     }
 }
 
@@ -384,13 +401,22 @@ bool World::call(Component& component, MessageId name, const Arg& arg) {
                    name.name());
         return false;
     }
+    return callOperation(component, *op, arg);
+}
+
+bool World::callOperation(Component& component, const OperationInfo& op, const Arg& arg) {
+    // An argument of the right kind goes as it is; only a conversion needs a copy.
+    if (static_cast<ArgKind>(arg.index()) == op.kind) {
+        op.call(component, arg);
+        return true;
+    }
     Arg converted;
-    if (!convertArg(arg, op->kind, converted)) {
-        log::error("{}.{} of '{}' takes {} argument", component.type().name, name.name(),
-                   component.gameObject().name, argKindName(op->kind));
+    if (!convertArg(arg, op.kind, converted)) {
+        log::error("{}.{} of '{}' takes {} argument", component.type().name, op.name.name(),
+                   component.gameObject().name, argKindName(op.kind));
         return false;
     }
-    op->call(component, converted);
+    op.call(component, converted);
     return true;
 }
 

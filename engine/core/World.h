@@ -10,9 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Gui.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,7 @@ public:
     Random random;
     Input input;
     RenderSettings render;
+    QualitySettings quality;
     AssetLibrary assets;
     Gui gui;
 
@@ -47,6 +50,10 @@ public:
     SceneManager& scenes() { return *sceneManager; }
     PhysicsWorld& physics() { return *physicsWorld; }
     AudioSystem& audio() { return *audioSystem; }
+
+    /// Reads the assets of `folder`: the declared asset names, the quality presets and every
+    /// declared sound. Errors are logged; false on any.
+    bool loadAssets(const std::filesystem::path& folder);
 
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
@@ -96,8 +103,14 @@ private:
     friend class GameObject;
     friend class Component;
 
+    /// The copy of a hook list that a pass iterates, and the list version it was taken at.
+    struct HookPass {
+        std::vector<Component*> components;
+        std::uint64_t version = 0;
+    };
+
     template <typename Hook>
-    void forEachLive(const std::vector<Component*>& list, Hook hook);
+    void forEachLive(const std::vector<Component*>& list, HookPass& pass, Hook hook);
     void startPending();
     void physicsStep();
     void update();
@@ -106,6 +119,7 @@ private:
     void endFrame();
     void flushDestroys();
 
+    bool callOperation(Component& component, const OperationInfo& op, const Arg& arg);
     void componentAdded(Component& component);
     void activate(Component& component);
     void deactivate(Component& component);
@@ -123,7 +137,10 @@ private:
     std::vector<Component*> afterUpdating;
     std::vector<Component*> drawing;
     std::vector<Component*> starting;
-    std::vector<Component*> hookBatch;
+    std::uint64_t hookListsVersion = 1;
+    HookPass physicsPass;
+    HookPass updatePass;
+    HookPass afterUpdatePass;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     struct DelayedDestroy {

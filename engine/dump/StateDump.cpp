@@ -1,10 +1,12 @@
 #include "engine/dump/StateDump.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Widget.h"
 
 #include <variant>
 
@@ -38,6 +40,8 @@ json dumpObject(const GameObject& o) {
                 {"components", std::move(components)}};
     if (o.parent())
         out["parent"] = o.parent()->id;
+    if (o.getComponent<Widget>())
+        out["rect"] = toJson(o.rect);
     return out;
 }
 
@@ -50,6 +54,35 @@ json dumpPrefs(const PreferenceStore& store) {
             out[key] = {{"kind", "float"}, {"value", *f}};
         else
             out[key] = {{"kind", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    return out;
+}
+
+json dumpQuality(const QualitySettings& q) {
+    const QualityPreset& p = q.preset();
+    return {{"level", q.level()},         {"name", p.name},         {"renderScale", p.renderScale},
+            {"antiAliasing", p.antiAliasing}, {"shadows", p.shadows}, {"shadowDistance", p.shadowDistance},
+            {"lodBias", p.lodBias}};
+}
+
+json dumpSound(const PlayedSound& s) {
+    return {{"clip", s.clip},     {"source", s.source.empty() ? json(nullptr) : json(s.source)},
+            {"position", vec(s.position)}, {"volume", s.volume}, {"pitch", s.pitch}, {"loop", s.loop},
+            {"time", s.time}};
+}
+
+// The record of what played exists only headless, where the null backend keeps it.
+json dumpAudio(AudioSystem& audio) {
+    json playing = json::array();
+    for (const PlayedSound& s : audio.playing())
+        playing.push_back(dumpSound(s));
+    json out = {{"playing", std::move(playing)}};
+    if (const NullAudioBackend* recorder = audio.recorder()) {
+        json played = json::array();
+        for (const PlayedSound& s : recorder->played())
+            played.push_back(dumpSound(s));
+        out["played"] = std::move(played);
+        out["playedCount"] = recorder->playedCount();
     }
     return out;
 }
@@ -67,7 +100,14 @@ json dumpRender(World& world) {
             {"ambient", color(r.ambient)},
             {"sky", FieldCodec<AssetName<AssetKind::Sky>>::write(r.sky)},
             {"cameraFarClip", camera ? json(camera->farClip) : json(nullptr)},
-            {"qualityLevel", r.qualityLevel}};
+            {"quality", dumpQuality(world.quality)}};
+}
+
+json dumpGui(const Gui& gui) {
+    json out = json::array();
+    for (const GuiItem& item : gui.items())
+        out.push_back(toJson(item));
+    return out;
 }
 
 json dumpLog() {
@@ -90,6 +130,8 @@ json dumpState(World& world) {
             {"objects", std::move(objects)},
             {"prefs", dumpPrefs(world.prefs())},
             {"render", dumpRender(world)},
+            {"gui", dumpGui(world.gui)},
+            {"audio", dumpAudio(world.audio())},
             {"log", dumpLog()}};
 }
 

@@ -42,8 +42,10 @@ Quat lookRotation(const Vec3& forwardDir, const Vec3& upDir) {
         return Quat(1, 0, 0, 0);
     const Vec3 z = glm::normalize(forwardDir);
     Vec3 x = glm::cross(upDir, z);
+    // Along the up hint any roll would do; looking straight up or down, take the one a plain
+    // pitch gives, which keeps right as right.
     if (glm::length(x) < 1e-6f)
-        x = glm::cross(std::abs(z.y) < 0.999f ? up : forward, z);
+        x = glm::cross(std::abs(z.y) < 0.999f ? up : Vec3(0, 0, z.y > 0 ? -1.0f : 1.0f), z);
     x = glm::normalize(x);
     const Vec3 y = glm::cross(z, x);
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));

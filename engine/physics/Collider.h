@@ -2,22 +2,50 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/reflect/TypeBuilder.h"
+
+#include <string>
 
 namespace hari {
 
-/// Base of the collider shapes. A trigger collider reports objects entering and leaving its
-/// volume instead of blocking them.
+struct ColliderProxy;
+
+/// Base of the collider shapes. A collider belongs to the physics world while it is enabled on
+/// an active object. A trigger collider reports objects entering and leaving its volume instead
+/// of blocking them.
 class Collider : public Component {
 public:
     math::Vec3 center{0.0f};
     bool isTrigger = false;
+
+    /// Joins the physics world.
+    void onEnable() override;
+    /// Leaves the physics world; objects inside a trigger volume report their exit.
+    void onDisable() override;
+
+    /// The shape in world units, the object's scale applied.
+    virtual ColliderShape worldShape() const = 0;
+    /// World position of the shape's centre.
+    math::Vec3 worldCenter() const;
+    /// True while the physics world holds this collider.
+    bool isInWorld() const { return proxy != nullptr; }
 
 protected:
     template <typename T>
     static void describeCollider(TypeBuilder<T>& t) {
         t.field("center", &Collider::center).field("isTrigger", &Collider::isTrigger);
     }
+    /// Load check of a length that must be above zero.
+    static std::string positive(float value);
+    /// Load check of a size whose every component must be above zero.
+    static std::string positive(const math::Vec3& size);
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    ColliderProxy* proxy = nullptr;
 };
 
 /// A box of `size` around `center`.
@@ -25,9 +53,12 @@ class BoxCollider final : public Collider {
 public:
     math::Vec3 size{1.0f};
 
+    ColliderShape worldShape() const override;
+
+    /// Lists the fields for scene files and the dump; sizes must be above zero.
     static void describe(TypeBuilder<BoxCollider>& t) {
         describeCollider(t);
-        t.field("size", &BoxCollider::size);
+        t.field("size", &BoxCollider::size).check("size", [](const BoxCollider& c) { return positive(c.size); });
     }
 };
 
@@ -36,21 +67,31 @@ class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
 
+    ColliderShape worldShape() const override;
+
+    /// Lists the fields for scene files and the dump; the radius must be above zero.
     static void describe(TypeBuilder<SphereCollider>& t) {
         describeCollider(t);
-        t.field("radius", &SphereCollider::radius);
+        t.field("radius", &SphereCollider::radius)
+            .check("radius", [](const SphereCollider& c) { return positive(c.radius); });
     }
 };
 
-/// An upright capsule of `radius` and total `height` around `center`.
+/// A capsule along its object's up axis, of `radius` and total `height`, around `center`.
 class CapsuleCollider final : public Collider {
 public:
     float radius = 0.5f;
     float height = 2.0f;
 
+    ColliderShape worldShape() const override;
+
+    /// Lists the fields for scene files and the dump; radius and height must be above zero.
     static void describe(TypeBuilder<CapsuleCollider>& t) {
         describeCollider(t);
-        t.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+        t.field("radius", &CapsuleCollider::radius)
+            .field("height", &CapsuleCollider::height)
+            .check("radius", [](const CapsuleCollider& c) { return positive(c.radius); })
+            .check("height", [](const CapsuleCollider& c) { return positive(c.height); });
     }
 };
 

@@ -68,6 +68,31 @@ public:
         return *this;
     }
 
+    /// A value the dump shows but scene files cannot set (run-time state); clones start
+    /// without it.
+    template <typename Fn>
+    TypeBuilder& view(std::string name, Fn show) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [](Component&, const nlohmann::json&, LoadContext&) {
+            return std::string("is run-time state and cannot be set");
+        };
+        f.write = [show](const Component& c) { return nlohmann::json(show(static_cast<const T&>(c))); };
+        f.copy = [](const Component&, Component&, const CloneMap&) {};
+        info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A check run after a scene file has set every field; a non-empty result is a load
+    /// error reported under `field`.
+    template <typename Fn>
+    TypeBuilder& check(std::string field, Fn test) {
+        info.checks.push_back({std::move(field), [test](const Component& c) -> std::string {
+                                   return test(static_cast<const T&>(c));
+                               }});
+        return *this;
+    }
+
     /// An operation callable by name, taking no argument or one of int, float, bool, string
     /// or object. An operation that returns a Routine starts it.
     template <typename R, typename C, typename... A>

@@ -31,7 +31,8 @@ bool convertArg(const Arg& arg, ArgKind kind, Arg& converted) {
     }
     if (kind == ArgKind::Int && have == ArgKind::Float) {
         const float f = std::get<float>(arg);
-        if (std::floor(f) != f)
+        // Outside the int range the cast is undefined; 2^31 is the first float past it.
+        if (std::floor(f) != f || f < -2147483648.0f || f >= 2147483648.0f)
             return false;
         converted = static_cast<int>(f);
         return true;

@@ -46,6 +46,14 @@ struct FieldInfo {
     std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
 };
 
+/// A check of a component's fields taken together, run once a scene file has set them all.
+struct CheckInfo {
+    /// The field a fault is reported under.
+    std::string field;
+    /// Returns the fault, empty when the component is well formed.
+    std::function<std::string(const Component&)> run;
+};
+
 /// One operation that can be called by name (messages, buttons, delayed calls, the timeline).
 struct OperationInfo {
     MessageId name;
@@ -62,6 +70,7 @@ struct TypeInfo {
     std::function<bool(const Component&)> isInstance;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<CheckInfo> checks;
     bool hasUpdate = false;
     bool hasPhysicsStep = false;
     bool hasAfterUpdate = false;

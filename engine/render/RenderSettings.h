@@ -19,8 +19,8 @@ struct EnumNames<FogMode> {
     static constexpr std::array<std::string_view, 3> names{"Linear", "Exponential", "ExponentialSquared"};
 };
 
-/// Scene-wide render state: fog, ambient light, sky and the quality preset. It lives in the
-/// engine whether or not anything draws it.
+/// Scene-wide render state: fog, ambient light and sky, read from the scene's "render" object.
+/// It lives in the engine whether or not anything draws it.
 struct RenderSettings {
     struct Fog {
         bool enabled = false;
@@ -35,8 +35,6 @@ struct RenderSettings {
     math::Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
     /// The sky material; empty for none.
     AssetName<AssetKind::Sky> sky;
-    /// Index of the quality preset in use.
-    int qualityLevel = 0;
 };
 
 } // namespace hari

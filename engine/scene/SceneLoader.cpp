@@ -61,7 +61,9 @@ public:
         LoadedScene loaded;
         if (scene.contains("render"))
             readRender(scene["render"], loaded.render);
-        const json& entries = scene.contains("objects") ? scene["objects"] : json::array();
+        // Both branches are lvalues, so the object list is bound, not copied.
+        static const json noObjects = json::array();
+        const json& entries = scene.contains("objects") ? scene["objects"] : noObjects;
         if (!entries.is_array()) {
             fail("", "objects", "expected an array");
             return std::nullopt;
@@ -138,8 +140,9 @@ private:
     }
 
     void createObjects(const json& entries, std::vector<std::unique_ptr<GameObject>>& objects) {
-        static const std::set<std::string> known{"id",       "name",  "tag",   "active",    "parent",
-                                                 "position", "rotation", "scale", "components"};
+        static const std::set<std::string> known{"id",       "name",     "tag",   "active",     "parent",
+                                                 "position", "rotation", "scale", "components", "anchor",
+                                                 "anchoredPosition", "size"};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const json& entry = entries[i];
             const std::string id = idOf(entry, i);
@@ -174,6 +177,10 @@ private:
                 readValue(entry["rotation"], o.localRotation, id, "rotation");
             if (entry.contains("scale"))
                 readValue(entry["scale"], o.localScale, id, "scale");
+            for (const char* key : rectLayoutKeys)
+                if (entry.contains(key))
+                    if (std::string error = readRectField(key, entry[key], o.rect, *this); !error.empty())
+                        fail(id, key, error);
         }
     }
 
@@ -249,6 +256,7 @@ private:
                 if (it == made.end())
                     continue;
                 Component& part = *it->second;
+                const std::size_t faultsBefore = errors.size();
                 for (const auto& [key, v] : list[c].items()) {
                     if (key == "type")
                         continue;
@@ -268,8 +276,17 @@ private:
                     if (!error.empty())
                         fail(id, field, error);
                 }
+                // Checks read fields together, so they only make sense once each one read cleanly.
+                if (errors.size() == faultsBefore)
+                    runChecks(part, id);
             }
         }
+    }
+
+    void runChecks(const Component& part, const std::string& id) {
+        for (const CheckInfo& check : part.type().checks)
+            if (std::string error = check.run(part); !error.empty())
+                fail(id, part.type().name + "." + check.field, error);
     }
 
     World& world;

@@ -1,22 +1,26 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/TextAlignment.h"
+#include "engine/ui/Widget.h"
 
 #include <string>
 
 namespace hari {
 
 /// A line of text on a canvas.
-class Text final : public Component {
+class Text final : public Widget {
 public:
+    /// What is shown.
     std::string text;
+    /// Size of the letters in layout pixels.
     int fontSize = 14;
     math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    /// "UpperLeft", "MiddleCenter", ... as the scene author writes it.
-    std::string alignment = "UpperLeft";
+    /// Where the text sits inside the widget's rectangle.
+    TextAlignment alignment = TextAlignment::UpperLeft;
 
+    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Text>& t) {
         t.field("text", &Text::text)
             .field("fontSize", &Text::fontSize)

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Message.h"
+#include "engine/math/Math.h"
+#include "engine/reflect/FieldCodec.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hari {
+
+/// What a clip does when its playhead reaches the end.
+enum class WrapMode { Once, Loop };
+
+template <>
+struct EnumNames<WrapMode> {
+    static constexpr std::array<std::string_view, 2> names{"once", "loop"};
+};
+
+/// A named clip of keyframes for a legacy clip animation:
+/// {"name": "Open", "length": 1, "wrap": "once",
+///  "curves": [{"path": "Leaf", "property": "rotation", "keys": [{"t": 0, "value": [0,0,0]},
+///                                                             {"t": 1, "value": [0,90,0]}]}],
+///  "events": [{"t": 1, "call": "Death.Dead"}]}.
+/// A curve moves the clip's own object, or the descendant at `path` ("Body/Head"); position,
+/// rotation (Euler degrees) and scale are local and interpolated linearly, active switches at
+/// each key. An event calls "Type.Operation" on the object's component of that type, or sends
+/// "Operation" as a message to the object, with an optional "arg".
+struct AnimationClip {
+    /// What a curve animates.
+    enum class Property { Position, Rotation, Scale, Active };
+
+    /// One keyframe: `value` for the transform properties, `active` for the active flag.
+    struct Key {
+        float t = 0.0f;
+        math::Vec3 value{0.0f};
+        bool active = true;
+    };
+
+    /// The keys of one property of one object, in time order.
+    struct Curve {
+        std::string path;
+        Property property = Property::Position;
+        std::vector<Key> keys;
+
+        /// The interpolated vector at `t`; the first or last key's outside them.
+        math::Vec3 vectorAt(float t) const;
+        /// The active flag of the last key at or before `t` (the first key's before it).
+        bool activeAt(float t) const;
+    };
+
+    /// An operation called when the playhead passes `t`.
+    struct Event {
+        float t = 0.0f;
+        std::string call;
+        Arg arg;
+    };
+
+    std::string name;
+    /// Seconds of one pass.
+    float length = 1.0f;
+    WrapMode wrap = WrapMode::Once;
+    std::vector<Curve> curves;
+    /// In time order.
+    std::vector<Event> events;
+};
+
+template <>
+struct EnumNames<AnimationClip::Property> {
+    static constexpr std::array<std::string_view, 4> names{"position", "rotation", "scale", "active"};
+};
+
+template <>
+struct FieldCodec<AnimationClip::Curve> {
+    static std::string read(const nlohmann::json& v, AnimationClip::Curve& out, LoadContext& context);
+    static nlohmann::json write(const AnimationClip::Curve& v);
+};
+
+template <>
+struct FieldCodec<AnimationClip::Event> {
+    static std::string read(const nlohmann::json& v, AnimationClip::Event& out, LoadContext& context);
+    static nlohmann::json write(const AnimationClip::Event& v);
+};
+
+template <>
+struct FieldCodec<AnimationClip> {
+    static std::string read(const nlohmann::json& v, AnimationClip& out, LoadContext& context);
+    static nlohmann::json write(const AnimationClip& v);
+};
+
+} // namespace hari

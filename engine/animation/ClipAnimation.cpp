@@ -1,0 +1,224 @@
+#include "engine/animation/ClipAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <cmath>
+
+namespace hari {
+
+namespace {
+
+using Property = AnimationClip::Property;
+
+// Splits "Type.Operation" at the last dot, so namespaced types ("events.ReloadScene") keep
+// theirs; without a dot the whole text is a message name.
+bool splitCall(const std::string& call, std::string& type, std::string& operation) {
+    const std::size_t dot = call.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    type = call.substr(0, dot);
+    operation = call.substr(dot + 1);
+    return true;
+}
+
+// Why `event` names no operation that can take its argument; empty when it does.
+std::string checkEvent(const AnimationClip::Event& event) {
+    std::string typeName, operation;
+    if (!splitCall(event.call, typeName, operation))
+        return {};
+    const TypeInfo* type = types().find(typeName);
+    if (!type)
+        return "no component type '" + typeName + "'";
+    const OperationInfo* op = type->operation(operation);
+    if (!op)
+        return typeName + " has no operation '" + operation + "'";
+    Arg converted;
+    if (!convertArg(event.arg, op->kind, converted))
+        return typeName + "." + operation + " takes " + argKindName(op->kind) + " argument";
+    return {};
+}
+
+std::string checkClip(const ClipAnimation& c, const AnimationClip& clip) {
+    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+        const std::string& path = clip.curves[i].path;
+        if (!path.empty() && !c.gameObject().find(path))
+            return "curves: element " + std::to_string(i) + ": no object at '" + path + "'";
+    }
+    for (std::size_t i = 0; i < clip.events.size(); ++i)
+        if (std::string error = checkEvent(clip.events[i]); !error.empty())
+            return "events: element " + std::to_string(i) + ": " + error;
+    return {};
+}
+
+} // namespace
+
+void ClipAnimation::describe(TypeBuilder<ClipAnimation>& t) {
+    t.field("clips", &ClipAnimation::clips)
+        .field("defaultClip", &ClipAnimation::defaultClip)
+        .field("playOnCreate", &ClipAnimation::playOnCreate)
+        .view("playing",
+              [](const ClipAnimation& c) {
+                  return c.isPlaying() ? nlohmann::json(c.playingClip()) : nlohmann::json(nullptr);
+              })
+        .view("time", [](const ClipAnimation& c) { return c.clipTime(); })
+        .operation("play", &ClipAnimation::play)
+        .operation("stop", static_cast<void (ClipAnimation::*)()>(&ClipAnimation::stop))
+        .check("clips", &ClipAnimation::checkClips)
+        .check("defaultClip", [](const ClipAnimation& c) {
+            return c.defaultClip.empty() || c.clipIndex(c.defaultClip) >= 0
+                       ? std::string()
+                       : "no clip '" + c.defaultClip + "' is declared";
+        });
+}
+
+std::string ClipAnimation::checkClips(const ClipAnimation& c) {
+    for (std::size_t i = 0; i < c.clips.size(); ++i) {
+        std::string error = c.clipIndex(c.clips[i].name) != static_cast<int>(i)
+                                ? "clip '" + c.clips[i].name + "' is declared twice"
+                                : checkClip(c, c.clips[i]);
+        if (!error.empty())
+            return "element " + std::to_string(i) + ": " + error;
+    }
+    return {};
+}
+
+void ClipAnimation::onCreate() {
+    if (playOnCreate)
+        play();
+}
+
+void ClipAnimation::onUpdate() {
+    const float dt = world().time.deltaTime;
+    if (current >= 0 && dt > 0.0f)
+        advance(clips[static_cast<std::size_t>(current)], dt);
+}
+
+void ClipAnimation::advance(const AnimationClip& clip, float dt) {
+    float from = at;
+    float to = at + dt;
+    if (clip.wrap == WrapMode::Once) {
+        const bool ends = to >= clip.length;
+        at = std::min(to, clip.length);
+        sample(clip, at);
+        if (fire(clip, from, at, ends) && ends)
+            halt();
+        return;
+    }
+    at = std::fmod(to, clip.length);
+    sample(clip, at);
+    for (; to >= clip.length; to -= clip.length, from = 0.0f)
+        if (!fire(clip, from, clip.length, true))
+            return;
+    fire(clip, from, to, false);
+}
+
+void ClipAnimation::sample(const AnimationClip& clip, float t) {
+    for (std::size_t i = 0; i < clip.curves.size() && i < targets.size(); ++i) {
+        GameObject* target = targets[i].get();
+        if (!target)
+            continue;
+        const AnimationClip::Curve& curve = clip.curves[i];
+        switch (curve.property) {
+        case Property::Position: target->localPosition = curve.vectorAt(t); break;
+        case Property::Rotation: target->localRotation = math::fromEuler(curve.vectorAt(t)); break;
+        case Property::Scale: target->localScale = curve.vectorAt(t); break;
+        case Property::Active: target->setActive(curve.activeAt(t)); break;
+        }
+    }
+}
+
+bool ClipAnimation::fire(const AnimationClip& clip, float from, float to, bool throughEnd) {
+    const std::uint64_t playing = starts;
+    for (const AnimationClip::Event& event : clip.events) {
+        if (event.t < from || event.t > to || (event.t == to && !throughEnd))
+            continue;
+        call(clip, event);
+        if (starts != playing)
+            return false;
+    }
+    return true;
+}
+
+void ClipAnimation::call(const AnimationClip& clip, const AnimationClip::Event& event) {
+    std::string typeName, operation;
+    if (!splitCall(event.call, typeName, operation)) {
+        world().sendMessage(gameObject(), event.call, event.arg);
+        return;
+    }
+    const TypeInfo* type = types().find(typeName);
+    Component* receiver = type ? gameObject().getComponent(*type) : nullptr;
+    if (!receiver) {
+        log::error("ClipAnimation of '{}': clip '{}' calls {} but the object has no {}", gameObject().name, clip.name,
+                   event.call, typeName);
+        return;
+    }
+    world().call(*receiver, operation, event.arg);
+}
+
+void ClipAnimation::play(const std::string& name) {
+    const std::string& wanted = name.empty() ? defaultClip : name;
+    const int index = clipIndex(wanted);
+    if (index < 0) {
+        warnOnce(wanted.empty() ? fmt::format("ClipAnimation of '{}': no default clip", gameObject().name)
+                                : fmt::format("ClipAnimation of '{}': no clip '{}'", gameObject().name, wanted));
+        return;
+    }
+    if (index == current)
+        return;
+    const AnimationClip& clip = clips[static_cast<std::size_t>(index)];
+    current = index;
+    at = 0.0f;
+    ++starts;
+    targets.clear();
+    for (const AnimationClip::Curve& curve : clip.curves) {
+        GameObject* target = curve.path.empty() ? &gameObject() : gameObject().find(curve.path);
+        if (!target)
+            warnOnce(fmt::format("ClipAnimation of '{}': clip '{}' finds no object at '{}'", gameObject().name,
+                                 clip.name, curve.path));
+        targets.emplace_back(target);
+    }
+    sample(clip, 0.0f);
+}
+
+void ClipAnimation::stop() {
+    if (current >= 0)
+        halt();
+}
+
+void ClipAnimation::stop(const std::string& name) {
+    const int index = clipIndex(name);
+    if (index < 0)
+        warnOnce(fmt::format("ClipAnimation of '{}': no clip '{}'", gameObject().name, name));
+    else if (index == current)
+        halt();
+}
+
+void ClipAnimation::halt() {
+    current = -1;
+    at = 0.0f;
+    ++starts;
+}
+
+bool ClipAnimation::isPlaying(const std::string& name) const {
+    return current >= 0 && clips[static_cast<std::size_t>(current)].name == name;
+}
+
+std::string ClipAnimation::playingClip() const {
+    return current >= 0 ? clips[static_cast<std::size_t>(current)].name : std::string();
+}
+
+int ClipAnimation::clipIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        if (clips[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void ClipAnimation::warnOnce(const std::string& text) {
+    if (warned.insert(text).second)
+        log::warning("{}", text);
+}
+
+} // namespace hari

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hari {
+
+/// Legacy clip animation: named clips of keyframes played one at a time by name. The
+/// playhead advances by game time; keys are applied every frame, and events fire once per
+/// pass as the playhead passes them. A clip that plays once stops at its end and leaves its
+/// last pose. Clip names asked for at run time that are not declared are warned about once
+/// each and change nothing.
+class ClipAnimation final : public Component {
+public:
+    std::vector<AnimationClip> clips;
+    /// The clip play() without a name plays.
+    std::string defaultClip;
+    /// Play the default clip when the component is created.
+    bool playOnCreate = false;
+
+    void onCreate() override;
+    void onUpdate() override;
+
+    /// Plays `name` (the default clip when empty) from its start, stopping any other clip;
+    /// a clip that is already playing goes on undisturbed.
+    void play(const std::string& name = {});
+    /// Stops whatever plays; the pose stays.
+    void stop();
+    /// Stops `name` if it is the clip playing.
+    void stop(const std::string& name);
+    /// True while any clip plays.
+    bool isPlaying() const { return current >= 0; }
+    /// True while the clip `name` plays.
+    bool isPlaying(const std::string& name) const;
+    /// The clip playing; empty when none.
+    std::string playingClip() const;
+    /// Seconds into the current pass of the clip playing.
+    float clipTime() const { return at; }
+
+    static void describe(TypeBuilder<ClipAnimation>& t);
+
+private:
+    int clipIndex(const std::string& name) const;
+    void advance(const AnimationClip& clip, float dt);
+    void sample(const AnimationClip& clip, float t);
+    /// Fires the events in [from, to), or [from, to] with `throughEnd`; false when an event
+    /// started or stopped a clip, which ends this pass.
+    bool fire(const AnimationClip& clip, float from, float to, bool throughEnd);
+    void call(const AnimationClip& clip, const AnimationClip::Event& event);
+    void halt();
+    void warnOnce(const std::string& text);
+    static std::string checkClips(const ClipAnimation& c);
+
+    int current = -1;
+    float at = 0.0f;
+    /// Counts starts and stops, so a pass can tell when an event changed what plays.
+    std::uint64_t starts = 0;
+    std::vector<Ref<GameObject>> targets;
+    std::set<std::string, std::less<>> warned;
+};
+
+} // namespace hari

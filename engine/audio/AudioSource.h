@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/assets/AssetName.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <vector>
+
+namespace hari {
+
+/// Plays sounds from its object's position: one main sound (`clip`, looping or not) and any
+/// number of one-shots over it. Disabling the source or its object stops them all.
+class AudioSource final : public Component {
+public:
+    AssetName<AssetKind::Sound> clip;
+    bool loop = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    /// Plays `clip` whenever the source becomes enabled on an active object.
+    bool playOnCreate = false;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Starts `clip` from the beginning, replacing the main sound (one-shots go on).
+    void play();
+    /// Stops the main sound and every one-shot.
+    void stop();
+    /// Plays `sound` once at `volumeScale` × `volume`, over whatever plays.
+    void playOneShot(const AssetName<AssetKind::Sound>& sound, float volumeScale = 1.0f);
+    /// True while the main sound or a one-shot plays.
+    bool isPlaying() const;
+
+    static void describe(TypeBuilder<AudioSource>& t) {
+        t.field("clip", &AudioSource::clip)
+            .field("loop", &AudioSource::loop)
+            .field("volume", &AudioSource::volume)
+            .field("pitch", &AudioSource::pitch)
+            .field("playOnCreate", &AudioSource::playOnCreate)
+            .operation("Play", &AudioSource::play)
+            .operation("Stop", &AudioSource::stop);
+    }
+
+private:
+    VoiceId start(const std::string& sound, float volumeScale, bool looping);
+    bool canPlay() const;
+
+    VoiceId main = 0;
+    std::vector<VoiceId> oneShots;
+};
+
+} // namespace hari

@@ -1,0 +1,95 @@
+#include "engine/audio/SoundBank.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hari {
+
+namespace {
+
+constexpr int toneSampleRate = 44100;
+// A tone that starts or stops at full amplitude clicks; a few milliseconds of ramp hide that.
+constexpr float toneRampSeconds = 0.005f;
+constexpr float longestToneSeconds = 60.0f;
+
+std::optional<Sound> makeTone(const nlohmann::json& tone, std::string& error) {
+    if (!tone.is_object()) {
+        error = "\"tone\" must be an object";
+        return std::nullopt;
+    }
+    for (const auto& [key, v] : tone.items())
+        if ((key != "frequency" && key != "seconds" && key != "volume") || !v.is_number()) {
+            error = "tone field '" + key + "' is unknown or not a number";
+            return std::nullopt;
+        }
+    const float frequency = tone.value("frequency", 0.0f);
+    const float seconds = tone.value("seconds", 0.0f);
+    const float volume = tone.value("volume", 0.5f);
+    if (!(frequency > 0.0f) || !(seconds > 0.0f) || seconds > longestToneSeconds || volume < 0.0f || volume > 1.0f) {
+        error = "a tone needs a positive frequency, 0 < seconds <= 60 and a volume from 0 to 1";
+        return std::nullopt;
+    }
+    Sound sound;
+    sound.sampleRate = toneSampleRate;
+    const auto count = static_cast<std::size_t>(std::lround(seconds * toneSampleRate));
+    sound.samples.resize(count);
+    const float ramp = std::min(toneRampSeconds, seconds / 2.0f) * toneSampleRate;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<float>(i);
+        const float envelope = std::min({1.0f, at / ramp, static_cast<float>(count - i) / ramp});
+        sound.samples[i] = volume * envelope * std::sin(2.0f * std::numbers::pi_v<float> * frequency * at / toneSampleRate);
+    }
+    return sound;
+}
+
+} // namespace
+
+SoundBank::SoundBank(const AssetLibrary& assets) : assets(assets) {}
+
+const Sound* SoundBank::find(std::string_view name) {
+    if (auto it = cache.find(name); it != cache.end())
+        return it->second ? &*it->second : nullptr;
+    const nlohmann::json* definition = assets.find(AssetKind::Sound, name);
+    if (!definition)
+        return nullptr;
+    std::string error;
+    std::optional<Sound>& slot = cache[std::string(name)] = decode(*definition, error);
+    if (!slot)
+        log::error("{}: sound '{}': {}", (assets.folder() / "sounds.json").string(), name, error);
+    return slot ? &*slot : nullptr;
+}
+
+bool SoundBank::checkAll() {
+    bool ok = true;
+    for (const std::string& name : assets.names(AssetKind::Sound))
+        ok = find(name) != nullptr && ok;
+    return ok;
+}
+
+std::optional<Sound> SoundBank::decode(const nlohmann::json& definition, std::string& error) const {
+    const bool isFile = definition.is_object() && definition.size() == 1 && definition.contains("file");
+    const bool isTone = definition.is_object() && definition.size() == 1 && definition.contains("tone");
+    if (isTone)
+        return makeTone(definition["tone"], error);
+    if (!isFile) {
+        error = "expected {\"file\": \"name.wav\"} or {\"tone\": {...}}";
+        return std::nullopt;
+    }
+    const nlohmann::json& file = definition["file"];
+    if (!file.is_string() || !isPlainName(file.get<std::string>())) {
+        error = "\"file\" must name a file in the sounds folder";
+        return std::nullopt;
+    }
+    std::optional<Sound> sound = readWav(assets.folder() / "sounds" / file.get<std::string>(), error);
+    if (!sound)
+        error = "sounds/" + file.get<std::string>() + ": " + error;
+    return sound;
+}
+
+} // namespace hari

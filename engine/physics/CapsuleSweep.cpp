@@ -1,0 +1,158 @@
+#include "engine/physics/CapsuleSweep.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CharacterCapsule.h"
+#include "engine/physics/ColliderProxy.h"
+
+#include <algorithm>
+
+namespace hari {
+
+namespace {
+
+// Gap kept between the capsule and what it touched, so the next sweep starts clear of it;
+// Bullet's sweeps report shapes closer than about 0.001 as touching at once.
+constexpr btScalar skin = 0.005f;
+constexpr int maxSlides = 4;
+constexpr btScalar shortest = 1e-5f;
+// A contact whose normal points down at least this much is a ceiling.
+constexpr btScalar ceilingNormal = -0.5f;
+
+const ColliderProxy* proxyOf(const btCollisionObject* object) {
+    return static_cast<const ColliderProxy*>(object->getUserPointer());
+}
+
+// The nearest solid collider the capsule moves into. A contact it only grazes or moves away
+// from does not block it, so a capsule resting on the floor walks off freely.
+class NearestBlocker final : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    NearestBlocker(const ColliderProxy& self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderProxy* other = proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return other && other != &self && !other->trigger && other->owner != self.owner;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        if (normal.dot(direction) > -1e-4f)
+            return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    const ColliderProxy& self;
+    btVector3 direction;
+};
+
+btVector3 horizontal(const btVector3& v) { return {v.x(), 0.0f, v.z()}; }
+
+} // namespace
+
+CapsuleSweep::CapsuleSweep(const btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
+                           const Settings& settings)
+    : world(world), shape(shape), self(self), settings(settings) {}
+
+CapsuleSweep::Result CapsuleSweep::move(const btVector3& start, const btVector3& offset, bool mayStep) const {
+    Attempt plain = attempt(start, offset, 0.0f);
+    const btVector3 across = horizontal(offset);
+    if (!mayStep || settings.stepOffset <= 0.0f || across.length() < shortest || !(plain.flags & CharacterCapsule::sides))
+        return plain;
+    Attempt stepped = attempt(start, offset, settings.stepOffset);
+    const btVector3 heading = across.normalized();
+    const bool further = (stepped.position - start).dot(heading) > (plain.position - start).dot(heading) + 1e-4f;
+    return further && !stepped.landedSteep ? stepped : plain;
+}
+
+CapsuleSweep::Attempt CapsuleSweep::attempt(const btVector3& start, const btVector3& offset, float stepUp) const {
+    Attempt run;
+    run.position = start;
+    const btScalar upward = std::max<btScalar>(offset.y(), 0.0f);
+    const btScalar downward = std::max<btScalar>(-offset.y(), 0.0f);
+    if (stepUp + upward > 0.0f)
+        rise(run, stepUp + upward, upward > 0.0f);
+    const btScalar lifted = std::clamp<btScalar>(run.position.y() - start.y(), 0.0f, stepUp);
+    // The round bottom rides over low edges like a slope; anything met higher than a step
+    // above the feet is a wall.
+    const btScalar ride = settings.radius * (1.0f - std::max(settings.walkableCos, 0.0f));
+    const btScalar highestStep = start.y() - settings.halfHeight + std::max<btScalar>(settings.stepOffset, ride) + 1e-3f;
+    slide(run, horizontal(offset), highestStep);
+    if (lifted + downward > 0.0f)
+        settle(run, btVector3(0.0f, -(lifted + downward), 0.0f));
+    return run;
+}
+
+void CapsuleSweep::rise(Attempt& run, float height, bool reportCeiling) const {
+    btVector3 delta(0.0f, height, 0.0f);
+    std::optional<Hit> hit = advance(run.position, delta);
+    if (hit && reportCeiling) {
+        run.flags |= CharacterCapsule::above;
+        run.hits.push_back(*hit);
+    }
+}
+
+void CapsuleSweep::slide(Attempt& run, btVector3 delta, float highestStep) const {
+    const btVector3 wanted = delta;
+    for (int i = 0; i < maxSlides; ++i) {
+        std::optional<Hit> hit = advance(run.position, delta);
+        if (!hit)
+            return;
+        run.hits.push_back(*hit);
+        btVector3 across = hit->normal;
+        if (!walkable(hit->normal) || hit->point.y() > highestStep) {
+            run.flags |= hit->normal.y() < ceilingNormal ? CharacterCapsule::above : CharacterCapsule::sides;
+            // Too steep to climb: slide along it as along an upright wall.
+            const btVector3 flat = horizontal(hit->normal);
+            if (flat.length() > 1e-4f)
+                across = flat.normalized();
+        }
+        const btScalar into = delta.dot(across);
+        if (into < 0.0f)
+            delta -= across * into;
+        if (delta.dot(wanted) <= 0.0f)
+            return;
+    }
+}
+
+void CapsuleSweep::settle(Attempt& run, btVector3 delta) const {
+    for (int i = 0; i < maxSlides; ++i) {
+        std::optional<Hit> hit = advance(run.position, delta);
+        if (!hit)
+            return;
+        run.hits.push_back(*hit);
+        run.flags |= hit->normal.y() > 1e-3f ? CharacterCapsule::below : CharacterCapsule::sides;
+        run.landedSteep = !walkable(hit->normal);
+        if (!run.landedSteep)
+            return;
+        const btScalar into = delta.dot(hit->normal);
+        if (into < 0.0f)
+            delta -= hit->normal * into;
+    }
+}
+
+std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVector3& delta) const {
+    const btScalar length = delta.length();
+    if (length < shortest) {
+        delta.setZero();
+        return std::nullopt;
+    }
+    const btVector3 direction = delta / length;
+    const btVector3 target = position + delta;
+    NearestBlocker nearest(self, position, target);
+    world.convexSweepTest(&shape, bullet::pose(position), bullet::pose(target), nearest, 0.0f);
+    if (!nearest.hasHit()) {
+        position = target;
+        delta.setZero();
+        return std::nullopt;
+    }
+    const btScalar travel = nearest.m_closestHitFraction * length;
+    const btVector3 normal = nearest.m_hitNormalWorld.normalized();
+    position += direction * travel + normal * skin;
+    delta = direction * (length - travel);
+    return Hit{proxyOf(nearest.m_hitCollisionObject), nearest.m_hitPointWorld, normal, direction};
+}
+
+} // namespace hari

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <optional>
+#include <vector>
+
+namespace hari {
+
+struct ColliderProxy;
+
+/// The character capsule's move, done with convex sweeps against the collision world: an up
+/// pass (step offset and upward motion), a sideways pass that slides along what it meets and
+/// a down pass (downward motion and the step taken back). A blocked sideways move is tried
+/// again with the step offset and kept when it gets further and lands on walkable ground.
+class CapsuleSweep {
+public:
+    struct Settings {
+        float radius = 0.5f;
+        /// Half the total height, caps included.
+        float halfHeight = 1.0f;
+        /// Cosine of the slope limit: ground whose normal rises at least this much is walkable.
+        float walkableCos = 0.7071f;
+        float stepOffset = 0.3f;
+    };
+
+    struct Hit {
+        const ColliderProxy* other = nullptr;
+        btVector3 point;
+        /// Points toward the capsule.
+        btVector3 normal;
+        btVector3 direction;
+    };
+
+    struct Result {
+        btVector3 position;
+        int flags = 0;
+        std::vector<Hit> hits;
+    };
+
+    CapsuleSweep(const btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
+                 const Settings& settings);
+
+    /// Moves a capsule centred on `start` by `offset`; `mayStep` lets it climb ledges.
+    Result move(const btVector3& start, const btVector3& offset, bool mayStep) const;
+
+private:
+    struct Attempt : Result {
+        /// The down pass ended on ground too steep to stand on.
+        bool landedSteep = false;
+    };
+
+    Attempt attempt(const btVector3& start, const btVector3& offset, float stepUp) const;
+    void rise(Attempt& run, float height, bool reportCeiling) const;
+    void slide(Attempt& run, btVector3 delta, float highestStep) const;
+    void settle(Attempt& run, btVector3 delta) const;
+    std::optional<Hit> advance(btVector3& position, btVector3& delta) const;
+    bool walkable(const btVector3& normal) const { return normal.y() >= settings.walkableCos - 1e-4f; }
+
+    const btCollisionWorld& world;
+    const btConvexShape& shape;
+    const ColliderProxy& self;
+    Settings settings;
+};
+
+} // namespace hari

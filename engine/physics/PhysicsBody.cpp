@@ -1,0 +1,20 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace hari {
+
+void PhysicsBody::onEnable() { world().physics().bodyChanged(gameObject()); }
+
+void PhysicsBody::onDisable() { world().physics().bodyChanged(gameObject()); }
+
+math::Vec3 PhysicsBody::position() const { return gameObject().position(); }
+
+void PhysicsBody::setPosition(const math::Vec3& world) { gameObject().setPosition(world); }
+
+math::Quat PhysicsBody::rotation() const { return gameObject().rotation(); }
+
+void PhysicsBody::setRotation(const math::Quat& world) { gameObject().setRotation(world); }
+
+} // namespace hari

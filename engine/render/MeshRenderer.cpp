@@ -1,0 +1,18 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace hari {
+
+void MeshRenderer::setMaterial(std::string name) {
+    if (!name.empty() && !world().assets.has(AssetKind::Material, name)) {
+        log::warning("MeshRenderer of '{}': no material '{}' is declared in assets/materials.json; it keeps '{}'",
+                     gameObject().name, name, material.name);
+        return;
+    }
+    material.name = std::move(name);
+}
+
+} // namespace hari

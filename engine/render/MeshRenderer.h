@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/AssetName.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace hari {
+
+/// The built-in meshes, each of unit size around its object's origin.
+enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane };
+
+template <>
+struct EnumNames<PrimitiveShape> {
+    static constexpr std::array<std::string_view, 5> names{"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+};
+
+/// Draws a primitive mesh with a declared material at its object's transform.
+class MeshRenderer final : public Component {
+public:
+    PrimitiveShape shape = PrimitiveShape::Box;
+    /// Empty draws with the default material.
+    AssetName<AssetKind::Material> material;
+
+    /// Swaps the material (empty for the default one); a material that is not declared is
+    /// logged and the current one kept.
+    void setMaterial(std::string name);
+
+    static void describe(TypeBuilder<MeshRenderer>& t) {
+        t.field("shape", &MeshRenderer::shape)
+            .field("material", &MeshRenderer::material)
+            .operation("SetMaterial", &MeshRenderer::setMaterial);
+    }
+};
+
+} // namespace hari

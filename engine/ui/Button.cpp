@@ -1,0 +1,42 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <cassert>
+
+namespace hari {
+
+void Button::press() {
+    if (!isActiveAndEnabled() || !interactable) {
+        log::warning("Button '{}' is hidden or not interactable; the press does nothing", gameObject().id);
+        return;
+    }
+    run(onClick, "onClick");
+}
+
+void Button::hover() {
+    if (isActiveAndEnabled() && interactable)
+        run(onHover, "onHover");
+}
+
+// A call may change the list it came from (a bound operation that rewires the button), so the
+// calls run from a copy.
+void Button::run(const std::vector<ButtonBinding>& bindings, const char* list) {
+    const std::vector<ButtonBinding> calls = bindings;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const ButtonBinding& b = calls[i];
+        assert(b.type && "a binding names the type of its component");
+        GameObject* target = b.target.get();
+        Component* component = target ? target->getComponent(*b.type) : nullptr;
+        if (!component) {
+            log::error("Button '{}': {}[{}] calls {}.{} on an object that no longer has one", gameObject().id, list,
+                       i, b.type->name, b.operation.name());
+            continue;
+        }
+        world().call(*component, b.operation, b.argument);
+    }
+}
+
+} // namespace hari

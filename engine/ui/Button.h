@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/ButtonBinding.h"
+#include "engine/ui/Widget.h"
+
+#include <vector>
+
+namespace hari {
+
+/// A widget that calls operations by name when pressed (a click, a touch or the timeline's
+/// "click") and when the pointer moves onto it.
+class Button final : public Widget {
+public:
+    /// Calls made, in order, when the button is pressed.
+    std::vector<ButtonBinding> onClick;
+    /// Calls made, in order, when the pointer moves onto the button.
+    std::vector<ButtonBinding> onHover;
+    /// A button that is not interactable ignores presses and hovers.
+    bool interactable = true;
+
+    /// Runs the onClick calls; a hidden or non-interactable button logs a warning instead.
+    void press();
+    /// Runs the onHover calls when the button is shown and interactable.
+    void hover();
+
+    /// Lists the fields and the "Press" and "Hover" operations.
+    static void describe(TypeBuilder<Button>& t) {
+        t.field("onClick", &Button::onClick)
+            .field("onHover", &Button::onHover)
+            .field("interactable", &Button::interactable)
+            .operation("Press", &Button::press)
+            .operation("Hover", &Button::hover);
+    }
+
+private:
+    void run(const std::vector<ButtonBinding>& bindings, const char* list);
+};
+
+} // namespace hari

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Message.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/FieldCodec.h"
+
+#include <string>
+
+namespace hari {
+
+struct TypeInfo;
+
+/// One call a button makes: operation `operation` of the `type` component on `target`, with
+/// `argument`. Scene files write it {"target": "#id", "call": "Type.Operation", "arg": value}.
+struct ButtonBinding {
+    Ref<GameObject> target;
+    const TypeInfo* type = nullptr;
+    MessageId operation;
+    Arg argument;
+};
+
+/// Reads a binding and checks it against the scene: the target object exists and has the
+/// component, the operation exists on that type and the argument has the kind it takes.
+template <>
+struct FieldCodec<ButtonBinding> {
+    static std::string read(const nlohmann::json& v, ButtonBinding& out, LoadContext& context);
+    static nlohmann::json write(const ButtonBinding& v);
+    static void copy(const ButtonBinding& from, ButtonBinding& to, const CloneMap& clones);
+};
+
+} // namespace hari

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/GuiStyle.h"
+#include "engine/ui/ScreenRect.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace hari {
+
+/// One thing drawn through the immediate-mode interface during a frame.
+struct GuiItem {
+    enum class Kind { Label, Box };
+
+    Kind kind = Kind::Label;
+    /// Where it was drawn; a label drawn at a point has no width or height and takes the room
+    /// its text needs.
+    ScreenRect rect;
+    std::string text;
+    GuiStyle style;
+};
+
+/// Member names of GuiItem::Kind, as the state dump writes them.
+template <>
+struct EnumNames<GuiItem::Kind> {
+    static constexpr std::array<std::string_view, 2> names{"Label", "Box"};
+};
+
+/// The item as the state dump shows it.
+nlohmann::json toJson(const GuiItem& item);
+
+} // namespace hari

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/ui/TextAlignment.h"
+
+#include <string>
+
+namespace hari {
+
+/// How an immediate-mode label or box draws its text. Scene files write it as an object with
+/// any of "fontSize", "color" and "alignment".
+struct GuiStyle {
+    int fontSize = 14;
+    math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::UpperLeft;
+
+    bool operator==(const GuiStyle&) const = default;
+};
+
+/// Reads and writes a GuiStyle as a JSON object.
+template <>
+struct FieldCodec<GuiStyle> {
+    static std::string read(const nlohmann::json& v, GuiStyle& out, LoadContext& context);
+    static nlohmann::json write(const GuiStyle& v);
+};
+
+} // namespace hari

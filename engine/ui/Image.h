@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/AssetName.h"
+#include "engine/math/Math.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Widget.h"
+
+namespace hari {
+
+/// A picture on a canvas: a sprite (or a plain rectangle without one) tinted by a colour and
+/// drawn up to its fill amount, as bars and rings use it.
+class Image final : public Widget {
+public:
+    /// Tint multiplied into the sprite.
+    math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    /// The sprite shown; none draws the colour alone.
+    AssetName<AssetKind::Sprite> sprite;
+
+    /// The drawn part, 0 (nothing) to 1 (all of it).
+    float fillAmount() const { return fill; }
+    /// Sets the drawn part, clamped into 0..1.
+    void setFillAmount(float value);
+
+    /// Brings a fill amount written in the scene file into range.
+    void onCreate() override;
+
+    /// Lists the fields and the "SetFillAmount" operation that buttons and events can call.
+    static void describe(TypeBuilder<Image>& t) {
+        t.field("color", &Image::color)
+            .field("sprite", &Image::sprite)
+            .field("fillAmount", &Image::fill)
+            .operation("SetFillAmount", &Image::setFillAmount);
+    }
+
+private:
+    float fill = 1.0f;
+};
+
+} // namespace hari

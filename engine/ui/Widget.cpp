@@ -1,0 +1,41 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace hari {
+
+namespace {
+
+ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale);
+
+ScreenRect containerOf(const GameObject& object, const ScreenRect& screen, float scale) {
+    const GameObject* parent = object.parent();
+    return parent && parent->getComponent<Widget>() ? place(*parent, screen, scale) : screen;
+}
+
+// Anchored positions have y upward while screen rectangles have it downward.
+ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale) {
+    const ScreenRect box = containerOf(object, screen, scale);
+    const RectLayout& r = object.rect;
+    const float width = r.size.x * scale;
+    const float height = r.size.y * scale;
+    const float centreX = box.x + r.anchor.x * box.width + r.anchoredPosition.x * scale;
+    const float centreY = box.y + (1.0f - r.anchor.y) * box.height - r.anchoredPosition.y * scale;
+    return {centreX - width / 2.0f, centreY - height / 2.0f, width, height};
+}
+
+} // namespace
+
+RectLayout& Widget::rect() const { return gameObject().rect; }
+
+ScreenRect Widget::screenRect() const {
+    const Gui& gui = world().gui;
+    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(gui.screenWidth), static_cast<float>(gui.screenHeight)};
+    const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;
+    return place(gameObject(), screen, scale);
+}
+
+} // namespace hari

@@ -1,0 +1,13 @@
+#include "game/progress/SetActiveTrigger.h"
+
+#include "engine/physics/Collider.h"
+#include "game/progress/RequiredSwitch.h"
+
+namespace hari::progress {
+
+void SetActiveTrigger::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag == "Player")
+        setActiveRequired(*this, "muncul", muncul, true);
+}
+
+} // namespace hari::progress

@@ -1,0 +1,13 @@
+#include "game/progress/SetNotActivePref.h"
+
+#include "engine/core/World.h"
+#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
+
+namespace hari::progress {
+
+void SetNotActivePref::onStart() { setActiveIfSet(hilang, world().prefs().getInt(prefs) != cinta); }
+
+void SetNotActivePref::Change() { toggleRequired(*this, "hilang", hilang); }
+
+} // namespace hari::progress

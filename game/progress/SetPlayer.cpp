@@ -1,0 +1,20 @@
+#include "game/progress/SetPlayer.h"
+
+#include "engine/core/World.h"
+#include "game/progress/Switch.h"
+
+namespace hari::progress {
+
+void SetPlayer::onStart() { apply(); }
+
+void SetPlayer::onUpdate() { apply(); }
+
+void SetPlayer::apply() {
+    const int value = world().prefs().getInt(prefs);
+    if (value != 0 && value != 1)
+        return;
+    setActiveIfSet(level0, value == 0);
+    setActiveIfSet(level1, value == 1);
+}
+
+} // namespace hari::progress

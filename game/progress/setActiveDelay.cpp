@@ -1,0 +1,18 @@
+#include "game/progress/setActiveDelay.h"
+
+#include "game/progress/Switch.h"
+
+namespace hari::progress {
+
+void setActiveDelay::onStart() {
+    if (targetObject)
+        startRoutine(EnableObjectAfterDelay());
+}
+
+Routine setActiveDelay::EnableObjectAfterDelay() {
+    co_await seconds(delay);
+    // The target may have been destroyed during the wait.
+    setActiveIfSet(targetObject, true);
+}
+
+} // namespace hari::progress

@@ -1,0 +1,9 @@
+#include "game/progress/setActiveOnAwake.h"
+
+#include "game/progress/RequiredSwitch.h"
+
+namespace hari::progress {
+
+void setActiveOnAwake::onStart() { setActiveRequired(*this, "muncul", muncul, true); }
+
+} // namespace hari::progress

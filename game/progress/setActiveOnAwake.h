@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::progress {
+
+/// Shows `muncul` when it starts.
+class setActiveOnAwake final : public Component {
+public:
+    /// Shown; the scene must set it.
+    Ref<GameObject> muncul;
+
+    /// Shows `muncul`.
+    void onStart() override;
+
+    /// Lists the fields for scene files and the dump.
+    static void describe(TypeBuilder<setActiveOnAwake>& t) { t.field("muncul", &setActiveOnAwake::muncul); }
+};
+
+} // namespace hari::progress

@@ -1,0 +1,20 @@
+#include "game/progress/setActiveOnTriggerEnter.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/progress/RequiredSwitch.h"
+
+#include <fmt/format.h>
+
+namespace hari::progress {
+
+void setActiveOnTriggerEnter::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "Player")
+        return;
+    for (std::size_t i = 0; i < objectsToSet.size(); ++i)
+        setActiveRequired(*this, fmt::format("objectsToSet[{}]", i), objectsToSet[i], active);
+    if (selfDestroy)
+        world().destroy(gameObject(), duration);
+}
+
+} // namespace hari::progress
