@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/combat/CombatTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
 
@@ -8,6 +9,7 @@ namespace hari::game {
 void registerGameTypes() {
     progress::registerProgressTypes();
     flow::registerFlowTypes();
+    combat::registerCombatTypes();
 }
 
 } // namespace hari::game

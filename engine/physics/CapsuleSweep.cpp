@@ -17,6 +17,9 @@ constexpr int maxSlides = 4;
 constexpr btScalar shortest = 1e-5f;
 // A contact whose normal points down at least this much is a ceiling.
 constexpr btScalar ceilingNormal = -0.5f;
+// How far past a rounded contact the surface under it is looked for.
+constexpr btScalar probeReach = 0.02f;
+constexpr btScalar probeHeight = 0.05f;
 
 const ColliderProxy* proxyOf(const btCollisionObject* object) {
     return static_cast<const ColliderProxy*>(object->getUserPointer());
@@ -48,6 +51,20 @@ private:
     btVector3 direction;
 };
 
+// The face of one collider below a point.
+class SurfaceBelow final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    SurfaceBelow(const ColliderProxy& target, const btVector3& from, const btVector3& to)
+        : ClosestRayResultCallback(from, to), target(target) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) == &target;
+    }
+
+private:
+    const ColliderProxy& target;
+};
+
 btVector3 horizontal(const btVector3& v) { return {v.x(), 0.0f, v.z()}; }
 
 } // namespace
@@ -64,7 +81,9 @@ CapsuleSweep::Result CapsuleSweep::move(const btVector3& start, const btVector3&
     Attempt stepped = attempt(start, offset, settings.stepOffset);
     const btVector3 heading = across.normalized();
     const bool further = (stepped.position - start).dot(heading) > (plain.position - start).dot(heading) + 1e-4f;
-    return further && !stepped.landedSteep ? stepped : plain;
+    const btScalar highestStep = start.y() - settings.halfHeight + settings.stepOffset + 1e-3f;
+    const bool standing = !stepped.landed || (!stepped.landedSteep && stepped.supportHeight <= highestStep);
+    return further && standing ? stepped : plain;
 }
 
 CapsuleSweep::Attempt CapsuleSweep::attempt(const btVector3& start, const btVector3& offset, float stepUp) const {
@@ -124,7 +143,10 @@ void CapsuleSweep::settle(Attempt& run, btVector3 delta) const {
             return;
         run.hits.push_back(*hit);
         run.flags |= hit->normal.y() > 1e-3f ? CharacterCapsule::below : CharacterCapsule::sides;
-        run.landedSteep = !walkable(hit->normal);
+        const Support support = supportAt(*hit, run.position);
+        run.landed = true;
+        run.landedSteep = !walkable(support.normal);
+        run.supportHeight = support.height;
         if (!run.landedSteep)
             return;
         const btScalar into = delta.dot(hit->normal);
@@ -153,6 +175,22 @@ std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVe
     position += direction * travel + normal * skin;
     delta = direction * (length - travel);
     return Hit{proxyOf(nearest.m_hitCollisionObject), nearest.m_hitPointWorld, normal, direction};
+}
+
+// A capsule resting on an edge touches it with its round bottom, so the contact normal leans
+// whatever the faces do. The face just past the contact tells a ledge from a steep slope.
+CapsuleSweep::Support CapsuleSweep::supportAt(const Hit& hit, const btVector3& centre) const {
+    if (walkable(hit.normal))
+        return {hit.normal, hit.point.y()};
+    btVector3 away = horizontal(hit.point - centre);
+    away = away.length() > 1e-4f ? away.normalized() * probeReach : btVector3(0.0f, 0.0f, 0.0f);
+    const btVector3 from = hit.point + away + btVector3(0.0f, probeHeight, 0.0f);
+    const btVector3 to = from - btVector3(0.0f, 2.0f * probeHeight, 0.0f);
+    SurfaceBelow surface(*hit.other, from, to);
+    world.rayTest(from, to, surface);
+    if (!surface.hasHit())
+        return {hit.normal, hit.point.y()};
+    return {surface.m_hitNormalWorld.normalized(), surface.m_hitPointWorld.y()};
 }
 
 } // namespace hari

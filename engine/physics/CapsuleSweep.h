@@ -46,8 +46,15 @@ public:
 
 private:
     struct Attempt : Result {
-        /// The down pass ended on ground too steep to stand on.
+        /// The down pass met something; `supportHeight` is the top of what it stands on.
+        bool landed = false;
         bool landedSteep = false;
+        btScalar supportHeight = 0.0f;
+    };
+
+    struct Support {
+        btVector3 normal;
+        btScalar height;
     };
 
     Attempt attempt(const btVector3& start, const btVector3& offset, float stepUp) const;
@@ -55,6 +62,7 @@ private:
     void slide(Attempt& run, btVector3 delta, float highestStep) const;
     void settle(Attempt& run, btVector3 delta) const;
     std::optional<Hit> advance(btVector3& position, btVector3& delta) const;
+    Support supportAt(const Hit& hit, const btVector3& centre) const;
     bool walkable(const btVector3& normal) const { return normal.y() >= settings.walkableCos - 1e-4f; }
 
     const btCollisionWorld& world;

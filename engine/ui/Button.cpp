@@ -24,19 +24,27 @@ void Button::hover() {
 // A call may change the list it came from (a bound operation that rewires the button), so the
 // calls run from a copy.
 void Button::run(const std::vector<ButtonBinding>& bindings, const char* list) {
-    const std::vector<ButtonBinding> calls = bindings;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const ButtonBinding& b = calls[i];
-        assert(b.type && "a binding names the type of its component");
-        GameObject* target = b.target.get();
-        Component* component = target ? target->getComponent(*b.type) : nullptr;
-        if (!component) {
-            log::error("Button '{}': {}[{}] calls {}.{} on an object that no longer has one", gameObject().id, list,
-                       i, b.type->name, b.operation.name());
-            continue;
-        }
-        world().call(*component, b.operation, b.argument);
+    if (running) {
+        log::error("Button '{}': its {} calls lead back to the button itself; the loop is cut", gameObject().id, list);
+        return;
     }
+    running = true;
+    const std::vector<ButtonBinding> calls = bindings;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        call(calls[i], list, i);
+    running = false;
+}
+
+void Button::call(const ButtonBinding& binding, const char* list, std::size_t index) {
+    assert(binding.type && "a binding names the type of its component");
+    GameObject* target = binding.target.get();
+    Component* component = target ? target->getComponent(*binding.type) : nullptr;
+    if (!component) {
+        log::error("Button '{}': {}[{}] calls {}.{} on an object that no longer has one", gameObject().id, list, index,
+                   binding.type->name, binding.operation.name());
+        return;
+    }
+    world().call(*component, binding.operation, binding.argument);
 }
 
 } // namespace hari

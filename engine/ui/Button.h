@@ -35,6 +35,10 @@ public:
 
 private:
     void run(const std::vector<ButtonBinding>& bindings, const char* list);
+    void call(const ButtonBinding& binding, const char* list, std::size_t index);
+
+    // Set while this button's calls run, so a call that leads back to it cannot loop forever.
+    bool running = false;
 };
 
 } // namespace hari

@@ -13,9 +13,13 @@ struct TypeInfo;
 /// One call a button makes: operation `operation` of the `type` component on `target`, with
 /// `argument`. Scene files write it {"target": "#id", "call": "Type.Operation", "arg": value}.
 struct ButtonBinding {
+    /// The scene object called.
     Ref<GameObject> target;
+    /// The component type on the target whose operation is called.
     const TypeInfo* type = nullptr;
+    /// The operation called.
     MessageId operation;
+    /// The argument passed, of the kind the operation takes.
     Arg argument;
 };
 

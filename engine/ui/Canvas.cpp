@@ -5,7 +5,7 @@
 namespace hari {
 
 float Canvas::scaleFor(int screenWidth, int screenHeight) const {
-    // A resolution that cannot be fitted leaves the layout unscaled.
+    // Scene files cannot give an empty resolution, but code can; it leaves the layout unscaled.
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
         return 1.0f;
     return std::min(static_cast<float>(screenWidth) / referenceResolution.x,

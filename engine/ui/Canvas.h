@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <string>
+
 namespace hari {
 
 /// The root of a set of widgets: they are laid out in its reference resolution and scaled to
@@ -20,7 +22,12 @@ public:
 
     /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Canvas>& t) {
-        t.field("sortingOrder", &Canvas::sortingOrder).field("referenceResolution", &Canvas::referenceResolution);
+        t.field("sortingOrder", &Canvas::sortingOrder)
+            .field("referenceResolution", &Canvas::referenceResolution)
+            .check("referenceResolution", [](const Canvas& c) {
+                return c.referenceResolution.x > 0.0f && c.referenceResolution.y > 0.0f ? std::string()
+                                                                                        : "must be above 0 both ways";
+            });
     }
 };
 

@@ -17,6 +17,7 @@ class Gui {
 public:
     /// Screen size in pixels; the window keeps it current, headless runs keep the default.
     int screenWidth = 1280;
+    /// See screenWidth.
     int screenHeight = 720;
 
     /// Forgets what the last frame drew.

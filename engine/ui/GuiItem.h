@@ -13,13 +13,17 @@ namespace hari {
 
 /// One thing drawn through the immediate-mode interface during a frame.
 struct GuiItem {
+    /// What was drawn: a label (text only) or a box (a filled rectangle).
     enum class Kind { Label, Box };
 
+    /// What was drawn.
     Kind kind = Kind::Label;
     /// Where it was drawn; a label drawn at a point has no width or height and takes the room
     /// its text needs.
     ScreenRect rect;
+    /// The text drawn.
     std::string text;
+    /// How the text was drawn.
     GuiStyle style;
 };
 

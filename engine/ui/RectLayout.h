@@ -17,8 +17,11 @@ class LoadContext;
 /// Anchor and anchoredPosition have y upward: anchor (0, 0) is the parent's lower-left corner,
 /// (1, 1) its upper-right one.
 struct RectLayout {
+    /// Point of the parent's rectangle the widget hangs from, each coordinate 0..1.
     math::Vec2 anchor{0.5f, 0.5f};
+    /// Offset in layout pixels of the widget's centre from the anchor point.
     math::Vec2 anchoredPosition{0.0f, 0.0f};
+    /// Width and height in layout pixels.
     math::Vec2 size{100.0f, 100.0f};
 
     bool operator==(const RectLayout&) const = default;

@@ -12,8 +12,11 @@ public:
     /// Rounds every value set from then on to a whole number.
     bool wholeNumbers = false;
 
+    /// Lower end of the range.
     float minValue() const { return minimum; }
+    /// Upper end of the range.
     float maxValue() const { return maximum; }
+    /// The value shown, always within the range.
     float value() const { return current; }
     /// Sets the lower end and clamps the value into the new range.
     void setMinValue(float value);

@@ -16,6 +16,7 @@ public:
     std::string text;
     /// Size of the letters in layout pixels.
     int fontSize = 14;
+    /// Colour of the letters.
     math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     /// Where the text sits inside the widget's rectangle.
     TextAlignment alignment = TextAlignment::UpperLeft;

@@ -11,8 +11,10 @@ namespace {
 ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale);
 
 ScreenRect containerOf(const GameObject& object, const ScreenRect& screen, float scale) {
-    const GameObject* parent = object.parent();
-    return parent && parent->getComponent<Widget>() ? place(*parent, screen, scale) : screen;
+    for (const GameObject* above = object.parent(); above; above = above->parent())
+        if (above->getComponent<Widget>())
+            return place(*above, screen, scale);
+    return screen;
 }
 
 // Anchored positions have y upward while screen rectangles have it downward.

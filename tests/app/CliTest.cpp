@@ -153,4 +153,15 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
     EXPECT_NE(good.out.find("2 scene(s) and 1 template(s)"), std::string::npos) << good.out;
 }
 
+TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
+    Result r = hari("run --headless --demo" + data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line :
+         {"== Home (Day 1, Time 0) ==", "Calendar reads \"1\"", "School Uniform on the Chair;", "== School (Day 2, Time 0) ==",
+          "Day Board reads \"2\"", "Tuesday Maths Test;", "== City (Day 2, Time 0) ==", "== Home (Day 2, Time 0) ==",
+          "Homework on the Desk;", "== School (Day 3, Time 0) =="})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Monday Assembly"), std::string::npos) << "the school opens on Tuesday";
+}
+
 } // namespace

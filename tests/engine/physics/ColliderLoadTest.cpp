@@ -22,7 +22,7 @@ TEST(PhysicsLoad, ShapesWithoutSizeAreLoadErrorsNamingTheField) {
         {{{"type", "CharacterCapsule"}, {"radius", -0.5}}, "CharacterCapsule.radius", "must be above 0"},
         {{{"type", "CharacterCapsule"}, {"height", 0}}, "CharacterCapsule.height", "must be above 0"},
         {{{"type", "CharacterCapsule"}, {"stepOffset", -0.1}}, "CharacterCapsule.stepOffset", "must not be negative"},
-        {{{"type", "CharacterCapsule"}, {"slopeLimit", 200}}, "CharacterCapsule.slopeLimit", "between 0 and 180"},
+        {{{"type", "CharacterCapsule"}, {"slopeLimit", 200}}, "CharacterCapsule.slopeLimit", "must be between 0 and 180 degrees"},
         {{{"type", "PhysicsBody"}, {"mass", 0}}, "PhysicsBody.mass", "must be above 0"},
     };
     for (const Case& c : cases) {

@@ -124,6 +124,17 @@ TEST_F(ButtonPress, ATargetGoneAtRunTimeIsLoggedAndTheOtherCallsStillRun) {
     EXPECT_TRUE(logged(log::Level::Error, "onClick[1] calls Recorder.Ping"));
 }
 
+TEST_F(ButtonPress, ACallThatLeadsBackToTheButtonIsCut) {
+    t.load(sceneWith(json::parse(R"([{"target": "#startButton", "call": "Button.Press"},
+                                     {"target": "#a", "call": "Recorder.Ping"}])")));
+    t.frames(1);
+    button().press();
+    EXPECT_EQ(Recorder::calls, std::vector<std::string>{"a: Ping"});
+    EXPECT_TRUE(logged(log::Level::Error, "Button 'startButton': its onClick calls lead back to the button itself"));
+    button().press();
+    EXPECT_EQ(Recorder::calls.size(), 2u) << "the button works again after the cut";
+}
+
 TEST_F(ButtonPress, BindingsAreDumpedAsWritten) {
     t.load(sceneWith(everyKind));
     const json dumped = dumpState(t.world)["objects"][3];

@@ -18,6 +18,8 @@ const json hud = json::parse(R"({"objects": [
      "components": [{"type": "Image", "sprite": "White", "color": [1, 0, 0, 0.5], "fillAmount": 1.5}]},
     {"id": "label", "parent": "bar", "anchor": [1, 0.5], "anchoredPosition": [10, 0], "size": [40, 10],
      "components": [{"type": "Text", "text": "HP", "alignment": "MiddleRight"}]},
+    {"id": "group", "parent": "bar"},
+    {"id": "icon", "parent": "group", "anchor": "LowerLeft", "size": [10, 10], "components": [{"type": "Image"}]},
     {"id": "loose", "anchor": "LowerRight", "anchoredPosition": [-50, 25],
      "components": [{"type": "Slider", "minValue": 0, "maxValue": 10, "value": 15}]},
     {"id": "plain"}
@@ -50,6 +52,8 @@ TEST_F(Hud, WidgetsAreReadWithTheirLayout) {
 TEST_F(Hud, WidgetsArePlacedInsideTheirParentWidgetAndScaledByTheCanvas) {
     EXPECT_EQ(t.object("bar").getComponent<Image>()->screenRect(), (ScreenRect{20, 20, 200, 40}));
     EXPECT_EQ(t.object("label").getComponent<Text>()->screenRect(), (ScreenRect{200, 30, 80, 20}));
+    // An object without a widget in between passes the placement through.
+    EXPECT_EQ(t.object("icon").getComponent<Image>()->screenRect(), (ScreenRect{10, 50, 20, 20}));
     // Outside any canvas the layout is in screen pixels.
     EXPECT_EQ(t.object("loose").getComponent<Slider>()->screenRect(), (ScreenRect{1180, 645, 100, 100}));
 
@@ -159,6 +163,8 @@ TEST(WidgetLoad, BadLayoutsAndWidgetFieldsAreLoadErrors) {
         {{{"anchoredPosition", "left"}}, "field 'anchoredPosition': expected an array of 2 numbers"},
         {{{"components", {{{"type", "Text"}, {"alignment", "Centre"}}}}}, "field 'Text.alignment': expected one of"},
         {{{"components", {{{"type", "Image"}, {"sprite", "Missing"}}}}}, "field 'Image.sprite': no sprite 'Missing'"},
+        {{{"components", {{{"type", "Canvas"}, {"referenceResolution", {0, 600}}}}}},
+         "field 'Canvas.referenceResolution': must be above 0 both ways"},
     };
     for (const Case& c : cases) {
         json object = c.object;

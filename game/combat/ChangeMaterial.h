@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/AssetName.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::combat {
+
+/// Gives the own renderer another material when an animation or message asks.
+class ChangeMaterial final : public Component {
+public:
+    /// The material swapped in.
+    AssetName<AssetKind::Material> swapMaterial;
+
+    /// Sets `swapMaterial` on the own MeshRenderer.
+    void SwapMaterial();
+
+    /// Lists the field for scene files and the dump, and the operation animations call.
+    static void describe(TypeBuilder<ChangeMaterial>& t) {
+        t.field("swapMaterial", &ChangeMaterial::swapMaterial).operation("SwapMaterial", &ChangeMaterial::SwapMaterial);
+    }
+};
+
+} // namespace hari::combat

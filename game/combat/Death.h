@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::combat {
+
+/// The operations a death animation calls: show the dying object, then remove the corpse.
+class Death final : public Component {
+public:
+    /// Kept with the object; nothing reads it.
+    float duration = 1.5f;
+    /// Shown by Dying; optional.
+    Ref<GameObject> dying;
+
+    /// Destroys the own object.
+    void Dead();
+    /// Switches `dying` active when it is set.
+    void Dying();
+
+    /// Lists the fields for scene files and the dump, and the operations animations call.
+    static void describe(TypeBuilder<Death>& t) {
+        t.field("duration", &Death::duration)
+            .field("dying", &Death::dying)
+            .operation("Dead", &Death::Dead)
+            .operation("Dying", &Death::Dying);
+    }
+};
+
+} // namespace hari::combat

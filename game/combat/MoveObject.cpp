@@ -1,0 +1,13 @@
+#include "game/combat/MoveObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace hari::combat {
+
+void MoveObject::onUpdate() {
+    GameObject& self = gameObject();
+    self.setPosition(self.position() + self.rotation() * relativeDirection * speed * world().time.deltaTime);
+}
+
+} // namespace hari::combat
