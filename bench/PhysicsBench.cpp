@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -33,16 +34,23 @@ public:
     }
 };
 
-// A 60 by 60 floor with 100 crates on a grid and 100 capsules walking between them.
+void addBox(hari::World& world, const hari::math::Vec3& position, const hari::math::Vec3& size) {
+    hari::GameObject& box = world.createObject("Box");
+    box.setPosition(position);
+    box.localScale = size;
+    box.addComponent<hari::BoxCollider>();
+}
+
+// A walled 60 by 60 floor with 100 crates on a grid and 100 capsules walking between them.
 void buildYard(hari::World& world) {
-    hari::GameObject& floor = world.createObject("Floor");
-    floor.setPosition({0, -0.5f, 0});
-    floor.localScale = {60, 1, 60};
-    floor.addComponent<hari::BoxCollider>();
+    addBox(world, {0, -0.5f, 0}, {60, 1, 60});
+    for (const float side : {-30.5f, 30.5f}) {
+        addBox(world, {side, 1, 0}, {1, 2, 62});
+        addBox(world, {0, 1, side}, {62, 2, 1});
+    }
     for (int i = 0; i < boxCount; ++i) {
-        hari::GameObject& crate = world.createObject("Crate");
-        crate.setPosition({-27.0f + 6.0f * static_cast<float>(i % 10), 0.5f, -27.0f + 6.0f * static_cast<float>(i / 10)});
-        crate.addComponent<hari::BoxCollider>();
+        addBox(world, {-27.0f + 6.0f * static_cast<float>(i % 10), 0.5f, -27.0f + 6.0f * static_cast<float>(i / 10)},
+               {1, 1, 1});
     }
     std::mt19937 random(7);
     std::uniform_real_distribution<float> spot(-28.0f, 28.0f);
@@ -81,6 +89,10 @@ void physicsStepOf100WalkingCapsules(benchmark::State& state) {
         state.SetIterationTime(step);
     }
     state.counters["step_us"] = benchmark::Counter(total * 1e6, benchmark::Counter::kAvgIterations);
+    int grounded = 0;
+    for (const hari::CharacterCapsule* capsule : world.findObjectsOfType<hari::CharacterCapsule>())
+        grounded += capsule->isGrounded;
+    state.counters["grounded"] = grounded;
 }
 BENCHMARK(physicsStepOf100WalkingCapsules)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

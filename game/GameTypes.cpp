@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "game/combat/CombatTypes.h"
+#include "game/events/EventsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace hari::game {
 
@@ -10,6 +12,8 @@ void registerGameTypes() {
     progress::registerProgressTypes();
     flow::registerFlowTypes();
     combat::registerCombatTypes();
+    events::registerEventsTypes();
+    world::registerWorldTypes();
 }
 
 } // namespace hari::game

@@ -102,10 +102,7 @@ void World::afterUpdate() {
 // Headless, the interface is recorded rather than drawn, so tests and the dump can read it.
 void World::drawGui() {
     gui.beginFrame();
-    const std::vector<Component*> batch = drawing;
-    for (Component* c : batch)
-        if (c->live && c->started)
-            c->onGui(gui);
+    forEachLive(drawing, drawPass, [this](Component& c) { c.onGui(gui); });
 }
 
 void World::endFrame() {

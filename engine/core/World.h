@@ -141,6 +141,7 @@ private:
     HookPass physicsPass;
     HookPass updatePass;
     HookPass afterUpdatePass;
+    HookPass drawPass;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     struct DelayedDestroy {

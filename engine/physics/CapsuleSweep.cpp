@@ -5,6 +5,7 @@
 #include "engine/physics/ColliderProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hari {
 
@@ -25,30 +26,70 @@ const ColliderProxy* proxyOf(const btCollisionObject* object) {
     return static_cast<const ColliderProxy*>(object->getUserPointer());
 }
 
+btVector3 horizontal(const btVector3& v) { return {v.x(), 0.0f, v.z()}; }
+
+btVector3 lower(btVector3 a, const btVector3& b) {
+    a.setMin(b);
+    return a;
+}
+
+btVector3 upper(btVector3 a, const btVector3& b) {
+    a.setMax(b);
+    return a;
+}
+
+bool usable(const btVector3& normal) {
+    const btScalar length = normal.length2();
+    return std::isfinite(length) && length > 1e-8f;
+}
+
 // The nearest solid collider the capsule moves into. A contact it only grazes or moves away
 // from does not block it, so a capsule resting on the floor walks off freely.
 class NearestBlocker final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    NearestBlocker(const ColliderProxy& self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
+    NearestBlocker(const ColliderProxy& self, const btVector3& from, const btVector3& to, const btVector3& extent)
+        : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()), radius(extent.x()),
+          low(lower(from, to) - extent), high(upper(from, to) + extent) {}
 
+    // The broad phase pads every box; checking the exact bounds first spares the narrow phase
+    // most of what a capsule walks past, the floor under a sideways step above all.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderProxy* other = proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return other && other != &self && !other->trigger && other->owner != self.owner;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ColliderProxy* other = proxyOf(object);
+        if (!other || other == &self || other->trigger || other->owner == self.owner)
+            return false;
+        btVector3 otherLow, otherHigh;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), otherLow, otherHigh);
+        return TestAabbAgainstAabb2(low, high, otherLow - btVector3(reach, reach, reach),
+                                    otherHigh + btVector3(reach, reach, reach));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                    result.m_hitNormalLocal;
+        // A sweep that starts inside another shape has no contact normal to speak of.
+        normal = usable(normal) ? normal.normalized() : awayFrom(*result.m_hitCollisionObject);
         if (normal.dot(direction) > -1e-4f)
             return m_closestHitFraction;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+        result.m_hitNormalLocal = normal;
+        if (!std::isfinite(result.m_hitPointLocal.length2()))
+            result.m_hitPointLocal = m_convexFromWorld - normal * radius;
+        return ClosestConvexResultCallback::addSingleResult(result, true);
     }
 
 private:
+    btVector3 awayFrom(const btCollisionObject& other) const {
+        const btVector3 apart = horizontal(m_convexFromWorld - other.getWorldTransform().getOrigin());
+        return usable(apart) ? apart.normalized() : -direction;
+    }
+
+    static constexpr btScalar reach = 1e-3f;
+
     const ColliderProxy& self;
     btVector3 direction;
+    btScalar radius;
+    btVector3 low, high;
 };
 
 // The face of one collider below a point.
@@ -64,8 +105,6 @@ public:
 private:
     const ColliderProxy& target;
 };
-
-btVector3 horizontal(const btVector3& v) { return {v.x(), 0.0f, v.z()}; }
 
 } // namespace
 
@@ -121,7 +160,8 @@ void CapsuleSweep::slide(Attempt& run, btVector3 delta, float highestStep) const
             return;
         run.hits.push_back(*hit);
         btVector3 across = hit->normal;
-        if (!walkable(hit->normal) || hit->point.y() > highestStep) {
+        const bool climbs = walkable(hit->normal) && hit->point.y() <= highestStep;
+        if (!climbs) {
             run.flags |= hit->normal.y() < ceilingNormal ? CharacterCapsule::above : CharacterCapsule::sides;
             // Too steep to climb: slide along it as along an upright wall.
             const btVector3 flat = horizontal(hit->normal);
@@ -129,8 +169,9 @@ void CapsuleSweep::slide(Attempt& run, btVector3 delta, float highestStep) const
                 across = flat.normalized();
         }
         const btScalar into = delta.dot(across);
+        // Up walkable ground the move keeps its headway and rises with the ground.
         if (into < 0.0f)
-            delta -= across * into;
+            delta -= climbs ? btVector3(0.0f, into / across.y(), 0.0f) : across * into;
         if (delta.dot(wanted) <= 0.0f)
             return;
     }
@@ -163,7 +204,7 @@ std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVe
     }
     const btVector3 direction = delta / length;
     const btVector3 target = position + delta;
-    NearestBlocker nearest(self, position, target);
+    NearestBlocker nearest(self, position, target, btVector3(settings.radius, settings.halfHeight, settings.radius));
     world.convexSweepTest(&shape, bullet::pose(position), bullet::pose(target), nearest, 0.0f);
     if (!nearest.hasHit()) {
         position = target;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/NearestRay.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SceneOrder.h"
 
@@ -80,17 +81,6 @@ public:
 bool passes(const ColliderProxy* proxy, const QueryFilter& filter) {
     return proxy && (filter.hitTriggers || !proxy->trigger) && proxy->object != filter.ignore;
 }
-
-class NearestRayHit final : public btCollisionWorld::ClosestRayResultCallback {
-public:
-    NearestRayHit(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestRayResultCallback(from, to), filter(filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(proxyOf(proxy), filter); }
-
-private:
-    QueryFilter filter;
-};
 
 class Overlaps final : public btCollisionWorld::ContactResultCallback {
 public:
@@ -398,16 +388,14 @@ struct PhysicsWorld::Impl {
     }
 
     std::optional<RaycastHit> ray(const btVector3& from, const btVector3& to, float length,
-                                  const QueryFilter& filter) const {
-        NearestRayHit nearest(from, to, filter);
-        dynamics.rayTest(from, to, nearest);
-        if (!nearest.hasHit())
+                                  const QueryFilter& filter) {
+        NearestRay nearest(from, to, filter);
+        broadphase.rayTest(from, to, nearest);
+        if (!nearest.hit)
             return std::nullopt;
-        const ColliderProxy& p = *proxyOf(nearest.m_collisionObject);
-        const math::Vec3 normal = fromBt(nearest.m_hitNormalWorld);
-        return RaycastHit{p.collider, p.object, fromBt(nearest.m_hitPointWorld),
-                          glm::length(normal) > 0.0f ? glm::normalize(normal) : normal,
-                          nearest.m_closestHitFraction * length};
+        const ColliderProxy& p = *nearest.hit;
+        return RaycastHit{p.collider, p.object, fromBt(from.lerp(to, nearest.fraction)), fromBt(nearest.normal),
+                          nearest.fraction * length};
     }
 
     btDefaultCollisionConfiguration configuration;

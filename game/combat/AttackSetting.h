@@ -35,7 +35,9 @@ namespace hari {
 /// Reads the record key by key, so a fault names its member ("preAttackDelay: ...").
 template <>
 struct FieldCodec<combat::AttackSetting> {
+    /// Members left out keep their defaults; the record is kept only when it reads cleanly.
     static std::string read(const nlohmann::json& v, combat::AttackSetting& out, LoadContext& context);
+    /// Every member, references as "#id" or "@Name".
     static nlohmann::json write(const combat::AttackSetting& v);
     /// Copies every member; an attack point inside the copied hierarchy points into the copy.
     static void copy(const combat::AttackSetting& from, combat::AttackSetting& to, const CloneMap& clones);

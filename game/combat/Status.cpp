@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace hari::combat {
 
@@ -15,7 +16,8 @@ constexpr float flinchSeconds = 0.2f;
 // Health arithmetic in 64 bits: amounts come from scene data and messages, so a sum must
 // not overflow before it is clamped.
 int clampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
 } // namespace
@@ -38,7 +40,9 @@ void Status::OnDamage(int dmg) {
     Death();
 }
 
-void Status::Healing(int amount) { health = clampToInt(std::min<std::int64_t>(std::int64_t(health) + amount, maxHealth)); }
+void Status::Healing(int amount) {
+    health = clampToInt(std::min<std::int64_t>(std::int64_t(health) + amount, maxHealth));
+}
 
 void Status::Flinch() {
     if (flinch)

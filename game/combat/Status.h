@@ -19,6 +19,7 @@ public:
     int attack = 5;
     /// Kept with the character; damage does not depend on it.
     int defense = 3;
+    /// Upper bound of health.
     int maxHealth = 100;
     /// 0 … maxHealth, except after DamagePercent lowered the maximum below it.
     int health = 100;

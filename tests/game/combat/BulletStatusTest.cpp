@@ -33,7 +33,7 @@ TEST(BulletStatus, FliesThroughItsOwnSideAndUntaggedObjectsIntoTheFirstOpponent)
         EXPECT_EQ(a.status("ally").health, 100) << c.side;
         EXPECT_EQ(a.status("crate").health, 100) << c.side;
         ASSERT_EQ(a.count("Spark"), 1) << c.side;
-        EXPECT_NEAR(a.t.world.find("Spark")->position().z, 8.4f, 0.5f) << c.side << ": spawned where the bolt hit";
+        EXPECT_NEAR(a.copyOf("Spark").position().z, 8.4f, 0.5f) << c.side << ": spawned where the bolt hit";
     }
 }
 
@@ -41,6 +41,7 @@ TEST(BulletStatus, AWallStopsTheBoltWithItsHitEffectAndNoDamage) {
     for (const std::string side : {"Player", "Enemy"}) {
         CombatArena a;
         a.loadArena();
+        a.t.object("ally").tag = side;
         a.t.object("enemy").setActive(false);
         Ref<GameObject> bolt = a.fire(side).gameObject();
         a.t.run(0.6f);
@@ -48,7 +49,7 @@ TEST(BulletStatus, AWallStopsTheBoltWithItsHitEffectAndNoDamage) {
         a.t.run(0.2f);
         EXPECT_FALSE(bolt) << side;
         ASSERT_EQ(a.count("Spark"), 1) << side;
-        EXPECT_NEAR(a.t.world.find("Spark")->position().z, 13.4f, 0.5f) << side;
+        EXPECT_NEAR(a.copyOf("Spark").position().z, 13.4f, 0.5f) << side;
         EXPECT_EQ(a.status("ally").health, 100) << side;
         EXPECT_EQ(a.status("crate").health, 100) << side;
         a.t.run(0.5f);
@@ -71,6 +72,19 @@ TEST(BulletStatus, APenetratingBoltHitsEveryOpponentOnceAndLivesItsDuration) {
     EXPECT_TRUE(bolt) << "alive at 1.45 s";
     a.t.run(0.1f);
     EXPECT_FALSE(bolt) << "gone after its 1.5 s";
+}
+
+TEST(BulletStatus, ABoltEnteringTwoOpponentsAtOnceHurtsOnlyOne) {
+    CombatArena a;
+    a.loadArena();
+    GameObject& second = a.t.object("crate");
+    second.tag = "Enemy";
+    second.setPosition({0.3f, 0, 9});
+    Ref<GameObject> bolt = a.fire().gameObject();
+    a.t.run(0.5f);
+    EXPECT_FALSE(bolt);
+    EXPECT_EQ(a.status("enemy").health + a.status("crate").health, 190) << "spent by its first hit";
+    EXPECT_EQ(a.count("Spark"), 1);
 }
 
 TEST(BulletStatus, BecomesAKinematicTriggerThatFliesStraightAndEndsAfterItsDuration) {
@@ -109,7 +123,7 @@ TEST(BulletStatus, TenHitsKillAHundredHealthEnemyWhichLeavesItsCorpse) {
     a.t.run(0.6f);
     EXPECT_TRUE(a.gone("enemy"));
     ASSERT_EQ(a.count("Corpse"), 1);
-    GameObject& corpse = *a.t.world.find("Corpse");
+    GameObject& corpse = a.copyOf("Corpse");
     EXPECT_NEAR(glm::distance(corpse.position(), math::Vec3(0, 0, 9)), 0.0f, 1e-4f);
     EXPECT_NEAR(corpse.eulerAngles().y, 180.0f, 1e-3f);
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 
 namespace hari::test {
@@ -39,12 +40,21 @@ struct CombatArena {
 
     combat::Status& status(const std::string& id) { return *t.object(id).getComponent<combat::Status>(); }
 
-    /// Objects named `name` in the world.
+    /// Copies of template `name` in the world.
     int count(const std::string& name) const {
         int n = 0;
         for (const auto& object : t.world.objects())
-            n += object->name == name ? 1 : 0;
+            n += object->name == name + "(Clone)" ? 1 : 0;
         return n;
+    }
+
+    /// The first copy of template `name`; fails the test when there is none.
+    GameObject& copyOf(const std::string& name) {
+        GameObject* found = t.world.find(name + "(Clone)");
+        EXPECT_NE(found, nullptr) << "no copy of " << name;
+        if (!found)
+            throw std::runtime_error("no copy of " + name);
+        return *found;
     }
 
     bool gone(const std::string& id) const { return t.world.findById(id) == nullptr; }

@@ -45,7 +45,8 @@ json attackerScene(json attack) {
 TEST(CombatAttackSetting, ReadsAsANestedRecordAndCopiesWithItsCharacter) {
     registerAttacker();
     CombatArena a;
-    a.t.load(attackerScene({{"attackPrefab", "@Bolt"}, {"attackPoint", "#hand"}, {"preAttackDelay", 0.1}, {"maxCombo", 3}}));
+    a.t.load(attackerScene(
+        {{"attackPrefab", "@Bolt"}, {"attackPoint", "#hand"}, {"preAttackDelay", 0.1}, {"maxCombo", 3}}));
     GameObject& fighter = a.t.object("fighter");
     const AttackSetting& read = fighter.getComponent<Attacker>()->attack;
     EXPECT_EQ(read.attackPoint.get(), &a.t.object("hand"));
@@ -156,8 +157,9 @@ struct BarScene {
         json bar = {{"type", "HealthBar"}, {"hpBar", "#bar"}};
         if (wired)
             bar["player"] = "#hero";
-        t.load({{"objects", json::array({{{"id", "hero"}, {"tag", "Player"}, {"components", json::array({{{"type", "Status"}}})}},
-                                         {{"id", "bar"}, {"components", json::array({{{"type", "Image"}}, bar})}}})}});
+        const json hero = {{"id", "hero"}, {"tag", "Player"}, {"components", json::array({{{"type", "Status"}}})}};
+        const json image = {{"id", "bar"}, {"components", json::array({{{"type", "Image"}}, bar})}};
+        t.load({{"objects", json::array({hero, image})}});
         t.frames(1);
     }
     Status& status() { return *t.object("hero").getComponent<Status>(); }
@@ -170,7 +172,8 @@ TEST(CombatHealthBar, SlidesOneBarPerRealSecondAndStopsOnTheHealthEvenWhilePause
     for (float timeScale : {1.0f, 0.0f}) {
         for (bool wired : {true, false}) {
             BarScene s(wired);
-            const std::string what = std::string(wired ? "wired" : "found by tag") + " at scale " + std::to_string(timeScale);
+            const std::string what =
+                std::string(wired ? "wired" : "found by tag") + " at scale " + std::to_string(timeScale);
             s.t.world.time.timeScale = timeScale;
             s.status().health = 50;
             s.t.frames(15);
@@ -199,12 +202,13 @@ TEST(CombatDeath, ADeathClipShowsTheDyingObjectThenRemovesTheCorpse) {
     TestWorld t;
     json clip = {{"name", "Die"},
                  {"length", 1.0},
-                 {"events", json::array({{{"t", 0.4}, {"call", "Death.Dying"}}, {{"t", 1.0}, {"call", "Death.Dead"}}})}};
+                 {"events",
+                  json::array({{{"t", 0.4}, {"call", "Death.Dying"}}, {{"t", 1.0}, {"call", "Death.Dead"}}})}};
     t.load({{"objects",
              json::array({{{"id", "body"},
                            {"components", json::array({{{"type", "Death"}, {"dying", "#ghost"}},
                                                        {{"type", "ClipAnimation"}, {"clips", json::array({clip})},
-                                                        {"defaultClip", "Die"}}})}},
+                                                        {"defaultClip", "Die"}, {"playOnCreate", true}}})}},
                           {{"id", "ghost"}, {"active", false}},
                           {{"id", "plain"}, {"components", json::array({{{"type", "Death"}}})}}})}});
     t.run(0.5f);
@@ -231,10 +235,11 @@ TEST(CombatChangeMaterial, SwapsTheOwnRendererToItsMaterial) {
     TestWorld t;
     t.world.assets.add(AssetKind::Material, "Enemy");
     t.world.assets.add(AssetKind::Material, "HitFlash");
-    t.load({{"objects", json::array({{{"id", "skin"},
-                                      {"components", json::array({{{"type", "MeshRenderer"}, {"material", "Enemy"}},
-                                                                  {{"type", "ChangeMaterial"}, {"swapMaterial", "HitFlash"}}})}},
-                                     {{"id", "bare"}, {"components", json::array({{{"type", "ChangeMaterial"}}})}}})}});
+    const json skin = {{"id", "skin"},
+                       {"components", json::array({{{"type", "MeshRenderer"}, {"material", "Enemy"}},
+                                                   {{"type", "ChangeMaterial"}, {"swapMaterial", "HitFlash"}}})}};
+    const json bare = {{"id", "bare"}, {"components", json::array({{{"type", "ChangeMaterial"}}})}};
+    t.load({{"objects", json::array({skin, bare})}});
     t.world.sendMessage(t.object("skin"), "SwapMaterial");
     EXPECT_EQ(t.object("skin").getComponent<MeshRenderer>()->material.name, "HitFlash");
     t.world.sendMessage(t.object("bare"), "SwapMaterial");

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/physics/CharacterCapsule.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 
 #include <functional>
@@ -85,9 +86,12 @@ struct WalkInBedroom {
     GameObject& visitor(const std::string& id, bool onCapsule) {
         GameObject& o = t.object(id);
         o.setPosition(math::Vec3(-5, 0, 0) + t.object(target).position());
-        if (onCapsule)
+        // Every collider of the visitor enters on its own, so the capsule stands in for the
+        // fixture's collider rather than joining it.
+        if (onCapsule) {
+            o.getComponent<Collider>()->setEnabled(false);
             o.addComponent<CharacterCapsule>();
-        else
+        } else
             o.addComponent<PhysicsBody>().isKinematic = true;
         return o;
     }

@@ -1,0 +1,102 @@
+#include "game/events/AnimateText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <utility>
+
+namespace hari::events {
+
+namespace {
+
+constexpr float advanceDelay = 1.5f;
+
+/// Bytes of the UTF-8 letter that starts at `index`, so that a letter is never shown half.
+std::size_t letterLength(const std::string& text, std::size_t index) {
+    std::size_t end = index + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return end - index;
+}
+
+} // namespace
+
+void AnimateText::onStart() {
+    takeOwnText();
+    begin = true;
+}
+
+void AnimateText::onUpdate() {
+    if (!textUI)
+        return;
+    if (confirmPressed())
+        DoneText();
+    if (!begin)
+        return;
+    // A letter frame adds no time, so each letter lasts at least one frame beyond the delay.
+    if (wait >= delay)
+        typeNextLetter();
+    else
+        wait += world().time.unscaledDeltaTime;
+    textUI->text = showText;
+}
+
+void AnimateText::StartAnimate(std::string strComplete) {
+    takeOwnText();
+    ++line;
+    i = 0;
+    showText.clear();
+    wordComplete = std::move(strComplete);
+    begin = true;
+}
+
+void AnimateText::DoneText() {
+    if (begin) {
+        showText = wordComplete;
+        if (textUI)
+            textUI->text = showText;
+        begin = false;
+        return;
+    }
+    ++line;
+    if (source)
+        source->FinishDialogue();
+}
+
+void AnimateText::Baga() { startRoutine(DelayNextPage(line)); }
+
+Routine AnimateText::DelayNextPage(std::uint64_t owner) {
+    world().time.timeScale = 1.0f;
+    co_await seconds(advanceDelay);
+    if (line != owner)
+        co_return;
+    begin = false;
+    DoneText();
+}
+
+bool AnimateText::confirmPressed() const {
+    const Input& input = world().input;
+    return input.getButtonDown("Fire1") || input.getKeyDown("Return") || input.getButtonDown("A");
+}
+
+void AnimateText::takeOwnText() {
+    if (!textUI)
+        textUI = gameObject().getComponent<Text>();
+}
+
+void AnimateText::typeNextLetter() {
+    const auto at = static_cast<std::size_t>(i);
+    if (at < wordComplete.size()) {
+        const std::size_t length = letterLength(wordComplete, at);
+        showText.append(wordComplete, at, length);
+        i += static_cast<int>(length);
+    }
+    wait = 0.0f;
+    if (i >= static_cast<int>(wordComplete.size())) {
+        if (autoText && begin)
+            Baga();
+        begin = false;
+    }
+}
+
+} // namespace hari::events

@@ -1,0 +1,11 @@
+#include "game/events/Dialogues.h"
+
+#include "game/progress/RequiredSwitch.h"
+
+namespace hari::events {
+
+void Dialogues::OpenDialog() { progress::setActiveRequired(*this, "Canvas", Canvas, true); }
+
+void Dialogues::CloseDialog() { progress::setActiveRequired(*this, "Canvas", Canvas, false); }
+
+} // namespace hari::events

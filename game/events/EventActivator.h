@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace hari {
+class Image;
+class Text;
+} // namespace hari
+
+namespace hari::events {
+
+class EventSetting;
+
+/// How an event starts.
+enum class StartConditions { KeyTrigger, Collide, TriggerEnter, AutoStart, None };
+
+/// Head of an event object: starts its step list, freezes the player and swaps the on-screen
+/// controls while it runs, and keeps the index of the current step.
+class EventActivator final : public Component {
+public:
+    /// Set while a frozen event runs; the player controller, enemies and camera hold still.
+    static bool globalFreeze;
+
+    int runEvent = 0;
+    StartConditions startCondition = StartConditions::KeyTrigger;
+    bool lookAtPlayer = false;
+    bool lockYAngle = false;
+    bool freezePlayerDuringEvent = false;
+    bool eventRunning = false;
+    Ref<GameObject> mainPlayer;
+    Ref<GameObject> audios;
+    Ref<GameObject> tombol;
+    Ref<GameObject> tombol2;
+    Ref<GameObject> moving;
+    Ref<Text> DialogText;
+    Ref<Image> textBoxVar;
+    Ref<Text> nameText;
+
+    void onStart() override;
+    void onUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onCollisionEnter(Collision& collision) override;
+    /// An event that goes away while it holds the freeze (its object deleted by one of its
+    /// steps, or its scene replaced) lifts it, or the player would stay frozen for good.
+    void onDestroy() override;
+
+    /// Starts the event from its first step unless it already runs.
+    void ActivateEvent();
+    /// ActivateEvent for on-screen buttons: only key-triggered events start.
+    void ActivateTrigger();
+    /// Starts the event at step `id`, running or not.
+    void ActivateEventId(int id);
+    /// Freezes the player and swaps the on-screen controls.
+    void FreezePlayer();
+    /// Ends the event: lifts the freeze it set and goes back to the first step.
+    void EndEvent();
+    /// Fills `mainPlayer` from the "Player" tag when empty.
+    void FindPlayer();
+    /// Turns toward the player for one second.
+    Routine LookPlayer();
+
+    /// The step list: the EventSetting components of this object, in component order.
+    std::vector<EventSetting*> steps() const;
+    /// Makes step `id` current and runs it; an index outside the list is logged and ends the
+    /// event.
+    void runStep(int id);
+
+    static void describe(TypeBuilder<EventActivator>& t);
+
+private:
+    bool onLooking = false;
+    /// FreezePlayer ran and EndEvent has not yet lifted it.
+    bool holdsFreeze = false;
+};
+
+} // namespace hari::events
+
+namespace hari {
+
+template <>
+struct EnumNames<events::StartConditions> {
+    static constexpr std::array<std::string_view, 5> names{"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
+                                                           "None"};
+};
+
+} // namespace hari

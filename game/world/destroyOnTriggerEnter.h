@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <vector>
+
+namespace hari::world {
+
+/// When the player enters its trigger, destroys the listed objects, then, with `selfDestroy`,
+/// its own object. Without `selfDestroy` it fires at every entry.
+class destroyOnTriggerEnter final : public Component {
+public:
+    /// Objects destroyed, in list order; the scene must set every element.
+    std::vector<Ref<GameObject>> objectsToDelete;
+    /// Destroys this component's object after an entry.
+    bool selfDestroy = true;
+
+    /// Fires when the entering collider's object is tagged "Player".
+    void onTriggerEnter(Collider& other) override;
+
+    /// Lists the fields for scene files and the dump.
+    static void describe(TypeBuilder<destroyOnTriggerEnter>& t) {
+        t.field("objectsToDelete", &destroyOnTriggerEnter::objectsToDelete)
+            .field("selfDestroy", &destroyOnTriggerEnter::selfDestroy);
+    }
+};
+
+} // namespace hari::world

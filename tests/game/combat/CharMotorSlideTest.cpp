@@ -1,0 +1,65 @@
+#include "CharMotorFixture.h"
+
+namespace hari::test {
+namespace {
+
+using combat::CharMotor;
+
+// A hero set down on a 60 degree ramp rising along +z, far up, under a slope limit of 45.
+struct SteepRamp {
+    SteepRamp() {
+        s.floor();
+        s.ramp(60, 2, 120);
+        const float along = 110.0f;
+        const float rad = glm::radians(60.0f);
+        motor.gameObject().setPosition({0, along * std::sin(rad) + 0.3f, 2 + along * std::cos(rad)});
+    }
+
+    MotorScene s;
+    CharMotor& motor = s.hero({0, 0, 0}, 45);
+};
+
+TEST(CharMotorSlide, TooSteepGroundSlidesItDownAtSlidingSpeedSteeredByTheInput) {
+    // Steering along the slide weighs 0.4, across it 1.
+    struct Case {
+        const char* name;
+        bool enabled;
+        math::Vec3 input;
+        float downhill;
+        float across;
+    };
+    for (const Case& c : {Case{"no input", false, {0, 0, 0}, 15, 0}, Case{"sliding enabled", true, {0, 0, 0}, 15, 0},
+                          Case{"pushing uphill", false, {0, 0, 1}, 15 * 0.6f, 0},
+                          Case{"pushing downhill", false, {0, 0, -1}, 15 * 1.4f, 0},
+                          Case{"steering across", false, {1, 0, 0}, 15, 15}}) {
+        SteepRamp r;
+        r.motor.sliding.enabled = c.enabled;
+        r.motor.inputMoveDirection = c.input;
+        r.s.steps(50);
+        ASSERT_TRUE(r.motor.grounded) << c.name;
+        EXPECT_TRUE(r.motor.TooSteep()) << c.name;
+        EXPECT_EQ(r.motor.IsSliding(), c.enabled) << c.name << ": sliding.enabled only tells";
+        // The velocity achieved, turned back from the slope into the desired horizontal plane.
+        const math::Vec3 v = r.motor.movement.velocity;
+        EXPECT_NEAR(glm::length(v), std::hypot(c.downhill, c.across), 0.3f) << c.name;
+        EXPECT_LT(v.z, 0.0f) << c.name << ": down the slope";
+        EXPECT_GE(v.x, 0.0f) << c.name;
+    }
+}
+
+TEST(CharMotorSlide, AJumpFromTooSteepGroundLeansAwayFromTheSlope) {
+    SteepRamp r;
+    r.s.steps(10);
+    ASSERT_TRUE(r.motor.TooSteep());
+    const math::Vec3 normal = r.motor.groundNormal;
+    r.motor.inputJump = true;
+    r.s.steps(1);
+    ASSERT_TRUE(r.motor.IsJumping());
+    const math::Vec3 dir = r.motor.jumping.jumpDir;
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(dir, math::up))), 30.0f, 0.5f) << "halfway to the 60 degree normal";
+    EXPECT_NEAR(glm::dot(glm::normalize(math::Vec3(dir.x, 0, dir.z)), glm::normalize(math::Vec3(normal.x, 0, normal.z))), 1.0f,
+                1e-4f);
+}
+
+} // namespace
+} // namespace hari::test

@@ -1,0 +1,153 @@
+#include "EventStepFixture.h"
+#include "support/TestWorld.h"
+
+#include "engine/ui/Text.h"
+#include "game/events/AnimateText.h"
+
+#include <string>
+
+namespace hari::test {
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+/// At 60 frames per second a letter takes three frames of waiting and one of typing.
+constexpr int framesPerLetter = 4;
+constexpr int advanceFrames = 90;
+
+class AnimateTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.world.input.loadBindings(
+            nlohmann::json::parse(R"({"buttons": {"Fire1": ["left ctrl"], "A": ["joystick button 0"]}})"),
+            "test bindings"));
+        GameObject& box = t.world.createObject("TextBox");
+        text = &box.addComponent<Text>();
+        typer = &box.addComponent<events::AnimateText>();
+        typer->source = event.waitingStep;
+    }
+
+    void press(const std::string& control) {
+        t.world.input.press(control);
+        t.frames(1);
+        t.world.input.release(control);
+    }
+
+    /// Frames until a line of `letters` letters, started now, is complete.
+    static int typingFrames(int letters) { return framesPerLetter * (letters > 0 ? letters : 1); }
+
+    TestWorld t;
+    CountingEvent event{t.world};
+    Text* text = nullptr;
+    events::AnimateText* typer = nullptr;
+};
+
+TEST_F(AnimateTextTest, TypesOneLetterPerDelayOfRealTimeEvenWhenTheGameIsPaused) {
+    struct Case {
+        float dt;
+        float timeScale;
+        int framesPerLetter;
+    };
+    for (const Case& c : {Case{frame, 1.0f, 4}, Case{frame, 0.0f, 4}, Case{1.0f / 30.0f, 1.0f, 3}}) {
+        SCOPED_TRACE(testing::Message() << "dt " << c.dt << ", time scale " << c.timeScale);
+        t.world.time.timeScale = c.timeScale;
+        typer->StartAnimate("Halo");
+        for (int letters = 1; letters <= 4; ++letters) {
+            t.frames(c.framesPerLetter - 1, c.dt);
+            EXPECT_EQ(text->text, std::string("Halo").substr(0, letters - 1));
+            t.frames(1, c.dt);
+            EXPECT_EQ(text->text, std::string("Halo").substr(0, letters));
+        }
+    }
+}
+
+TEST_F(AnimateTextTest, ALetterOfSeveralBytesAppearsWhole) {
+    typer->StartAnimate("é!");
+    t.frames(framesPerLetter);
+    EXPECT_EQ(text->text, "é");
+}
+
+TEST_F(AnimateTextTest, TheFirstConfirmCompletesTheLineAndTheSecondClosesIt) {
+    for (const char* control : {"Fire1", "Return", "A"}) {
+        SCOPED_TRACE(control);
+        const int before = event.advances();
+        typer->StartAnimate("Selamat pagi");
+        t.frames(framesPerLetter * 2);
+        press(control);
+        EXPECT_EQ(text->text, "Selamat pagi");
+        EXPECT_EQ(event.advances(), before);
+        t.frames(advanceFrames + 30);
+        EXPECT_EQ(event.advances(), before) << "a completed-by-confirm line has no automatic advance";
+        press(control);
+        EXPECT_EQ(event.advances(), before + 1);
+        t.frames(1);
+        EXPECT_EQ(event.advances(), before + 1) << "a held control confirms only on the frame it is pressed";
+    }
+}
+
+TEST_F(AnimateTextTest, ACompleteLineClosesItselfAfterOneAndAHalfSecondsAndRestartsTime) {
+    for (const std::string& line : {std::string("Hi"), std::string()}) {
+        SCOPED_TRACE("line '" + line + "'");
+        const int before = event.advances();
+        t.world.time.timeScale = 0.0f;
+        typer->StartAnimate(line);
+        t.frames(typingFrames(static_cast<int>(line.size())) - 1);
+        EXPECT_EQ(t.world.time.timeScale, 0.0f);
+        t.frames(1);
+        EXPECT_EQ(text->text, line);
+        EXPECT_EQ(t.world.time.timeScale, 1.0f) << "the pause before the advance runs in game time";
+        t.frames(advanceFrames - 2);
+        EXPECT_EQ(event.advances(), before);
+        t.frames(3);
+        EXPECT_EQ(event.advances(), before + 1);
+    }
+}
+
+TEST_F(AnimateTextTest, AnAdvanceNeverClosesTheLineAfterItsOwn) {
+    const std::string next = "Baris kedua yang panjang sekali untuk diketik";
+    for (const bool confirmFirst : {true, false}) {
+        SCOPED_TRACE(confirmFirst ? "first line closed by a confirm" : "first line replaced");
+        const int before = event.advances();
+        typer->StartAnimate("Hi");
+        t.frames(typingFrames(2));
+        t.frames(30);
+        if (confirmFirst)
+            press("Fire1");
+        typer->StartAnimate(next);
+        t.frames(advanceFrames);
+        EXPECT_EQ(event.advances(), before + (confirmFirst ? 1 : 0));
+        EXPECT_LT(text->text.size(), next.size()) << "the second line is still typing";
+    }
+}
+
+TEST_F(AnimateTextTest, BagaClosesTheShownLineAfterThePause) {
+    typer->StartAnimate("Sebentar");
+    press("Return");
+    typer->Baga();
+    t.frames(advanceFrames + 1);
+    EXPECT_EQ(event.advances(), 1);
+}
+
+TEST(AnimateText, WithoutAScreenTextNothingHappens) {
+    TestWorld t;
+    CountingEvent event(t.world);
+    auto& typer = t.world.createObject("NoText").addComponent<events::AnimateText>();
+    typer.source = event.waitingStep;
+    t.world.time.timeScale = 0.0f;
+    typer.StartAnimate("Hi");
+    t.frames(advanceFrames * 2);
+    EXPECT_EQ(event.advances(), 0);
+    EXPECT_EQ(t.world.time.timeScale, 0.0f) << "no automatic advance was started";
+}
+
+TEST(AnimateText, ALineSetInTheSceneTypesFromTheStartIntoItsOwnText) {
+    TestWorld t;
+    t.load(nlohmann::json::parse(R"({"objects": [{"id": "box", "components": [
+        {"type": "Text"}, {"type": "AnimateText", "wordComplete": "Hi", "delay": 0}]}]})"));
+    t.frames(1);
+    EXPECT_EQ(t.object("box").getComponent<Text>()->text, "H") << "with no delay each frame types a letter";
+    t.frames(1);
+    EXPECT_EQ(t.object("box").getComponent<Text>()->text, "Hi");
+}
+
+} // namespace
+} // namespace hari::test
