@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleSweep.h"
 
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCast.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/ColliderProxy.h"
 
@@ -78,6 +79,17 @@ public:
         return ClosestConvexResultCallback::addSingleResult(result, true);
     }
 
+    /// A contact found without Bullet's help, kept when it blocks and is the nearest so far.
+    void offer(const btCollisionObject& object, const CapsuleCast::Contact& contact) {
+        if (!(contact.fraction < m_closestHitFraction) || !usable(contact.normal) ||
+            contact.normal.dot(direction) > -1e-4f)
+            return;
+        m_closestHitFraction = contact.fraction;
+        m_hitNormalWorld = contact.normal;
+        m_hitPointWorld = contact.point;
+        m_hitCollisionObject = &object;
+    }
+
 private:
     btVector3 awayFrom(const btCollisionObject& other) const {
         const btVector3 apart = horizontal(m_convexFromWorld - other.getWorldTransform().getOrigin());
@@ -90,6 +102,41 @@ private:
     btVector3 direction;
     btScalar radius;
     btVector3 low, high;
+};
+
+// Every collider whose bounds the swept capsule reaches, met by an exact cast where one is
+// known and by Bullet's sweep otherwise.
+class SweepCandidates final : public btBroadphaseAabbCallback {
+public:
+    SweepCandidates(NearestBlocker& nearest, const CapsuleCast& cast, const btConvexShape& shape,
+                    const btVector3& from, const btVector3& to)
+        : nearest(nearest), cast(cast), shape(shape), from(bullet::pose(from)), to(bullet::pose(to)) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!nearest.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+            return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        CapsuleCast::Contact contact;
+        switch (cast.against(proxyOf(object)->shape, object->getWorldTransform(), contact)) {
+        case CapsuleCast::Outcome::Miss:
+            break;
+        case CapsuleCast::Outcome::Hit:
+            nearest.offer(*object, contact);
+            break;
+        case CapsuleCast::Outcome::Unsolved:
+            btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), nearest, 0.0f);
+            break;
+        }
+        return true;
+    }
+
+private:
+    NearestBlocker& nearest;
+    const CapsuleCast& cast;
+    const btConvexShape& shape;
+    btTransform from;
+    btTransform to;
 };
 
 // The face of one collider below a point.
@@ -108,7 +155,7 @@ private:
 
 } // namespace
 
-CapsuleSweep::CapsuleSweep(const btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
+CapsuleSweep::CapsuleSweep(btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
                            const Settings& settings)
     : world(world), shape(shape), self(self), settings(settings) {}
 
@@ -204,8 +251,11 @@ std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVe
     }
     const btVector3 direction = delta / length;
     const btVector3 target = position + delta;
-    NearestBlocker nearest(self, position, target, btVector3(settings.radius, settings.halfHeight, settings.radius));
-    world.convexSweepTest(&shape, bullet::pose(position), bullet::pose(target), nearest, 0.0f);
+    const btVector3 extent(settings.radius, settings.halfHeight, settings.radius);
+    NearestBlocker nearest(self, position, target, extent);
+    const CapsuleCast cast(position, delta, settings.radius, settings.halfHeight - settings.radius);
+    SweepCandidates candidates(nearest, cast, shape, position, target);
+    world.getBroadphase()->aabbTest(lower(position, target) - extent, upper(position, target) + extent, candidates);
     if (!nearest.hasHit()) {
         position = target;
         delta.setZero();

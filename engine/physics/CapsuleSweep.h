@@ -9,10 +9,11 @@ namespace hari {
 
 struct ColliderProxy;
 
-/// The character capsule's move, done with convex sweeps against the collision world: an up
-/// pass (step offset and upward motion), a sideways pass that slides along what it meets and
-/// a down pass (downward motion and the step taken back). A blocked sideways move is tried
-/// again with the step offset and kept when it gets further and lands on walkable ground.
+/// The character capsule's move in three passes: up (step offset and upward motion), sideways
+/// (sliding along what it meets) and down (downward motion and the step taken back). A blocked
+/// sideways move is tried again with the step offset and kept when it gets further and lands on
+/// walkable ground. Each pass sweeps with exact casts where CapsuleCast knows the case and
+/// Bullet's convex sweep otherwise, both allowing no penetration, so the capsule never sinks.
 class CapsuleSweep {
 public:
     struct Settings {
@@ -38,7 +39,7 @@ public:
         std::vector<Hit> hits;
     };
 
-    CapsuleSweep(const btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
+    CapsuleSweep(btCollisionWorld& world, const btConvexShape& shape, const ColliderProxy& self,
                  const Settings& settings);
 
     /// Moves a capsule centred on `start` by `offset`; `mayStep` lets it climb ledges.
@@ -65,7 +66,7 @@ private:
     Support supportAt(const Hit& hit, const btVector3& centre) const;
     bool walkable(const btVector3& normal) const { return normal.y() >= settings.walkableCos - 1e-4f; }
 
-    const btCollisionWorld& world;
+    btCollisionWorld& world;
     const btConvexShape& shape;
     const ColliderProxy& self;
     Settings settings;

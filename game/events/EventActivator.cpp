@@ -23,9 +23,15 @@ void setActiveIfSet(const Ref<GameObject>& object, bool active) {
 constexpr int maxChainedSteps = 1000;
 int chainedSteps = 0;
 
+// The objects shown only during a frozen event are hidden until then, so inactive objects
+// count too; an active one wins.
 void fillByTag(World& world, Ref<GameObject>& object, std::string_view tag) {
-    if (!object)
-        object = world.findWithTag(tag);
+    if (object)
+        return;
+    object = world.findWithTag(tag);
+    for (const auto& candidate : world.objects())
+        if (!object && candidate->tag == tag)
+            object = candidate.get();
 }
 
 } // namespace

@@ -28,7 +28,9 @@ public:
     Ref<GameObject> lookAtObject;
     /// Share of the remaining turn made per second.
     float lookSpeed = 5.0f;
+    /// Moving is on.
     bool onMoving = false;
+    /// Turning toward `lookAtObject` is on.
     bool onLooking = false;
     /// Move through the object's CharacterCapsule instead of setting its position.
     bool useCharacterController = false;

@@ -44,7 +44,7 @@ TEST(AnimationCurve, ReadsKeysInTimeOrderAndNamesTheFaultyKey) {
         const char* error;
     };
     for (const Case& c : {Case{R"({"time": 0})", "expected an array of keys"},
-                          Case{R"([{"time": 0, "value": 1}, {"time": 0, "value": 2}])", "key 1: times must increase"},
+                          Case{R"([{"time": 0, "value": 1}, {"time": 0, "value": 2}])", "key 1: times must increase from key to key"},
                           Case{R"([{"value": 1}])", "key 0: missing \"time\""},
                           Case{R"([{"time": 0, "value": 1, "weight": 2}])", "key 0: unknown field 'weight'"}}) {
         AnimationCurve kept = curve;

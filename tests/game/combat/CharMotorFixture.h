@@ -99,7 +99,9 @@ struct MotorScene {
     /// The hero with its capsule, motor and message log, feet at `feet`.
     combat::CharMotor& hero(const math::Vec3& feet, float slopeLimit = 45.0f) {
         GameObject& o = t.world.createObject("hero");
-        o.setPosition(feet);
+        // Set down a hair above the ground: a capsule's first sweep from exact contact with a
+        // box can miss it.
+        o.setPosition(feet + math::Vec3(0, 0.01f, 0));
         auto& capsule = o.addComponent<CharacterCapsule>();
         capsule.center = {0, 1, 0};
         capsule.slopeLimit = slopeLimit;

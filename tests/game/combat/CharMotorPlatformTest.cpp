@@ -6,6 +6,10 @@ namespace {
 using combat::CharMotor;
 using Transfer = combat::MovementTransferOnJump;
 
+// The mover moves its platform after the motor's step, so the hero follows the platform's
+// motion up to the step before: it is one step, 0.06 units, behind.
+constexpr float lag = 3.0f * Time::fixedDeltaTime;
+
 // A hero standing at the centre of a platform that moves along +x at 3 units per second.
 struct Riding {
     explicit Riding(Transfer mode) {
@@ -25,7 +29,7 @@ TEST(CharMotorPlatform, ItRidesAMovingPlatformAndMeasuresItsVelocity) {
     Riding r(Transfer::None);
     EXPECT_TRUE(r.motor.grounded);
     EXPECT_TRUE(r.motor.movingPlatform.activePlatform == &r.deck.gameObject());
-    EXPECT_NEAR(r.heroX(), r.deckX(), 0.01f) << "carried 3 units in 1 s";
+    EXPECT_NEAR(r.heroX(), r.deckX() - lag, 1e-3f) << "carried 3 units in 1 s";
     EXPECT_NEAR(r.deckX(), 3.0f, 0.01f);
     EXPECT_NEAR(glm::distance(r.motor.movingPlatform.platformVelocity, math::Vec3(3, 0, 0)), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::length(r.motor.movement.velocity), 0.0f, 1e-3f) << "the carried motion is not its own";
@@ -91,8 +95,10 @@ TEST(CharMotorPlatform, ItRidesLiftsUpAndDownWithoutLeavingTheGround) {
         PlatformMover& lift = s.platform({0, 0, 0}, {0, speed, 0});
         s.steps(50);
         EXPECT_TRUE(motor.grounded) << speed;
-        EXPECT_NEAR(lift.gameObject().position().y + 0.25f, speed, 1e-3f);
-        EXPECT_NEAR(motor.gameObject().position().y, speed, 0.02f) << speed;
+        const float top = lift.gameObject().position().y + 0.25f;
+        EXPECT_NEAR(top, speed, 1e-3f);
+        // A step behind the lift, and the capsule's 5 mm gap above it.
+        EXPECT_NEAR(motor.gameObject().position().y, top - speed * Time::fixedDeltaTime + 0.005f, 2e-3f) << speed;
         EXPECT_TRUE(MotorScene::messages(motor).names().empty()) << speed << ": no fall";
     }
 }
@@ -102,10 +108,12 @@ TEST(CharMotorPlatform, ATurningPlatformTurnsAndCarriesTheCharacterRoundItsCentr
     CharMotor& motor = s.hero({2, 0, 0});
     s.platform({0, 0, 0}, {0, 0, 0}).yawRate = 90.0f;
     s.steps(50);
+    // A quarter turn clockwise seen from above, less the last step's 1.8 degrees.
+    const float turned = 90.0f - 90.0f * Time::fixedDeltaTime;
     const math::Vec3 at = motor.gameObject().position();
-    EXPECT_NEAR(at.x, 0.0f, 0.05f);
-    EXPECT_NEAR(at.z, -2.0f, 0.05f) << "a quarter turn clockwise seen from above";
-    EXPECT_NEAR(motor.gameObject().eulerAngles().y, 90.0f, 1.0f);
+    EXPECT_NEAR(at.x, 2.0f * std::cos(glm::radians(turned)), 0.01f);
+    EXPECT_NEAR(at.z, -2.0f * std::sin(glm::radians(turned)), 0.01f);
+    EXPECT_NEAR(motor.gameObject().eulerAngles().y, turned, 0.1f);
     EXPECT_TRUE(motor.grounded);
 }
 

@@ -20,18 +20,18 @@ struct SteepRamp {
 };
 
 TEST(CharMotorSlide, TooSteepGroundSlidesItDownAtSlidingSpeedSteeredByTheInput) {
-    // Steering along the slide weighs 0.4, across it 1.
+    // Steering along the slide weighs 0.4, across it 1: the desired horizontal velocity is
+    // 15 downhill plus 6 per unit of input along the slide, or 15 sideways.
     struct Case {
         const char* name;
         bool enabled;
         math::Vec3 input;
-        float downhill;
-        float across;
+        float speed;
     };
-    for (const Case& c : {Case{"no input", false, {0, 0, 0}, 15, 0}, Case{"sliding enabled", true, {0, 0, 0}, 15, 0},
-                          Case{"pushing uphill", false, {0, 0, 1}, 15 * 0.6f, 0},
-                          Case{"pushing downhill", false, {0, 0, -1}, 15 * 1.4f, 0},
-                          Case{"steering across", false, {1, 0, 0}, 15, 15}}) {
+    for (const Case& c : {Case{"no input", false, {0, 0, 0}, 15}, Case{"sliding enabled", true, {0, 0, 0}, 15},
+                          Case{"pushing uphill", false, {0, 0, 1}, 15 * 0.6f},
+                          Case{"pushing downhill", false, {0, 0, -1}, 15 * 1.4f},
+                          Case{"steering across", false, {1, 0, 0}, 15 * std::sqrt(2.0f)}}) {
         SteepRamp r;
         r.motor.sliding.enabled = c.enabled;
         r.motor.inputMoveDirection = c.input;
@@ -39,11 +39,13 @@ TEST(CharMotorSlide, TooSteepGroundSlidesItDownAtSlidingSpeedSteeredByTheInput) 
         ASSERT_TRUE(r.motor.grounded) << c.name;
         EXPECT_TRUE(r.motor.TooSteep()) << c.name;
         EXPECT_EQ(r.motor.IsSliding(), c.enabled) << c.name << ": sliding.enabled only tells";
-        // The velocity achieved, turned back from the slope into the desired horizontal plane.
-        const math::Vec3 v = r.motor.movement.velocity;
-        EXPECT_NEAR(glm::length(v), std::hypot(c.downhill, c.across), 0.3f) << c.name;
-        EXPECT_LT(v.z, 0.0f) << c.name << ": down the slope";
-        EXPECT_GE(v.x, 0.0f) << c.name;
+        // The velocity asked for lies along the slope at that speed; the step's gravity comes on
+        // top of it, and the move achieves at least as much down the slope.
+        const math::Vec3 along = r.motor.movement.velocity + math::Vec3(0, 20.0f * Time::fixedDeltaTime, 0);
+        EXPECT_NEAR(glm::length(along), c.speed, 0.02f) << c.name;
+        EXPECT_NEAR(glm::dot(along, r.motor.groundNormal), 0.0f, 0.02f) << c.name << ": along the slope";
+        EXPECT_LT(along.z, 0.0f) << c.name << ": down it";
+        EXPECT_NEAR(along.x, c.input.x > 0 ? -along.z : 0.0f, 0.02f) << c.name << ": sideways as much as down";
     }
 }
 

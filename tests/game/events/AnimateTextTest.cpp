@@ -127,6 +127,22 @@ TEST_F(AnimateTextTest, BagaClosesTheShownLineAfterThePause) {
     EXPECT_EQ(event.advances(), 1);
 }
 
+TEST_F(AnimateTextTest, ADialogueStepTypesItsLineHereAndIsClosedByTheSecondConfirm) {
+    typer->source = nullptr;
+    event.waitingStep->message = "Apa kabar?";
+    event.waitingStep->showText = text;
+    event.waitingStep->Activate();
+    EXPECT_EQ(typer->source, event.waitingStep);
+    t.frames(framesPerLetter * 3);
+    EXPECT_EQ(text->text, "Apa");
+    press("Fire1");
+    EXPECT_EQ(text->text, "Apa kabar?");
+    t.frames(1);
+    press("Fire1");
+    EXPECT_EQ(event.advances(), 1);
+    EXPECT_FALSE(text->gameObject().activeSelf()) << "closing the line hides its text";
+}
+
 TEST(AnimateText, WithoutAScreenTextNothingHappens) {
     TestWorld t;
     CountingEvent event(t.world);

@@ -13,11 +13,11 @@ using json = nlohmann::json;
 const json capsule = {{"type", "CharacterCapsule"}};
 
 // The on-screen controls an event swaps while it freezes the player.
-json controls() {
-    return json::array({{{"id", "buttons"}, {"tag", "Tombol"}},
-                        {{"id", "skip"}, {"tag", "Tombol2"}, {"active", false}},
-                        {{"id", "arrows"}, {"tag", "Moving"}, {"active", false}},
-                        {{"id", "music"}, {"tag", "Audiosource"}}});
+std::vector<json> controls() {
+    return {{{"id", "buttons"}, {"tag", "Tombol"}},
+            {{"id", "skip"}, {"tag", "Tombol2"}, {"active", false}},
+            {{"id", "arrows"}, {"tag", "Moving"}, {"active", false}},
+            {{"id", "music"}, {"tag", "Audiosource"}}};
 }
 
 // Walks `walker` along +x until the event runs or `frames` pass.
@@ -31,13 +31,13 @@ void walkIn(TestWorld& t, GameObject& walker, EventActivator& event, int frames 
 class EventActivatorStart : public EventScene {};
 
 TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControlsWhileFrozen) {
-    json objects = controls();
+    std::vector<json> objects = controls();
     objects.push_back({{"id", "enemy"}, {"tag", "Enemy"}, {"position", {-4, 0, -0.6}}, {"components", {capsule}}});
     objects.push_back({{"id", "player"}, {"tag", "Player"}, {"position", {-4, 0, 0.6}}, {"components", {capsule}}});
     json event = eventObject({step("Wait", {{"floatVar", 0.5}}),
                               step("SetObjectLocation", {{"target", "#player"}, {"vector3Var", {-6, 0, 0}}})},
                              {{"startCondition", "TriggerEnter"}, {"freezePlayerDuringEvent", true}, {"lookAtPlayer", true}});
-    event["components"].insert(event["components"].begin(), {{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}});
+    event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}});
     objects.push_back(event);
     start(objects);
     EXPECT_EQ(activator().tombol.get(), &t.object("buttons"));
@@ -65,7 +65,7 @@ TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControl
 
 TEST_F(EventActivatorStart, CollideStartsOnAnyCollision) {
     json event = eventObject({step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, {{"startCondition", "Collide"}});
-    event["components"].insert(event["components"].begin(), {{"type", "BoxCollider"}, {"size", {4, 1, 4}}});
+    event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {4, 1, 4}}});
     event["position"] = {0, -0.5, 0};
     start({event,
            {{"id", "ball"},
@@ -78,7 +78,7 @@ TEST_F(EventActivatorStart, CollideStartsOnAnyCollision) {
 }
 
 TEST_F(EventActivatorStart, AutoStartRunsAtStartWithoutMarkingTheEventRunning) {
-    json objects = controls();
+    std::vector<json> objects = controls();
     objects.push_back(eventObject({step("Wait", {{"floatVar", 0.2}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
                                   {{"startCondition", "AutoStart"}, {"freezePlayerDuringEvent", true}}));
     start(objects);
@@ -139,9 +139,9 @@ protected:
         t.world.input.loadBindings(json{{"buttons", {{"e", {"e"}}}}}, "test bindings");
         json event = eventObject({step("ControlVariable", {{"intVar", 1}, {"intVar2", 1}, {"math", "Plus"}}),
                                   step("Wait", {{"floatVar", 1}})},
-                                 {{"freezePlayerDuringEvent", true}});
+                                 {{"startCondition", "KeyTrigger"}, {"freezePlayerDuringEvent", true}});
         event["position"] = {0, 0, 1};
-        event["components"].insert(event["components"].begin(), {{"type", "BoxCollider"}, {"size", {0.5, 2, 0.5}}});
+        event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {0.5, 2, 0.5}}});
         start({{{"id", "player"}, {"tag", "Player"}, {"components", {{{"type", "PlayerActivateEvent"}}}}}, event});
     }
 

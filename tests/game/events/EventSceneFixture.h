@@ -33,7 +33,8 @@ inline nlohmann::json eventObject(const std::vector<nlohmann::json>& steps,
     activator["type"] = "EventActivator";
     if (!activator.contains("startCondition"))
         activator["startCondition"] = "None";
-    nlohmann::json components = nlohmann::json::array({activator});
+    nlohmann::json components = nlohmann::json::array();
+    components.push_back(activator);
     for (const nlohmann::json& s : steps)
         components.push_back(s);
     return {{"id", "event"}, {"name", "Event"}, {"components", components}};
@@ -45,8 +46,8 @@ inline nlohmann::json probeObject(int flag, const std::string& id = "probe") {
     return {{"id", id},
             {"name", "Probe"},
             {"components",
-             {{{"type", "EventActivator"}, {"startCondition", "None"}},
-              step("ControlBoolean", {{"intVar", flag}, {"boolVar", true}})}}};
+             nlohmann::json::array({{{"type", "EventActivator"}, {"startCondition", "None"}},
+                                    step("ControlBoolean", {{"intVar", flag}, {"boolVar", true}})})}};
 }
 
 /// The activator of the object `id`.
@@ -60,8 +61,10 @@ protected:
     void SetUp() override { resetEventGlobals(); }
     void TearDown() override { resetEventGlobals(); }
 
-    void start(const nlohmann::json& objects) {
-        t.load({{"objects", objects}});
+    void start(const std::vector<nlohmann::json>& objects) {
+        nlohmann::json scene = nlohmann::json::object();
+        scene["objects"] = objects;
+        t.load(scene);
         t.frames(1);
     }
     events::EventActivator& activator(const std::string& id = "event") { return activatorOf(t, id); }

@@ -41,7 +41,7 @@ bool near(const math::Vec3& a, const math::Vec3& b) { return glm::length(a - b) 
 // event has run through (checked in the frame after it started).
 struct InstantCase {
     std::string name;
-    json objects;
+    std::vector<json> objects;
     json step;
     std::function<void(TestWorld&)> check;
 };
@@ -90,8 +90,8 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
          step("SpawnPrefab",
               {{"objectVar", "#proto"}, {"vector3Var", {3, 0, 3}}, {"vector3Var2", {0, 30, 0}}, {"msgString", "ActivateEvent"}}),
          [](TestWorld& t) {
-             ASSERT_EQ(countNamed(t.world, "Probe"), 2);
-             GameObject* copy = lastNamed(t.world, "Probe");
+             ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
+             GameObject* copy = lastNamed(t.world, "Probe(Clone)");
              EXPECT_TRUE(near(copy->position(), {3, 0, 3}));
              EXPECT_NEAR(copy->eulerAngles().y, 30.0f, 1e-3f);
              EXPECT_TRUE(EventSetting::globalBoolean[5]) << "the copy gets the message";
@@ -99,16 +99,16 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
         {"SpawnPrefabAtObject at the target", {probeObject(5, "proto"), marker},
          step("SpawnPrefabAtObject", {{"objectVar", "#proto"}, {"target", "#marker"}}),
          [](TestWorld& t) {
-             ASSERT_EQ(countNamed(t.world, "Probe"), 2);
-             EXPECT_TRUE(near(lastNamed(t.world, "Probe")->position(), {-2, 1, 5}));
+             ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
+             EXPECT_TRUE(near(lastNamed(t.world, "Probe(Clone)")->position(), {-2, 1, 5}));
              EXPECT_FALSE(EventSetting::globalBoolean[5]) << "no message named";
          }},
         {"SpawnPrefabAtObject at the player", {probeObject(5, "proto"), player},
          step("SpawnPrefabAtObject", {{"objectVar", "#proto"}, {"targetIsPlayer", true}}),
          [](TestWorld& t) {
-             ASSERT_EQ(countNamed(t.world, "Probe"), 2);
-             EXPECT_TRUE(near(lastNamed(t.world, "Probe")->position(), {4, 0, 4}));
-             EXPECT_NEAR(lastNamed(t.world, "Probe")->eulerAngles().y, 90.0f, 1e-3f);
+             ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
+             EXPECT_TRUE(near(lastNamed(t.world, "Probe(Clone)")->position(), {4, 0, 4}));
+             EXPECT_NEAR(lastNamed(t.world, "Probe(Clone)")->eulerAngles().y, 90.0f, 1e-3f);
          }},
         {"SendMessage to the target", {probeObject(6)},
          step("SendMessage", {{"target", "#probe"}, {"msgString", "ActivateEvent"}}),
@@ -205,7 +205,7 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
         t.world.time.timeScale = 1.0f;
         t.world.assets.add(AssetKind::Sky, "NightSky");
         t.world.assets.add(AssetKind::Sound, "Theme");
-        json objects = c.objects;
+        std::vector<json> objects = c.objects;
         objects.push_back(eventObject({c.step, step("ControlBoolean", {{"intVar", doneFlag}, {"boolVar", true}})}));
         start(objects);
         activator().ActivateEvent();

@@ -22,7 +22,7 @@ protected:
         json thing = probeObject(9, "thing");
         thing["name"] = "Thing";
         thing["active"] = thingActive;
-        start({thing, {{"id", "watcher"}, {"position", {2, 0, 0}}, {"components", {watcher}}}});
+        start({thing, {{"id", "watcher"}, {"name", "Watcher"}, {"position", {2, 0, 0}}, {"components", {watcher}}}});
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(SpawnWatchers, EachActionOnAPass) {
     const std::vector<Case> cases{
         {"Spawn", true,
          [](TestWorld& t) {
-             EXPECT_EQ(countNamed(t.world, "Thing"), 2);
+             EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 1);
              EXPECT_TRUE(events::EventSetting::globalBoolean[9]);
          }},
         {"Enable", false,
@@ -83,22 +83,22 @@ TEST_F(SpawnWatchers, EachActionOnAPass) {
 TEST_F(SpawnWatchers, KeepUpdateWithoutStoppingActsOnEveryPassingFrame) {
     startWatcher({{"type", "SpawnCondition"}, {"varId", 1}, {"conditionValue", 1}, {"targetObject", "#thing"},
                   {"keepUpdate", true}, {"checkFromStart", false}, {"stopCheckingWhenPass", false}});
-    EXPECT_EQ(countNamed(t.world, "Thing"), 1);
+    EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 0);
     variable(1) = 1;
     t.frames(3);
-    EXPECT_EQ(countNamed(t.world, "Thing"), 4);
+    EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 3);
     variable(1) = 0;
     t.frames(2);
-    EXPECT_EQ(countNamed(t.world, "Thing"), 4);
+    EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 3);
 }
 
 TEST_F(SpawnWatchers, StopCheckingAndDestroyWhenPass) {
     startWatcher({{"type", "SpawnConditionBool"}, {"boolId", 2}, {"targetObject", "#thing"}, {"keepUpdate", true},
                   {"destroyWhenPass", true}});
-    EXPECT_EQ(countNamed(t.world, "Thing"), 1);
+    EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 0);
     flag(2) = true;
     t.frames(3);
-    EXPECT_EQ(countNamed(t.world, "Thing"), 2) << "one pass, then it stops";
+    EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 1) << "one pass, then it stops";
     EXPECT_EQ(t.world.findById("watcher"), nullptr);
 }
 
@@ -123,9 +123,9 @@ TEST_F(SpawnWatchers, AnIndexOutsideTheTablesIsLoggedAndStopsTheWatcher) {
         w["targetObject"] = "#thing";
         startWatcher(w);
         t.frames(2);
-        EXPECT_TRUE(logged(log::Level::Error, "'GameObject'"));
+        EXPECT_TRUE(logged(log::Level::Error, "'Watcher'"));
         EXPECT_TRUE(logged(log::Level::Error, "outside the event"));
-        EXPECT_EQ(countNamed(t.world, "Thing"), 1);
+        EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 0);
     }
 }
 
