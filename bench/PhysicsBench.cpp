@@ -65,7 +65,9 @@ void buildYard(hari::World& world) {
         const float angle = turn(random);
         legs.heading = {std::cos(angle), 0, std::sin(angle)};
     }
-    world.frame(hari::Time::fixedDeltaTime);
+    // A second of walking, as a scene has behind it by the time anyone casts.
+    for (int i = 0; i < 50; ++i)
+        world.frame(hari::Time::fixedDeltaTime);
 }
 
 double secondsOf(auto&& work) {
@@ -80,8 +82,6 @@ void physicsStepOf100WalkingCapsules(benchmark::State& state) {
     hari::log::setEcho(false);
     hari::World world;
     buildYard(world);
-    for (int i = 0; i < 50; ++i)
-        world.frame(hari::Time::fixedDeltaTime);
     double total = 0.0;
     for (auto _ : state) {
         const double step = secondsOf([&] { world.frame(hari::Time::fixedDeltaTime); });

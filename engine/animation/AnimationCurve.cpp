@@ -39,7 +39,8 @@ float AnimationCurve::evaluate(float time) const {
         return keys.front().value;
     if (time >= keys.back().time)
         return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return hermite(*(next - 1), *next, time);
 }
 
@@ -62,7 +63,8 @@ std::string FieldCodec<AnimationCurve>::read(const nlohmann::json& v, AnimationC
 nlohmann::json FieldCodec<AnimationCurve>::write(const AnimationCurve& v) {
     nlohmann::json keys = nlohmann::json::array();
     for (const AnimationCurve::Key& k : v.keys)
-        keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+        keys.push_back(
+            {{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
     return keys;
 }
 

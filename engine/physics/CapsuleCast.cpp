@@ -28,9 +28,10 @@ std::optional<Entry> enterCircle(const btVector3& p, const btVector3& v, btScala
     const btScalar disc = b * b - a * c;
     if (a < tiny || disc < 0.0f)
         return std::nullopt;
-    const btScalar t = std::max((-b - std::sqrt(disc)) / a, 0.0f);
-    if (b >= 0.0f || (-b - std::sqrt(disc)) / a < -touching || t > 1.0f)
+    const btScalar entry = (-b - std::sqrt(disc)) / a;
+    if (b >= 0.0f || entry < -touching || entry > 1.0f)
         return std::nullopt;
+    const btScalar t = std::max(entry, 0.0f);
     return Entry{t, btVector3(rx + v.x() * t, 0.0f, rz + v.z() * t) / r};
 }
 

@@ -103,19 +103,56 @@ std::optional<Entry> enter(const ColliderShape& shape, const btVector3& o, const
 
 NearestRay::NearestRay(const btVector3& from, const btVector3& to, const QueryFilter& filter)
     : from(from), to(to), filter(filter) {
-    const btVector3 direction = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-        m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-        m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = direction.dot(to - from);
+    const btVector3 delta = to - from;
+    for (int i = 0; i < 3; ++i)
+        inverse[i] = std::abs(delta[i]) < tiny ? BT_LARGE_FLOAT : 1.0f / delta[i];
 }
 
-bool NearestRay::process(const btBroadphaseProxy* proxy) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+void NearestRay::search(const btDbvt& tree, Stack& stack) {
+    btScalar entry = 0.0f;
+    if (!tree.m_root || !reaches(tree.m_root->volume, entry))
+        return;
+    stack.clear();
+    stack.emplace_back(tree.m_root, entry);
+    while (!stack.empty()) {
+        const auto [node, at] = stack.back();
+        stack.pop_back();
+        if (at > fraction)
+            continue;
+        if (node->isleaf()) {
+            test(*static_cast<const btBroadphaseProxy*>(node->data));
+            continue;
+        }
+        btScalar first = 0.0f;
+        btScalar second = 0.0f;
+        const bool hitsFirst = reaches(node->childs[0]->volume, first);
+        const bool hitsSecond = reaches(node->childs[1]->volume, second);
+        // The nearer branch goes on top, so it is searched first.
+        const bool firstNearer = first <= second;
+        if (hitsFirst && (!firstNearer || !hitsSecond))
+            stack.emplace_back(node->childs[0], first);
+        if (hitsSecond)
+            stack.emplace_back(node->childs[1], second);
+        if (hitsFirst && firstNearer && hitsSecond)
+            stack.emplace_back(node->childs[0], first);
+    }
+}
+
+// Branch-free slab test: each branch a search visits costs a few compares, not mispredictions.
+bool NearestRay::reaches(const btDbvtVolume& volume, btScalar& entry) const {
+    const btVector3 a = (volume.Mins() - from) * inverse;
+    const btVector3 b = (volume.Maxs() - from) * inverse;
+    const btScalar low = std::max({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::min(a.z(), b.z()), btScalar(0)});
+    const btScalar high = std::min({std::max(a.x(), b.x()), std::max(a.y(), b.y()), std::max(a.z(), b.z()), fraction});
+    entry = low;
+    return low <= high;
+}
+
+void NearestRay::test(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
     const auto* candidate = static_cast<const ColliderProxy*>(object->getUserPointer());
     if (!candidate || (candidate->trigger && !filter.hitTriggers) || candidate->object == filter.ignore)
-        return true;
+        return;
     const btTransform& pose = object->getWorldTransform();
     const btMatrix3x3 toLocal = pose.getBasis().transpose();
     const std::optional<Entry> entry = enter(candidate->shape, toLocal * (from - pose.getOrigin()), toLocal * (to - from));
@@ -124,7 +161,6 @@ bool NearestRay::process(const btBroadphaseProxy* proxy) {
         fraction = entry->t;
         normal = (pose.getBasis() * entry->normal).normalized();
     }
-    return true;
 }
 
 } // namespace hari

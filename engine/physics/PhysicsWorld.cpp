@@ -29,6 +29,11 @@ namespace {
 
 // Rays without an end stop here; much longer ones lose centimetres to float precision.
 constexpr float longestRay = 10000.0f;
+// Colliders added at once (a scene load) beyond which the broad phase is rebuilt in one go,
+// and the steps that takes to wait: Bullet moves colliders that keep still into its tree of
+// fixed ones two steps after they last moved.
+constexpr std::size_t burst = 32;
+constexpr int settling = 3;
 
 ColliderProxy* proxyOf(const btCollisionObject* object) {
     return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
@@ -278,6 +283,17 @@ struct PhysicsWorld::Impl {
         dynamics.updateSingleAabb(p.bulletObject.get());
     }
 
+    // Trees grown one insertion at a time, as a scene load grows them, answer queries slowly
+    // until rebuilt.
+    void tidyBroadphase() {
+        if (added >= burst) {
+            added = 0;
+            stepsToTidy = settling;
+        }
+        if (stepsToTidy > 0 && --stepsToTidy == 0)
+            broadphase.optimize();
+    }
+
     // Before the step: whatever code moved carries its colliders along, and bodies take the
     // velocities components gave them.
     void syncIn() {
@@ -390,7 +406,8 @@ struct PhysicsWorld::Impl {
     std::optional<RaycastHit> ray(const btVector3& from, const btVector3& to, float length,
                                   const QueryFilter& filter) {
         NearestRay nearest(from, to, filter);
-        broadphase.rayTest(from, to, nearest);
+        nearest.search(broadphase.m_sets[0], rayStack);
+        nearest.search(broadphase.m_sets[1], rayStack);
         if (!nearest.hit)
             return std::nullopt;
         const ColliderProxy& p = *nearest.hit;
@@ -408,6 +425,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
     ContactTracker contacts;
     std::uint64_t serials = 0;
+    std::size_t added = 0;
+    int stepsToTidy = 0;
+    NearestRay::Stack rayStack;
     bool stepping = false;
 };
 
@@ -424,6 +444,7 @@ void PhysicsWorld::beginStep() { impl->stepping = true; }
 void PhysicsWorld::step(float dt) {
     impl->stepping = true;
     impl->syncIn();
+    impl->tidyBroadphase();
     impl->dynamics.stepSimulation(dt, 0);
     impl->syncOut();
     impl->gatherContacts();
@@ -482,6 +503,7 @@ void PhysicsWorld::add(Collider& collider) {
     p.object = &collider.gameObject();
     p.capsule = dynamic_cast<CharacterCapsule*>(&collider);
     p.serial = ++impl->serials;
+    ++impl->added;
     p.index = impl->proxies.size();
     collider.proxy = &p;
     impl->proxies.push_back(std::move(owned));

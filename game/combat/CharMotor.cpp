@@ -267,7 +267,8 @@ bool CharMotor::transfersPlatformVelocity() const {
 
 void CharMotor::followPlatform() {
     GameObject& platform = *movingPlatform.activePlatform;
-    const math::Vec3 carried = platform.transformPoint(movingPlatform.activeLocalPoint) - movingPlatform.activeGlobalPoint;
+    const math::Vec3 carried =
+        platform.transformPoint(movingPlatform.activeLocalPoint) - movingPlatform.activeGlobalPoint;
     if (!isZero(carried))
         controller->move(carried);
     const math::Quat turned = platform.rotation() * movingPlatform.activeLocalRotation;

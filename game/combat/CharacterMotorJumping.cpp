@@ -8,7 +8,7 @@ namespace hari {
 using combat::CharacterMotorJumping;
 
 std::string FieldCodec<CharacterMotorJumping>::read(const nlohmann::json& v, CharacterMotorJumping& out,
-                                                     LoadContext& context) {
+                                                    LoadContext& context) {
     CharacterMotorJumping result;
     RecordReader record(v, context);
     record.optional("enabled", result.enabled)

@@ -16,7 +16,7 @@ std::string notNegative(float value) { return value >= 0.0f ? "" : "must be 0 or
 } // namespace
 
 std::string FieldCodec<CharacterMotorMovement>::read(const nlohmann::json& v, CharacterMotorMovement& out,
-                                                      LoadContext& context) {
+                                                     LoadContext& context) {
     CharacterMotorMovement result;
     RecordReader record(v, context);
     record.optional("maxForwardSpeed", result.maxForwardSpeed)

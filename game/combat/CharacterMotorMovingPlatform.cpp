@@ -19,13 +19,13 @@ nlohmann::json writeMatrix(const glm::mat4& m) {
 } // namespace
 
 std::string FieldCodec<CharacterMotorMovingPlatform>::read(const nlohmann::json& v, CharacterMotorMovingPlatform& out,
-                                                            LoadContext& context) {
+                                                           LoadContext& context) {
     CharacterMotorMovingPlatform result;
     RecordReader record(v, context);
     record.optional("enabled", result.enabled).optional("movementTransfer", result.movementTransfer);
     combat::refuseRunTimeKeys(record, {"hitPlatform", "activePlatform", "activeLocalPoint", "activeGlobalPoint",
-                                       "activeLocalRotation", "activeGlobalRotation", "lastMatrix",
-                                       "platformVelocity", "newPlatform"});
+                                       "activeLocalRotation", "activeGlobalRotation", "lastMatrix", "platformVelocity",
+                                       "newPlatform"});
     std::string error = record.finish();
     if (error.empty())
         out = std::move(result);

@@ -7,7 +7,7 @@ namespace hari {
 using combat::CharacterMotorSliding;
 
 std::string FieldCodec<CharacterMotorSliding>::read(const nlohmann::json& v, CharacterMotorSliding& out,
-                                                     LoadContext& context) {
+                                                    LoadContext& context) {
     CharacterMotorSliding result;
     RecordReader record(v, context);
     record.optional("enabled", result.enabled)

@@ -28,24 +28,42 @@ public:
     /// Set while a frozen event runs; the player controller, enemies and camera hold still.
     static bool globalFreeze;
 
+    /// Index of the current step.
     int runEvent = 0;
+    /// How the event starts.
     StartConditions startCondition = StartConditions::KeyTrigger;
+    /// Turn toward the player for a second when the event starts.
     bool lookAtPlayer = false;
+    /// That turn is about the vertical axis only.
     bool lockYAngle = false;
+    /// Freeze the player and swap the controls while the event runs.
     bool freezePlayerDuringEvent = false;
+    /// Set from the start of the event to its end.
     bool eventRunning = false;
+    /// The player; found by its tag when the turn starts.
     Ref<GameObject> mainPlayer;
+    /// The scene's audio object, found by the tag "Audiosource".
     Ref<GameObject> audios;
+    /// On-screen controls hidden during a frozen event ("Tombol").
     Ref<GameObject> tombol;
+    /// Object shown during a frozen event ("Tombol2").
     Ref<GameObject> tombol2;
+    /// Another object shown during a frozen event ("Moving").
     Ref<GameObject> moving;
+    /// Default text field of the dialogue steps.
     Ref<Text> DialogText;
+    /// Default dialogue box of the dialogue steps.
     Ref<Image> textBoxVar;
+    /// Default speaker-name field of the dialogue steps.
     Ref<Text> nameText;
 
+    /// Finds the controls by tag, starts an AutoStart event, tags a KeyTrigger one.
     void onStart() override;
+    /// Turns toward the player while the turn runs.
     void onUpdate() override;
+    /// The player entering the volume starts a TriggerEnter event.
     void onTriggerEnter(Collider& other) override;
+    /// Any collision starts a Collide event.
     void onCollisionEnter(Collision& collision) override;
     /// An event that goes away while it holds the freeze (its object deleted by one of its
     /// steps, or its scene replaced) lifts it, or the player would stay frozen for good.
@@ -72,6 +90,7 @@ public:
     /// event.
     void runStep(int id);
 
+    /// Fields and operations for scenes, messages and the dump.
     static void describe(TypeBuilder<EventActivator>& t);
 
 private:

@@ -79,55 +79,103 @@ public:
     /// The player object, cached across scenes; refilled by tag when empty.
     static Ref<GameObject> mainPlayer;
 
+    /// What the step does.
     ParametersType type = ParametersType::Dialogue;
+    /// Dialogue: the line to type out.
     std::string message;
+    /// The step's object; the audio source of the music kinds; the receiver of SendMessage.
     Ref<GameObject> target;
+    /// Second object: destination, object to look at, rotation or position source.
     Ref<GameObject> target2;
+    /// The step's object is the player instead of `target`.
     bool targetIsPlayer = false;
+    /// Wait seconds; move, look and fade speeds; fog density; shake magnitude.
     float floatVar = 2.0f;
+    /// Reach distance; light bounce intensity; shake duration.
     float floatVar2 = 0.0f;
+    /// Fade seconds; light shadow strength; the new time scale.
     float floatVar3 = 1.0f;
+    /// MoveImage: slide speed.
     float floatVar4 = 50.0f;
+    /// MoveImage: resize speed.
     float floatVar5 = 50.0f;
+    /// Spawn point, destination, new position or Euler angles.
     math::Vec3 vector3Var{0.0f};
+    /// Spawn Euler angles; the player's Euler angles for ChangeScene.
     math::Vec3 vector3Var2{0.0f};
+    /// MoveImage: target size.
     math::Vec2 vector2Var{100.0f, 100.0f};
+    /// The template or object a spawning step copies.
     Ref<GameObject> objectVar;
+    /// Message sent on spawn, on arrival, by SendMessage or on a passed condition.
     std::string msgString;
+    /// ConditionCheck: message sent on a failed condition.
     std::string msgString2;
+    /// Table index; GoToEvent: the step index.
     int intVar = 0;
+    /// ControlVariable: the operand; ConditionCheck: the value compared with.
     int intVar2 = 0;
+    /// ConditionCheck: step on pass.
     int intVar3 = 0;
+    /// ConditionCheck: step on fail.
     int intVar4 = 0;
+    /// Per kind: capsule move, stop, trigger, smooth look, boolean test, value stored.
     bool boolVar = false;
+    /// Loop music; look while moving; keep the look level; resize an image.
     bool boolVar2 = false;
+    /// Keep the look level while moving; look at the player.
     bool boolVar3 = false;
+    /// MoveImage: slide the image.
     bool boolVar4 = true;
+    /// MoveObjectTowards: the destination is the player.
     bool boolVar5 = false;
+    /// Moving kinds: advance only when the object arrives.
     bool sendBack = false;
+    /// Moving kinds: stop moving and looking on arrival.
     bool stopMoving = false;
     /// Name of the legacy clip a `PlayLegacyAnimation` step stops.
     std::string animClip;
+    /// Voice line of a dialogue; music or sound clip.
     AssetName<AssetKind::Sound> audiClip;
+    /// Speaker name; animator trigger; scene name.
     std::string stringVar;
+    /// Kept with the step; nothing reads it.
     std::string stringVar2;
+    /// Animation state to play.
     std::string animName;
+    /// First portrait tint; fog, light and fade start colour.
     math::Color colorVar{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Fade end colour.
     math::Color colorVar2{0.0f, 0.0f, 0.0f, 1.0f};
+    /// Second portrait tint.
     math::Color colorVar3{1.0f, 1.0f, 1.0f, 1.0f};
+    /// AmbientEditor: the sky.
     AssetName<AssetKind::Sky> matVar;
+    /// LightEditor: the light.
     Ref<Light> lightVar;
+    /// LightEditor: the intensity.
     float lightIntesity = 0.5f;
+    /// First portrait; the image to fade or move.
     Ref<Image> imageVar;
+    /// Second portrait.
     Ref<Image> imageVar2;
+    /// Dialogue box background.
     Ref<Image> textBoxVar;
+    /// Dialogue text field.
     Ref<Text> showText;
+    /// Speaker name field.
     Ref<Text> nameText;
+    /// Kept with the step; nothing reads it.
     AssetName<AssetKind::Sprite> spriteVar;
+    /// ControlVariable: the operation.
     IntValueSet math = IntValueSet::Equal;
+    /// ConditionCheck: the comparison.
     ConditionChecker condi = ConditionChecker::GreaterOrEqual;
+    /// Kept for the author; `boolVar` chooses the test.
     CondiCheckForm condiForm = CondiCheckForm::Variable;
+    /// Author's note.
     std::string note;
+    /// Author's note.
     std::string noteId;
 
     /// Runs this step.

@@ -14,20 +14,30 @@ namespace hari::events {
 /// prompt while one is in reach and starts it when the key is pressed.
 class PlayerActivateEvent final : public Component {
 public:
+    /// Input button that starts key-triggered events, shown in the prompt.
     std::string triggerKey = "e";
+    /// Length of the forward ray.
     float checkDistance = 1.5f;
+    /// The player character; its own root when left empty.
     Ref<GameObject> player;
+    /// Style of the prompt.
     GuiStyle textStyle;
+    /// Kept for the scene; nothing reads it.
     Ref<EventActivator> activateEvent;
+    /// Kept for the scene; nothing reads it.
     std::string spawnPointName;
 
+    /// Takes the own root as the player when none is set.
     void onStart() override;
+    /// Starts the event in front on the key and keeps the prompt current.
     void onUpdate() override;
+    /// Draws the prompt.
     void onGui(Gui& gui) override;
 
     /// Starts the key-triggered event in front of the player, if there is one.
     void ActivateEvent();
 
+    /// Fields and operations for scenes and the dump.
     static void describe(TypeBuilder<PlayerActivateEvent>& t) {
         t.field("triggerKey", &PlayerActivateEvent::triggerKey)
             .field("checkDistance", &PlayerActivateEvent::checkDistance)

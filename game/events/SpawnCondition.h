@@ -17,21 +17,35 @@ enum class ConditionsChecker { GreaterOrEqual, Greater, Equal, LessOrEqual, Less
 /// Acts on an object once an entry of the shared event variables meets a condition.
 class SpawnCondition final : public Component {
 public:
+    /// Index of the watched event variable.
     int varId = 1;
+    /// Value the variable is compared with.
     int conditionValue = 1;
+    /// Object (or template) acted on.
     Ref<GameObject> targetObject;
+    /// What a pass does to `targetObject`.
     EvAction eventAction = EvAction::Spawn;
+    /// Message sent on a pass; none when empty.
     std::string sendMsgPass;
+    /// The comparison.
     ConditionsChecker condition = ConditionsChecker::GreaterOrEqual;
+    /// Check every frame.
     bool keepUpdate = false;
+    /// Check once when starting.
     bool checkFromStart = true;
+    /// Stop the per-frame checks after a pass.
     bool stopCheckingWhenPass = true;
+    /// Destroy the own object after a pass.
     bool destroyWhenPass = false;
+    /// Author's note.
     std::string note;
 
+    /// The check from the start.
     void onStart() override;
+    /// The per-frame check.
     void onUpdate() override;
 
+    /// Fields for scenes and the dump.
     static void describe(TypeBuilder<SpawnCondition>& t);
 
 private:

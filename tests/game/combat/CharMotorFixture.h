@@ -81,8 +81,12 @@ struct MotorScene {
         GameObject& o = t.world.createObject(name);
         o.setPosition(centre);
         o.setRotation(rotation);
+        // Sized before it joins the physics world: a size set later takes effect only when the
+        // world next steps, after the motor's first move.
+        o.setActive(false);
         auto& collider = o.addComponent<BoxCollider>();
         collider.size = size;
+        o.setActive(true);
         return collider;
     }
 
@@ -93,15 +97,14 @@ struct MotorScene {
     /// z = `startZ`.
     BoxCollider& ramp(float degrees, float startZ, float length) {
         const math::Quat tilt = math::fromEuler({-degrees, 0, 0});
-        return box("ramp", math::Vec3(0, 0, startZ) - tilt * math::Vec3(0, 0.25f, -length / 2), {40, 0.5f, length}, tilt);
+        return box("ramp", math::Vec3(0, 0, startZ) - tilt * math::Vec3(0, 0.25f, -length / 2), {40, 0.5f, length},
+                   tilt);
     }
 
     /// The hero with its capsule, motor and message log, feet at `feet`.
     combat::CharMotor& hero(const math::Vec3& feet, float slopeLimit = 45.0f) {
         GameObject& o = t.world.createObject("hero");
-        // Set down a hair above the ground: a capsule's first sweep from exact contact with a
-        // box can miss it.
-        o.setPosition(feet + math::Vec3(0, 0.01f, 0));
+        o.setPosition(feet);
         auto& capsule = o.addComponent<CharacterCapsule>();
         capsule.center = {0, 1, 0};
         capsule.slopeLimit = slopeLimit;
@@ -119,7 +122,9 @@ struct MotorScene {
         return mover;
     }
 
-    static MotorMessages& messages(combat::CharMotor& motor) { return *motor.gameObject().getComponent<MotorMessages>(); }
+    static MotorMessages& messages(combat::CharMotor& motor) {
+        return *motor.gameObject().getComponent<MotorMessages>();
+    }
 
     void steps(int n) { t.frames(n, Time::fixedDeltaTime); }
     /// Steps until the motor stands on ground again, at most `limit` steps; returns the steps taken.

@@ -158,7 +158,7 @@ TEST(CharMotorJump, WithFreezeGravityItNeitherFallsNorJumps) {
     s.steps(50);
     EXPECT_NEAR(flying.gameObject().position().y, 3.0f, 1e-4f);
     EXPECT_EQ(flying.movement.velocity.y, 0.0f);
-    EXPECT_LT(standing.gameObject().position().y, 0.01f);
+    EXPECT_NEAR(standing.gameObject().position().y, 0.0f, 0.01f);
     EXPECT_TRUE(standing.grounded);
     EXPECT_EQ(MotorScene::messages(standing).firstTime("OnJump"), -1.0);
 }
@@ -179,8 +179,7 @@ TEST(CharMotorJump, JumpingFallingAndLandingAreToldToTheObject) {
     for (int i = 0; i < 100 && motor.gameObject().position().y > 0.5f; ++i)
         s.steps(1);
     s.stepsUntilGrounded(motor);
-    EXPECT_EQ(MotorScene::messages(motor).names(),
-              (std::vector<std::string>{"OnJump", "OnLand", "OnFall", "OnLand"}))
+    EXPECT_EQ(MotorScene::messages(motor).names(), (std::vector<std::string>{"OnJump", "OnLand", "OnFall", "OnLand"}))
         << "walking off the ledge falls without a jump";
     motor.SetVelocity({0, 8, 0});
     EXPECT_FALSE(motor.grounded);

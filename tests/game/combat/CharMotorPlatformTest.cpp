@@ -44,12 +44,12 @@ TEST(CharMotorPlatform, TheTransferModeDecidesWhatAJumpKeepsOfThePlatformsMotion
         // Its own velocity along x at the top of the jump.
         float apexVelocity;
     };
-    for (const Case& c : {Case{Transfer::None, -0.01f, 0.01f, 0.0f},
-                          // Taken at take-off, then air control brakes it at 20 per second squared.
-                          Case{Transfer::InitTransfer, 0.08f, 0.2f, 0.0f},
-                          Case{Transfer::PermaTransfer, 0.95f, 1.05f, 3.0f},
-                          // Carried, not its own velocity.
-                          Case{Transfer::PermaLocked, 0.99f, 1.01f, 0.0f}}) {
+    for (const Case& c :
+         {Case{Transfer::None, -0.01f, 0.01f, 0.0f},
+          // Taken at take-off, then air control brakes it at 20 per second squared.
+          Case{Transfer::InitTransfer, 0.08f, 0.2f, 0.0f}, Case{Transfer::PermaTransfer, 0.95f, 1.05f, 3.0f},
+          // Carried, not its own velocity.
+          Case{Transfer::PermaLocked, 0.99f, 1.01f, 0.0f}}) {
         const int mode = static_cast<int>(c.mode);
         Riding r(c.mode);
         const float hero0 = r.heroX();
@@ -69,7 +69,8 @@ TEST(CharMotorPlatform, TheTransferModeDecidesWhatAJumpKeepsOfThePlatformsMotion
         const float offset = r.heroX() - r.deckX();
         r.s.steps(10);
         EXPECT_NEAR(r.heroX() - r.deckX(), offset, 1e-3f) << mode << ": riding again";
-        EXPECT_NEAR(r.motor.movement.velocity.x, 0.0f, 1e-3f) << mode << ": the platform's velocity came off on landing";
+        EXPECT_NEAR(r.motor.movement.velocity.x, 0.0f, 1e-3f)
+            << mode << ": the platform's velocity came off on landing";
     }
 }
 

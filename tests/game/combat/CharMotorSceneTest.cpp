@@ -10,10 +10,12 @@ using combat::CharMotor;
 nlohmann::json heroScene(const nlohmann::json& motor) {
     nlohmann::json motorComponent = motor;
     motorComponent["type"] = "CharMotor";
-    return {{"objects",
-             {{{"id", "floor"}, {"position", {0, -0.5, 0}}, {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}},
-              {{"id", "hero"},
-               {"components", {{{"type", "CharacterCapsule"}, {"center", {0, 1, 0}}}, motorComponent}}}}}};
+    return {
+        {"objects",
+         {{{"id", "floor"},
+           {"position", {0, -0.5, 0}},
+           {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}},
+          {{"id", "hero"}, {"components", {{{"type", "CharacterCapsule"}, {"center", {0, 1, 0}}}, motorComponent}}}}}};
 }
 
 std::vector<std::string> loadErrors(const nlohmann::json& scene) {
@@ -75,7 +77,8 @@ TEST(CharMotorScene, BadSettingsAreLoadErrorsNamingTheMember) {
     for (const Case& c : {
              Case{{{"movement", {{"velocity", {1, 0, 0}}}}}, "field 'CharMotor.movement': velocity: is run-time state"},
              Case{{{"movement", {{"maxSidewaysSpeed", 0}}}}, "maxSidewaysSpeed: must be above 0"},
-             Case{{{"movement", {{"slopeSpeedMultiplier", {{{"time", 10}, {"value", 1}}, {{"time", 0}, {"value", 1}}}}}}},
+             Case{{{"movement",
+                    {{"slopeSpeedMultiplier", {{{"time", 10}, {"value", 1}}, {{"time", 0}, {"value", 1}}}}}}},
                   "key 1: times must increase"},
              Case{{{"jumping", {{"hight", 1}}}}, "unknown field 'hight'"},
              Case{{{"movingPlatform", {{"movementTransfer", "Sideways"}}}},

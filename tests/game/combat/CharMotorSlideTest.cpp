@@ -28,10 +28,10 @@ TEST(CharMotorSlide, TooSteepGroundSlidesItDownAtSlidingSpeedSteeredByTheInput) 
         math::Vec3 input;
         float speed;
     };
-    for (const Case& c : {Case{"no input", false, {0, 0, 0}, 15}, Case{"sliding enabled", true, {0, 0, 0}, 15},
-                          Case{"pushing uphill", false, {0, 0, 1}, 15 * 0.6f},
-                          Case{"pushing downhill", false, {0, 0, -1}, 15 * 1.4f},
-                          Case{"steering across", false, {1, 0, 0}, 15 * std::sqrt(2.0f)}}) {
+    for (const Case& c :
+         {Case{"no input", false, {0, 0, 0}, 15}, Case{"sliding enabled", true, {0, 0, 0}, 15},
+          Case{"pushing uphill", false, {0, 0, 1}, 15 * 0.6f}, Case{"pushing downhill", false, {0, 0, -1}, 15 * 1.4f},
+          Case{"steering across", false, {1, 0, 0}, 15 * std::sqrt(2.0f)}}) {
         SteepRamp r;
         r.motor.sliding.enabled = c.enabled;
         r.motor.inputMoveDirection = c.input;
@@ -59,8 +59,9 @@ TEST(CharMotorSlide, AJumpFromTooSteepGroundLeansAwayFromTheSlope) {
     ASSERT_TRUE(r.motor.IsJumping());
     const math::Vec3 dir = r.motor.jumping.jumpDir;
     EXPECT_NEAR(glm::degrees(std::acos(glm::dot(dir, math::up))), 30.0f, 0.5f) << "halfway to the 60 degree normal";
-    EXPECT_NEAR(glm::dot(glm::normalize(math::Vec3(dir.x, 0, dir.z)), glm::normalize(math::Vec3(normal.x, 0, normal.z))), 1.0f,
-                1e-4f);
+    EXPECT_NEAR(
+        glm::dot(glm::normalize(math::Vec3(dir.x, 0, dir.z)), glm::normalize(math::Vec3(normal.x, 0, normal.z))), 1.0f,
+        1e-4f);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(CharMotorWalk, TheTopSpeedInEachDirectionLiesOnTheEllipseOfTheThreeSpeeds) 
         motor.movement.maxSidewaysSpeed = c.sideways;
         motor.movement.maxBackwardsSpeed = c.backwards;
         motor.inputMoveDirection = c.direction;
-        s.steps(25);  // 10 units per second at 30 per second squared takes 0.33 s
+        s.steps(25); // 10 units per second at 30 per second squared takes 0.33 s
         EXPECT_NEAR(groundSpeed(s, motor, 0.5f), c.speed, 0.02f) << c.name << ", " << c.forward;
         const math::Vec3 v = motor.movement.velocity;
         EXPECT_NEAR(flatLength(v), c.speed, 1e-3f) << c.name;
@@ -69,12 +69,13 @@ TEST(CharMotorWalk, SlopesScaleTheSpeedByTheSlopeCurve) {
         // Uphill it starts on the floor before the ramp; downhill high up on it.
         const float along = c.direction > 0 ? 0.0f : length - 10.0f;
         const float rad = glm::radians(c.degrees);
-        const math::Vec3 start = c.direction > 0 ? math::Vec3(0, 0, 0)
-                                                 : math::Vec3(0, along * std::sin(rad) + 0.3f, 2 + along * std::cos(rad));
+        const math::Vec3 start = c.direction > 0
+                                     ? math::Vec3(0, 0, 0)
+                                     : math::Vec3(0, along * std::sin(rad) + 0.3f, 2 + along * std::cos(rad));
         CharMotor& motor = s.hero(start, 60);
         motor.movement.maxForwardSpeed = motor.movement.maxBackwardsSpeed = motor.movement.maxSidewaysSpeed = 20;
         motor.inputMoveDirection = {0, 0, c.direction};
-        s.steps(40);  // 20 units per second at 30 per second squared takes 0.67 s
+        s.steps(40); // 20 units per second at 30 per second squared takes 0.67 s
         const math::Vec3 from = motor.gameObject().position();
         s.steps(25);
         const math::Vec3 moved = motor.gameObject().position() - from;
@@ -121,7 +122,8 @@ TEST(CharMotorWalk, OffTheFixedUpdateItStepsWithEveryFrame) {
     float x = motor.gameObject().position().x;
     for (int i = 0; i < 20; ++i) {
         s.t.frames(1, 0.01f);
-        EXPECT_NEAR(motor.gameObject().position().x - x, 0.06f, 1e-4f) << "frame " << i << ", with or without a physics step";
+        EXPECT_NEAR(motor.gameObject().position().x - x, 0.06f, 1e-4f)
+            << "frame " << i << ", with or without a physics step";
         x = motor.gameObject().position().x;
     }
     s.t.world.time.timeScale = 0.0f;

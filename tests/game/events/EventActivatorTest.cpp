@@ -132,7 +132,7 @@ TEST_F(EventActivatorStart, LookAtPlayerTurnsTowardThePlayerForOneSecond) {
 
 // A player with PlayerActivateEvent at the origin facing +z, and a key-triggered event a
 // metre ahead that counts its starts and then waits a second.
-class KeyTrigger : public EventScene {
+class EventKeyTrigger : public EventScene {
 protected:
     void SetUp() override {
         EventScene::SetUp();
@@ -160,7 +160,7 @@ protected:
     }
 };
 
-TEST_F(KeyTrigger, TheKeyStartsTheEventInFrontOnceWhileItRuns) {
+TEST_F(EventKeyTrigger, TheKeyStartsTheEventInFrontOnceWhileItRuns) {
     EXPECT_EQ(t.object("event").tag, "TriggerEvent");
     pressKey();
     EXPECT_EQ(variable(1), 1);
@@ -174,7 +174,7 @@ TEST_F(KeyTrigger, TheKeyStartsTheEventInFrontOnceWhileItRuns) {
     EXPECT_EQ(variable(1), 2);
 }
 
-TEST_F(KeyTrigger, ThePromptShowsInReachAndHidesWhileFrozen) {
+TEST_F(EventKeyTrigger, ThePromptShowsInReachAndHidesWhileFrozen) {
     EXPECT_TRUE(promptShown());
     pressKey();
     EXPECT_TRUE(EventActivator::globalFreeze);
@@ -189,7 +189,7 @@ TEST_F(KeyTrigger, ThePromptShowsInReachAndHidesWhileFrozen) {
     EXPECT_EQ(variable(1), 1);
 }
 
-TEST_F(KeyTrigger, OnlyKeyTriggeredEventsStartByTheKey) {
+TEST_F(EventKeyTrigger, OnlyKeyTriggeredEventsStartByTheKey) {
     activator().startCondition = events::StartConditions::None;
     pressKey();
     EXPECT_EQ(variable(1), 0);

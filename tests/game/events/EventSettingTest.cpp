@@ -296,7 +296,6 @@ TEST_F(EventSettingKinds, ConditionCheckJumpsAndMessagesByItsTest) {
         check["intVar4"] = 2;
         check["msgString"] = "ActivateEvent";
         check["msgString2"] = "FreezePlayer";
-        json probe = probeObject(7);
         start({eventObject({step("ConditionCheck", check), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}}),
                             step("ControlBoolean", {{"intVar", 2}, {"boolVar", true}})})});
         activator().ActivateEvent();
