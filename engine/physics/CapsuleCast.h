@@ -12,11 +12,14 @@ namespace hari {
 /// Bullet's general sweep, as is a capsule that already overlaps the shape.
 class CapsuleCast {
 public:
+    /// Whether the capsule meets the shape, or whether the case is one for Bullet.
     enum class Outcome { Miss, Hit, Unsolved };
 
+    /// Where a hit touches.
     struct Contact {
         /// Share of the move done when the shapes touch.
         btScalar fraction = 1.0f;
+        /// A point the two share at that moment.
         btVector3 point;
         /// Unit normal pointing toward the capsule.
         btVector3 normal;

@@ -9,6 +9,7 @@ namespace hari {
 /// component order, before the move returns.
 class CapsuleHitListener {
 public:
+    /// Listeners are destroyed through their component.
     virtual ~CapsuleHitListener() = default;
 
     /// One contact of the capsule's last move.

@@ -16,6 +16,7 @@ struct ColliderProxy;
 /// Bullet's convex sweep otherwise, both allowing no penetration, so the capsule never sinks.
 class CapsuleSweep {
 public:
+    /// The capsule's size and limits, in world units.
     struct Settings {
         float radius = 0.5f;
         /// Half the total height, caps included.
@@ -25,14 +26,18 @@ public:
         float stepOffset = 0.3f;
     };
 
+    /// One contact of the move.
     struct Hit {
         const ColliderProxy* other = nullptr;
+        /// The contact point in world space.
         btVector3 point;
         /// Points toward the capsule.
         btVector3 normal;
+        /// Unit direction of the pass that made the contact.
         btVector3 direction;
     };
 
+    /// Where the move ended, the sides it touched and its contacts in order.
     struct Result {
         btVector3 position;
         int flags = 0;

@@ -12,15 +12,20 @@ namespace hari {
 /// capsules see it.
 class CharacterCapsule final : public Collider {
 public:
-    /// Bits of collisionFlags: touched on the sides, above, below.
+    /// Bit of collisionFlags: touched on the sides.
     static constexpr int sides = 1;
+    /// Bit of collisionFlags: touched above.
     static constexpr int above = 2;
+    /// Bit of collisionFlags: touched below, standing on something.
     static constexpr int below = 4;
 
+    /// Radius before the object's larger sideways scale.
     float radius = 0.5f;
     /// Total height, caps included.
     float height = 2.0f;
+    /// Steepest ground, in degrees, the capsule walks up.
     float slopeLimit = 45.0f;
+    /// Highest ledge it steps up onto while standing.
     float stepOffset = 0.3f;
 
     /// Velocity achieved by the last move, units per second.
@@ -33,6 +38,7 @@ public:
     /// Moves by `offset` (world units) with collision; returns the sides touched.
     int move(const math::Vec3& offset);
 
+    /// The upright capsule scaled by the object's scale.
     ColliderShape worldShape() const override;
 
     /// Lists the settings for scene files, and the run-time state for the dump.

@@ -16,7 +16,9 @@ struct ColliderProxy;
 /// of blocking them.
 class Collider : public Component {
 public:
+    /// Centre of the shape in the object's own space.
     math::Vec3 center{0.0f};
+    /// Reports what enters and leaves instead of blocking it.
     bool isTrigger = false;
 
     /// Joins the physics world.
@@ -51,8 +53,10 @@ private:
 /// A box of `size` around `center`.
 class BoxCollider final : public Collider {
 public:
+    /// Full size along the object's axes, before its scale.
     math::Vec3 size{1.0f};
 
+    /// The box scaled by the object's scale.
     ColliderShape worldShape() const override;
 
     /// Lists the fields for scene files and the dump; sizes must be above zero.
@@ -65,8 +69,10 @@ public:
 /// A sphere of `radius` around `center`.
 class SphereCollider final : public Collider {
 public:
+    /// Radius before the object's largest scale.
     float radius = 0.5f;
 
+    /// The sphere scaled by the object's largest scale.
     ColliderShape worldShape() const override;
 
     /// Lists the fields for scene files and the dump; the radius must be above zero.
@@ -80,9 +86,12 @@ public:
 /// A capsule along its object's up axis, of `radius` and total `height`, around `center`.
 class CapsuleCollider final : public Collider {
 public:
+    /// Radius before the object's larger sideways scale.
     float radius = 0.5f;
+    /// Total height, caps included, before the object's up scale.
     float height = 2.0f;
 
+    /// The capsule scaled by the object's scale.
     ColliderShape worldShape() const override;
 
     /// Lists the fields for scene files and the dump; radius and height must be above zero.

@@ -19,8 +19,11 @@ class PhysicsBody;
 
 /// A solid contact a character capsule made during its last move; it lasts until the next move.
 struct CapsuleTouch {
+    /// The collider touched.
     Ref<Collider> other;
+    /// Its registration then; a collider that left and came back is a new meeting.
     std::uint64_t serial = 0;
+    /// The contact point in world space.
     math::Vec3 point{0.0f};
     /// Points toward the capsule.
     math::Vec3 normal{0.0f};
@@ -34,6 +37,7 @@ struct ColliderProxy {
     /// the shape of a simulated body.
     enum class Kind { Static, Moving, Dynamic };
 
+    /// The collider and its object.
     Collider* collider = nullptr;
     GameObject* object = nullptr;
     /// The object whose body or capsule carries this collider, else its own; colliders of one
@@ -44,6 +48,7 @@ struct ColliderProxy {
     /// Set when the collider is a character capsule.
     CharacterCapsule* capsule = nullptr;
     Kind kind = Kind::Static;
+    /// The collider's isTrigger when the proxy was built.
     bool trigger = false;
     /// The body's isKinematic when the proxy was built; a change rebuilds it.
     bool kinematicBody = false;
@@ -51,16 +56,21 @@ struct ColliderProxy {
     std::uint64_t serial = 0;
     /// Position in the physics world's list, for removal.
     std::size_t index = 0;
+    /// The shape the Bullet object was built with.
     ColliderShape shape;
     std::unique_ptr<btCollisionShape> bulletShape;
+    /// A btRigidBody for a dynamic proxy, a plain collision object otherwise.
     std::unique_ptr<btCollisionObject> bulletObject;
     /// Last pose given to Bullet, or taken from it for a dynamic body.
     btTransform pose = btTransform::getIdentity();
+    /// Mass a dynamic proxy was given.
     float mass = 0.0f;
     /// Velocity just before the step, for collision reports.
     math::Vec3 velocity{0.0f};
+    /// A capsule's solid contacts of its last move.
     std::vector<CapsuleTouch> touches;
 
+    /// True for every kind but static.
     bool moving() const { return kind != Kind::Static; }
 };
 

@@ -108,6 +108,18 @@ NearestRay::NearestRay(const btVector3& from, const btVector3& to, const QueryFi
         inverse[i] = std::abs(delta[i]) < tiny ? BT_LARGE_FLOAT : 1.0f / delta[i];
 }
 
+// Branch-free slab test: each branch a search visits costs a few compares, not mispredictions.
+inline bool NearestRay::reaches(const btDbvtVolume& volume, btScalar& entry) const {
+    const btVector3 a = (volume.Mins() - from) * inverse;
+    const btVector3 b = (volume.Maxs() - from) * inverse;
+    const btScalar low = std::max(std::max(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                  std::max(std::min(a.z(), b.z()), btScalar(0)));
+    const btScalar high = std::min(std::min(std::max(a.x(), b.x()), std::max(a.y(), b.y())),
+                                   std::min(std::max(a.z(), b.z()), fraction));
+    entry = low;
+    return low <= high;
+}
+
 void NearestRay::search(const btDbvt& tree, Stack& stack) {
     btScalar entry = 0.0f;
     if (!tree.m_root || !reaches(tree.m_root->volume, entry))
@@ -136,16 +148,6 @@ void NearestRay::search(const btDbvt& tree, Stack& stack) {
         if (hitsFirst && firstNearer && hitsSecond)
             stack.emplace_back(node->childs[0], first);
     }
-}
-
-// Branch-free slab test: each branch a search visits costs a few compares, not mispredictions.
-bool NearestRay::reaches(const btDbvtVolume& volume, btScalar& entry) const {
-    const btVector3 a = (volume.Mins() - from) * inverse;
-    const btVector3 b = (volume.Maxs() - from) * inverse;
-    const btScalar low = std::max({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::min(a.z(), b.z()), btScalar(0)});
-    const btScalar high = std::min({std::max(a.x(), b.x()), std::max(a.y(), b.y()), std::max(a.z(), b.z()), fraction});
-    entry = low;
-    return low <= high;
 }
 
 void NearestRay::test(const btBroadphaseProxy& proxy) {

@@ -16,8 +16,11 @@ struct ColliderProxy;
 /// step. A kinematic body follows its object's transform and only pushes others.
 class PhysicsBody final : public Component {
 public:
+    /// Follows its object's transform instead of being simulated.
     bool isKinematic = false;
+    /// Falls under the physics world's gravity.
     bool useGravity = true;
+    /// Mass of a simulated body.
     float mass = 1.0f;
     /// Linear velocity, units per second; read before and written after every physics step.
     math::Vec3 velocity{0.0f};
@@ -51,7 +54,7 @@ public:
     }
 
 private:
-    friend class PhysicsWorld;
+    friend class BulletWorld;
 
     ColliderProxy* simulated = nullptr;
 };

@@ -11,6 +11,7 @@ class Collider;
 
 /// The first collider a ray or line cast met. The pointers are valid until the end of the frame.
 struct RaycastHit {
+    /// The collider hit.
     Collider* collider = nullptr;
     /// The object of the collider hit.
     GameObject* gameObject = nullptr;

@@ -150,6 +150,27 @@ TEST(PhysicsCapsule, ReportsEachContactOfAMoveToItsListeners) {
     EXPECT_NEAR(glm::distance(ground.moveDirection, math::Vec3(0, -1, 0)), 0.0f, 1e-3f);
 }
 
+TEST(PhysicsCapsule, WhatItsMovesTouchCollidesOncePerMeeting) {
+    Ground g;
+    g.s.box("wall", {1.5f, 1.5f, 0}, {1, 3, 4});
+    CharacterCapsule& hero = g.hero({0, 0, 0});
+    g.settle(hero);
+    auto walkFrames = [&](const math::Vec3& step, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Ground::walk(hero, step, 1);
+            g.s.steps(1);
+        }
+    };
+    walkFrames({0.1f, 0, 0}, 10);
+    EXPECT_EQ(g.s.journal, (std::vector<std::string>{"floor: collide hero", "hero: collide floor", "wall: collide hero",
+                                                      "hero: collide wall"}));
+    g.s.journal.clear();
+    walkFrames({-0.1f, 0, 0}, 5);
+    walkFrames({0.1f, 0, 0}, 10);
+    EXPECT_EQ(g.s.journal, (std::vector<std::string>{"wall: collide hero", "hero: collide wall"}))
+        << "the floor was never left";
+}
+
 TEST(PhysicsCapsule, VelocityIsTheMoveAchievedOverItsTime) {
     // Moves a tenth of a unit along +x every physics step.
     class Stepper final : public Component {

@@ -71,6 +71,20 @@ TEST(PhysicsQuery, ALineCastEndsAtItsEndPoint) {
     EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
 }
 
+TEST(PhysicsQuery, RaysFindBodiesWhereTheLastStepLeftThem) {
+    PhysicsScene s;
+    SphereCollider& ball = s.sphere("ball", {0, 10, 0}, 0.25f);
+    s.body(ball.gameObject(), false).velocity = {0, -20, 0};
+    for (int i = 0; i < 5; ++i) {
+        s.steps(1);
+        const math::Vec3 at = ball.gameObject().position();
+        const std::optional<RaycastHit> hit = s.physics().raycast(at - math::Vec3(3, 0, 0), {1, 0, 0});
+        ASSERT_TRUE(hit) << "step " << i << " at height " << at.y;
+        EXPECT_EQ(hit->collider, &ball);
+        EXPECT_NEAR(hit->distance, 2.75f, 0.01f);
+    }
+}
+
 TEST(PhysicsQuery, ASphereOverlapListsCollidersInSceneOrder) {
     PhysicsScene s;
     std::vector<GameObject*> objects;
