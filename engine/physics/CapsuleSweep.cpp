@@ -235,11 +235,12 @@ void CapsuleSweep::settle(Attempt& run, btVector3 delta) const {
         run.landed = true;
         run.landedSteep = !walkable(support.normal);
         run.supportHeight = support.height;
-        if (!run.landedSteep)
+        // Whatever comes to rest on the ground stays there, steep or not: the down pass carries
+        // the press that keeps a character on its slope, and sliding that along a steep face
+        // would run it down far faster than its mover asked. Moving down a steep slope is the
+        // mover's to ask for; only a wall it merely grazes lets the fall go on.
+        if (hit->normal.y() > 1e-3f)
             return;
-        const btScalar into = delta.dot(hit->normal);
-        if (into < 0.0f)
-            delta -= hit->normal * into;
     }
 }
 
@@ -263,9 +264,17 @@ std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVe
     }
     const btScalar travel = nearest.m_closestHitFraction * length;
     const btVector3 normal = nearest.m_hitNormalWorld.normalized();
-    position += direction * travel + normal * skin;
+    position += direction * travel + gap(normal);
     delta = direction * (length - travel);
     return Hit{proxyOf(nearest.m_hitCollisionObject), nearest.m_hitPointWorld, normal, direction};
+}
+
+// On walkable ground the gap is opened straight up, so walking up or down a slope loses no
+// headway to stepping back along the slope's normal at every contact.
+btVector3 CapsuleSweep::gap(const btVector3& normal) const {
+    if (walkable(normal) && normal.y() > 1e-3f)
+        return {0.0f, skin / normal.y(), 0.0f};
+    return normal * skin;
 }
 
 // A capsule resting on an edge touches it with its round bottom, so the contact normal leans

@@ -68,6 +68,7 @@ private:
     void slide(Attempt& run, btVector3 delta, float highestStep) const;
     void settle(Attempt& run, btVector3 delta) const;
     std::optional<Hit> advance(btVector3& position, btVector3& delta) const;
+    btVector3 gap(const btVector3& normal) const;
     Support supportAt(const Hit& hit, const btVector3& centre) const;
     bool walkable(const btVector3& normal) const { return normal.y() >= settings.walkableCos - 1e-4f; }
 

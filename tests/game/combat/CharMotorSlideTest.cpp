@@ -36,16 +36,20 @@ TEST(CharMotorSlide, TooSteepGroundSlidesItDownAtSlidingSpeedSteeredByTheInput) 
         r.motor.sliding.enabled = c.enabled;
         r.motor.inputMoveDirection = c.input;
         r.s.steps(50);
+        const math::Vec3 from = r.motor.gameObject().position();
+        r.s.steps(25);
+        const math::Vec3 achieved = (r.motor.gameObject().position() - from) / 0.5f;
         ASSERT_TRUE(r.motor.grounded) << c.name;
         EXPECT_TRUE(r.motor.TooSteep()) << c.name;
         EXPECT_EQ(r.motor.IsSliding(), c.enabled) << c.name << ": sliding.enabled only tells";
         // The velocity asked for lies along the slope at that speed; the step's gravity comes on
-        // top of it, and the move achieves at least as much down the slope.
+        // top of it, and the capsule, pressed against the slope, does not slide any faster.
         const math::Vec3 along = r.motor.movement.velocity + math::Vec3(0, 20.0f * Time::fixedDeltaTime, 0);
-        EXPECT_NEAR(glm::length(along), c.speed, 0.02f) << c.name;
+        EXPECT_NEAR(glm::length(along), c.speed, 0.05f) << c.name;
         EXPECT_NEAR(glm::dot(along, r.motor.groundNormal), 0.0f, 0.02f) << c.name << ": along the slope";
         EXPECT_LT(along.z, 0.0f) << c.name << ": down it";
         EXPECT_NEAR(along.x, c.input.x > 0 ? -along.z : 0.0f, 0.02f) << c.name << ": sideways as much as down";
+        EXPECT_NEAR(glm::length(achieved), c.speed, 0.5f) << c.name << ": the capsule moves as fast as it is driven";
     }
 }
 
