@@ -64,7 +64,7 @@ int runCli(int argc, char** argv) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
-            run.seconds = 12.0;
+            run.seconds = 14.0;
     }
     return runHeadless(run);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/events/AnimateText.h"
+#include "game/events/EventSetting.h"
 
 namespace hari::app {
 
@@ -10,10 +12,16 @@ DemoNarrator::DemoNarrator(World& world, std::ostream& out) : world(world), out(
     world.scenes().onSceneLoaded(handle(), [this](const std::string& scene) {
         loaded = scene;
         loadedAt = this->world.time.frameCount;
+        told.clear();
     });
 }
 
 void DemoNarrator::afterFrame() {
+    tellScene();
+    tellDialogue();
+}
+
+void DemoNarrator::tellScene() {
     // A scene loaded at the end of a frame starts in the next one.
     if (loaded.empty() || world.time.frameCount <= loadedAt)
         return;
@@ -27,6 +35,20 @@ void DemoNarrator::afterFrame() {
         out << "  " << text->gameObject().name << " reads \"" << text->text << "\"\n";
     out.flush();
     loaded.clear();
+}
+
+void DemoNarrator::tellDialogue() {
+    for (events::AnimateText* typer : world.findObjectsOfType<events::AnimateText>()) {
+        const Text* shown = typer->textUI.get();
+        if (!typer->source || !shown || typer->wordComplete.empty() || shown->text != typer->wordComplete)
+            continue;
+        std::string& last = told[typer->gameObject().id];
+        if (last == typer->wordComplete)
+            continue;
+        last = typer->wordComplete;
+        out << "  " << typer->source->stringVar << ": \"" << last << "\"\n";
+        out.flush();
+    }
 }
 
 } // namespace hari::app

@@ -46,6 +46,7 @@ void EventActivator::describe(TypeBuilder<EventActivator>& t) {
         .view("onLooking", [](const EventActivator& a) { return a.onLooking; })
         .field("freezePlayerDuringEvent", &EventActivator::freezePlayerDuringEvent)
         .field("eventRunning", &EventActivator::eventRunning)
+        .view("globalFreeze", [](const EventActivator&) { return globalFreeze; })
         .field("mainPlayer", &EventActivator::mainPlayer)
         .field("audios", &EventActivator::audios)
         .field("tombol", &EventActivator::tombol)

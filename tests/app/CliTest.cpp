@@ -162,6 +162,10 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
           "Homework on the Desk;", "== School (Day 3, Time 0) =="})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     EXPECT_EQ(r.out.find("Monday Assembly"), std::string::npos) << "the school opens on Tuesday";
+    // Mother's two lines are confirmed by the demo's presses, once: the second morning is quiet.
+    const std::string talk = "  Ibu: \"Sudah pagi, Hari.\"\n  Ibu: \"Jangan lupa PR-mu.\"\n== School (Day 2";
+    EXPECT_NE(r.out.find(talk), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Sudah pagi", r.out.find("== School")), std::string::npos) << r.out;
 }
 
 } // namespace
