@@ -341,23 +341,7 @@ void EventSetting::moveObject() {
         NextEvent();
         return;
     }
-    auto* mover = t->getComponent<MovingLookingEvent>();
-    if (!mover)
-        mover = &t->addComponent<MovingLookingEvent>();
-    mover->destinationObject = nullptr;
-    mover->moveSpeed = floatVar;
-    mover->destinationPosition = vector3Var;
-    mover->useCharacterController = boolVar;
-    mover->reachDistance = floatVar2;
-    mover->sendMsgWhenReact = msgString;
-    mover->stopWhenReach = stopMoving;
-    mover->onMoving = true;
-    if (sendBack) {
-        mover->source = this;
-        mover->stopSending = false;
-        return;
-    }
-    NextEvent();
+    advanceOrAwait(startMoving(*t, nullptr));
 }
 
 void EventSetting::moveObjectTowards() {
@@ -373,10 +357,20 @@ void EventSetting::moveObjectTowards() {
         NextEvent();
         return;
     }
-    auto* mover = t->getComponent<MovingLookingEvent>();
+    MovingLookingEvent& mover = startMoving(*t, target2.get());
+    if (boolVar2) {
+        mover.lookAtObject = target2;
+        mover.lockYAngle = boolVar3;
+        mover.onLooking = true;
+    }
+    advanceOrAwait(mover);
+}
+
+MovingLookingEvent& EventSetting::startMoving(GameObject& t, GameObject* destination) {
+    auto* mover = t.getComponent<MovingLookingEvent>();
     if (!mover)
-        mover = &t->addComponent<MovingLookingEvent>();
-    mover->destinationObject = target2;
+        mover = &t.addComponent<MovingLookingEvent>();
+    mover->destinationObject = destination;
     mover->moveSpeed = floatVar;
     mover->destinationPosition = vector3Var;
     mover->useCharacterController = boolVar;
@@ -384,17 +378,17 @@ void EventSetting::moveObjectTowards() {
     mover->sendMsgWhenReact = msgString;
     mover->stopWhenReach = stopMoving;
     mover->onMoving = true;
-    if (boolVar2) {
-        mover->lookAtObject = target2;
-        mover->lockYAngle = boolVar3;
-        mover->onLooking = true;
-    }
-    if (sendBack) {
-        mover->source = this;
-        mover->stopSending = false;
+    return *mover;
+}
+
+// With sendBack the mover advances the event when it arrives.
+void EventSetting::advanceOrAwait(MovingLookingEvent& mover) {
+    if (!sendBack) {
+        NextEvent();
         return;
     }
-    NextEvent();
+    mover.source = this;
+    mover.stopSending = false;
 }
 
 void EventSetting::playLegacyAnimation() {

@@ -21,6 +21,7 @@ class Text;
 namespace hari::events {
 
 class EventActivator;
+class MovingLookingEvent;
 
 /// What one step of an event does.
 enum class ParametersType {
@@ -219,6 +220,8 @@ private:
     void deleteObject();
     void moveObject();
     void moveObjectTowards();
+    MovingLookingEvent& startMoving(GameObject& t, GameObject* destination);
+    void advanceOrAwait(MovingLookingEvent& mover);
     void playLegacyAnimation();
     void playMecanimAnimation();
     void controlBoolean();

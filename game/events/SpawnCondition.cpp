@@ -1,7 +1,6 @@
 #include "game/events/SpawnCondition.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/events/EventSetting.h"
 
 namespace hari::events {
@@ -21,31 +20,14 @@ void SpawnCondition::describe(TypeBuilder<SpawnCondition>& t) {
         .field("note", &SpawnCondition::note);
 }
 
-void SpawnCondition::onStart() {
-    if (checkFromStart)
-        check();
-}
-
-void SpawnCondition::onUpdate() {
-    if (keepUpdate && !stop)
-        check();
-}
-
-void SpawnCondition::check() {
+ConditionWatcher::Outcome SpawnCondition::test() {
     if (!isTableIndex(varId)) {
         log::error("'{}': SpawnCondition varId {} is outside the event variables 0..{}; it stops checking",
                    gameObject().name, varId, EventSetting::tableSize - 1);
-        stop = true;
-        return;
+        return Outcome::BadIndex;
     }
     const int value = EventSetting::globalInt[static_cast<std::size_t>(varId)];
-    if (!compareValues(value, static_cast<int>(condition), conditionValue))
-        return;
-    runEvAction(*this, eventAction, targetObject, sendMsgPass);
-    if (destroyWhenPass)
-        world().destroy(gameObject());
-    if (stopCheckingWhenPass)
-        stop = true;
+    return compareValues(value, static_cast<int>(condition), conditionValue) ? Outcome::Pass : Outcome::Fail;
 }
 
 } // namespace hari::events

@@ -1,7 +1,6 @@
 #include "game/events/SpawnConditionBool.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/events/EventSetting.h"
 
 namespace hari::events {
@@ -21,33 +20,18 @@ void SpawnConditionBool::describe(TypeBuilder<SpawnConditionBool>& t) {
         .field("note", &SpawnConditionBool::note);
 }
 
-void SpawnConditionBool::onStart() {
-    if (checkFromStart)
-        check();
-}
-
-void SpawnConditionBool::onUpdate() {
-    if (keepUpdate && !stop)
-        check();
-}
-
-void SpawnConditionBool::check() {
+ConditionWatcher::Outcome SpawnConditionBool::test() {
     if (!isTableIndex(boolId)) {
         log::error("'{}': SpawnConditionBool boolId {} is outside the event flags 0..{}; it stops checking",
                    gameObject().name, boolId, EventSetting::tableSize - 1);
-        stop = true;
-        return;
+        return Outcome::BadIndex;
     }
-    if (EventSetting::globalBoolean[static_cast<std::size_t>(boolId)] != condition) {
-        if (disableWhenFail && targetObject)
-            targetObject->setActive(false);
-        return;
-    }
-    runEvAction(*this, eventAction, targetObject, sendMsgPass);
-    if (destroyWhenPass)
-        world().destroy(gameObject());
-    if (stopCheckingWhenPass)
-        stop = true;
+    return EventSetting::globalBoolean[static_cast<std::size_t>(boolId)] == condition ? Outcome::Pass : Outcome::Fail;
+}
+
+void SpawnConditionBool::onFail() {
+    if (disableWhenFail && targetObject)
+        targetObject->setActive(false);
 }
 
 } // namespace hari::events
