@@ -42,8 +42,15 @@ void Component::stopAllRoutines() { world().scheduler().stopAll(handle()); }
 void Component::invoke(MessageId name, float delay) { invokeRepeating(name, delay, 0.0f); }
 
 void Component::invokeRepeating(MessageId name, float delay, float rate) {
-    if (!typeInfo->operation(name)) {
+    const OperationInfo* op = typeInfo->operation(name);
+    if (!op) {
         log::error("Cannot call '{}' on {} of '{}' later: it has no such operation", name.name(), typeInfo->name,
+                   owner->name);
+        return;
+    }
+    // A delayed call has no argument to pass, so it is refused now rather than failing each time it fires.
+    if (op->kind != ArgKind::None) {
+        log::error("Cannot call '{}' on {} of '{}' later: it takes an argument", name.name(), typeInfo->name,
                    owner->name);
         return;
     }

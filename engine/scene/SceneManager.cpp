@@ -66,8 +66,10 @@ bool SceneManager::loadScene(int index) {
 std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
     auto load = std::make_shared<AsyncLoad>();
     load->scene = std::string(name);
-    if (!knows(name))
+    if (!knows(name)) {
+        load->failed = true;
         return load;
+    }
     pending.reset();
     prepared.reset();
     background = load;
@@ -86,6 +88,7 @@ void SceneManager::applyPending() {
     if (!prepared) {
         prepared = read(scenesFolder / (background->scene + ".json"));
         if (!prepared) {
+            background->failed = true;
             background.reset();
             return;
         }

@@ -24,6 +24,9 @@ struct AsyncLoad {
     float progress = 0.0f;
     bool allowSceneActivation = true;
     bool isDone = false;
+    /// The name was refused or the scene could not be read: the load will never be done, and
+    /// whoever waits for it can stop waiting.
+    bool failed = false;
 };
 
 /// The build list, the current scene, scene changes at the end of the frame, background loads

@@ -275,8 +275,10 @@ TEST(Routine, DelayedCallsOfUnknownOrArgumentTakingOperationsAreRefused) {
     EXPECT_TRUE(logged(log::Level::Error, "Cannot call 'Nothing'"));
     EXPECT_FALSE(f.runner.isInvoking("Nothing"));
     f.runner.invoke("Named", 0.1f);
+    EXPECT_TRUE(logged(log::Level::Error, "Cannot call 'Named'")) << "refused when asked, not when due";
+    EXPECT_TRUE(logged(log::Level::Error, "it takes an argument"));
+    EXPECT_FALSE(f.runner.isInvoking("Named"));
     f.frames(2);
-    EXPECT_TRUE(logged(log::Level::Error, "Named"));
     EXPECT_TRUE(f.runner.reached.empty());
 }
 

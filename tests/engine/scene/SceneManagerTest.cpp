@@ -75,8 +75,9 @@ TEST(SceneManager, NamesOutsideTheBuildListAreRefusedAndTheSceneStays) {
         Fixture f;
         EXPECT_FALSE(f.scenes.loadScene(name)) << name;
         EXPECT_TRUE(logged(log::Level::Error, "is not in the build list; the current scene stays")) << name;
-        f.scenes.loadSceneAsync(name);
+        std::shared_ptr<AsyncLoad> load = f.scenes.loadSceneAsync(name);
         f.t.frames(2);
+        EXPECT_TRUE(load->failed && !load->isDone) << name << ": a waiter can tell it will never finish";
         EXPECT_EQ(f.scenes.activeScene(), "Start") << name;
         EXPECT_TRUE(f.has("start")) << name;
     }
@@ -96,6 +97,11 @@ TEST(SceneManager, AFaultySceneInTheBuildListIsRefusedWhole) {
     EXPECT_TRUE(journalOf("create").empty());
     EXPECT_TRUE(journalOf("destroy").empty());
     EXPECT_TRUE(logged(log::Level::Error, "Broken.json: object 'bad', field 'TestProbe.count': expected an integer"));
+
+    std::shared_ptr<AsyncLoad> load = f.scenes.loadSceneAsync("Broken");
+    f.t.frames(2);
+    EXPECT_TRUE(load->failed && !load->isDone) << "a background load of it fails too";
+    EXPECT_EQ(f.scenes.activeScene(), "Start");
 }
 
 TEST(SceneManager, ObjectsMarkedToSurviveStayWithTheirChildren) {
