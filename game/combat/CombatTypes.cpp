@@ -1,6 +1,7 @@
 #include "game/combat/CombatTypes.h"
 
 #include "engine/reflect/TypeInfo.h"
+#include "game/combat/AiEnemy.h"
 #include "game/combat/BulletStatus.h"
 #include "game/combat/ChangeMaterial.h"
 #include "game/combat/CharMotor.h"
@@ -9,7 +10,12 @@
 #include "game/combat/HealingItem.h"
 #include "game/combat/HealthBar.h"
 #include "game/combat/MoveObject.h"
+#include "game/combat/OrbitCamera.h"
+#include "game/combat/PlayerController.h"
+#include "game/combat/RotateObject.h"
+#include "game/combat/SetParent.h"
 #include "game/combat/Status.h"
+#include "game/combat/WeaponTrail.h"
 
 namespace hari::combat {
 
@@ -24,6 +30,12 @@ void registerCombatTypes() {
     r.add<DestroyObject>("DestroyObject");
     r.add<ChangeMaterial>("ChangeMaterial");
     r.add<CharMotor>("CharMotor");
+    r.add<AiEnemy>("AiEnemy");
+    r.add<PlayerController>("PlayerController");
+    r.add<WeaponTrail>("WeaponTrail");
+    r.add<OrbitCamera>("OrbitCamera");
+    r.add<RotateObject>("RotateObject");
+    r.add<SetParent>("SetParent");
 }
 
 } // namespace hari::combat

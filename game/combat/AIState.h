@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/reflect/FieldCodec.h"
+
+#include <array>
+#include <string_view>
+
+namespace hari::combat {
+
+/// What an enemy is doing about the player.
+enum class AIState {
+    /// Chasing.
+    Moving,
+    /// At striking distance, attacking.
+    Pausing,
+    /// Lost the player.
+    Idle
+};
+
+} // namespace hari::combat
+
+namespace hari {
+
+template <>
+struct EnumNames<combat::AIState> {
+    static constexpr std::array<std::string_view, 3> names{"Moving", "Pausing", "Idle"};
+};
+
+} // namespace hari

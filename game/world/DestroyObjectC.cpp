@@ -1,0 +1,9 @@
+#include "game/world/DestroyObjectC.h"
+
+#include "engine/core/World.h"
+
+namespace hari::world {
+
+void DestroyObjectC::onStart() { world().destroy(gameObject(), duration); }
+
+} // namespace hari::world

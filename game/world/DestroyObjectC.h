@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::world {
+
+/// Removes its object `duration` seconds of game time after it starts.
+class DestroyObjectC final : public Component {
+public:
+    /// Delay before removal, seconds.
+    float duration = 1.5f;
+
+    /// Schedules the removal.
+    void onStart() override;
+
+    /// Lists the fields for scene files and the dump.
+    static void describe(TypeBuilder<DestroyObjectC>& t) { t.field("duration", &DestroyObjectC::duration); }
+};
+
+} // namespace hari::world
