@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Status.h"
 #include "game/events/AnimateText.h"
 #include "game/events/EventSetting.h"
 
@@ -13,12 +14,14 @@ DemoNarrator::DemoNarrator(World& world, std::ostream& out) : world(world), out(
         loaded = scene;
         loadedAt = this->world.time.frameCount;
         told.clear();
+        fighters.clear();
     });
 }
 
 void DemoNarrator::afterFrame() {
     tellScene();
     tellDialogue();
+    tellHealth();
 }
 
 void DemoNarrator::tellScene() {
@@ -49,6 +52,29 @@ void DemoNarrator::tellDialogue() {
         out << "  " << typer->source->stringVar << ": \"" << last << "\"\n";
         out.flush();
     }
+}
+
+// A character is first told of when its health changes, not as the scene starts; one that
+// has gone (beaten and removed at the end of the frame) is told of once.
+void DemoNarrator::tellHealth() {
+    for (auto& [id, fighter] : fighters)
+        fighter.seen = false;
+    for (const combat::Status* status : world.findObjectsOfType<combat::Status>()) {
+        const GameObject& object = status->gameObject();
+        auto [known, first] = fighters.try_emplace(object.id, Fighter{object.name, status->health});
+        Fighter& fighter = known->second;
+        fighter.seen = true;
+        if (first || fighter.health == status->health)
+            continue;
+        fighter.health = status->health;
+        out << "  " << fighter.name << ": health " << status->health << "/" << status->maxHealth << "\n";
+    }
+    std::erase_if(fighters, [this](const auto& entry) {
+        if (!entry.second.seen)
+            out << "  " << entry.second.name << " is gone\n";
+        return !entry.second.seen;
+    });
+    out.flush();
 }
 
 } // namespace hari::app

@@ -166,6 +166,11 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     const std::string talk = "  Ibu: \"Sudah pagi, Hari.\"\n  Ibu: \"Jangan lupa PR-mu.\"\n== School (Day 2";
     EXPECT_NE(r.out.find(talk), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Sudah pagi", r.out.find("== School")), std::string::npos) << r.out;
+    // In the city the street ghost comes for Hari, who beats it with two blows of his combo.
+    const std::size_t city = r.out.find("== City (Day 2");
+    const std::size_t fight = r.out.find("  Street Ghost: health 7/14\n", city);
+    EXPECT_NE(fight, std::string::npos) << r.out;
+    EXPECT_LT(r.out.find("  Street Ghost is gone\n", city), r.out.find("== Home (Day 2")) << r.out;
 }
 
 } // namespace
