@@ -7,3 +7,4 @@ scripts/build.sh
 build="${HARI_BUILD_DIR:-build}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 "$build/hari" validate scenes
+scripts/screenshots.sh

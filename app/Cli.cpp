@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Paths.h"
 #include "app/Validator.h"
+#include "app/WindowRunner.h"
 #include "engine/EngineTypes.h"
 #include "game/GameTypes.h"
 
@@ -21,7 +22,7 @@ int runCli(int argc, char** argv) {
     run.dataDir = defaultDataDir();
     std::string scenesDir, dataDir;
     bool headless = false;
-    CLI::App* runCommand = cli.add_subcommand("run", "Play the game (headless until the window lands)");
+    CLI::App* runCommand = cli.add_subcommand("run", "Play the game in a window (the headless demo where there is no display)");
     runCommand->add_flag("--headless", headless, "Run without a window");
     runCommand->add_option("--scene", run.scene, "Start scene: a build-list name or a scene file");
     runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
@@ -37,6 +38,11 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--data-dir", dataDir, "Folder of the preference store");
     runCommand->add_option("--pref", run.prefs, "Set a stored value first: KEY=3, KEY=s:text, KEY=f:1.5");
     runCommand->add_flag("--demo", run.demo, "Print what each scene shows as it loads");
+    runCommand->add_option("--quality", run.quality, "Quality preset to start with, by index in assets/quality.json");
+    auto* screenshot =
+        runCommand->add_option("--screenshot", run.screenshot, "Windowed: write the last frame as a PNG to this file");
+    auto* frameTimes = runCommand->add_option("--frame-times", run.frameTimes,
+                                              "Windowed: write each frame's time in milliseconds to this file");
 
     std::string validateDir = (root / "scenes").string();
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
@@ -44,6 +50,8 @@ int runCli(int argc, char** argv) {
 
     try {
         cli.parse(argc, argv);
+        if (headless && (*screenshot || *frameTimes))
+            throw CLI::ValidationError("--screenshot and --frame-times need a window, not --headless");
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
@@ -59,14 +67,13 @@ int runCli(int argc, char** argv) {
         run.scenesDir = scenesDir;
     if (!dataDir.empty())
         run.dataDir = dataDir;
-    (void)headless;
     if (run.demo) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
             run.seconds = 14.0;
     }
-    return runHeadless(run);
+    return headless ? runHeadless(run) : runWindowed(run);
 }
 
 } // namespace hari::app

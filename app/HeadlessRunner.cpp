@@ -1,135 +1,17 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/DemoNarrator.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/dump/StateDump.h"
-#include "engine/input/InputTimeline.h"
-#include "engine/scene/SceneManager.h"
-
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
+#include "app/Session.h"
 
 namespace hari::app {
 
-namespace {
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "hari: %s\n", message.c_str());
-    return 2;
-}
-
-/// Applies one --pref; returns an error text, empty on success.
-std::string applyPref(PreferenceStore& store, const std::string& text) {
-    const std::size_t eq = text.find('=');
-    if (eq == std::string::npos || eq == 0)
-        return "--pref " + text + ": expected KEY=VALUE";
-    const std::string key = text.substr(0, eq);
-    std::string value = text.substr(eq + 1);
-    char kind = 'i';
-    if (value.size() >= 2 && value[1] == ':' && (value[0] == 's' || value[0] == 'f' || value[0] == 'i')) {
-        kind = value[0];
-        value.erase(0, 2);
-    }
-    if (kind == 's') {
-        store.setString(key, value);
-        return {};
-    }
-    try {
-        std::size_t used = 0;
-        if (kind == 'f') {
-            const float f = std::stof(value, &used);
-            if (used == value.size()) {
-                store.setFloat(key, f);
-                return {};
-            }
-        } else {
-            const long long i = std::stoll(value, &used);
-            if (used == value.size() && i >= INT32_MIN && i <= INT32_MAX) {
-                store.setInt(key, static_cast<std::int32_t>(i));
-                return {};
-            }
-        }
-    } catch (const std::exception&) {
-    }
-    return "--pref " + text + ": '" + value + "' is not " + (kind == 'f' ? "a float" : "a 32-bit integer");
-}
-
-bool loadStartScene(World& world, const RunOptions& options) {
-    SceneManager& scenes = world.scenes();
-    if (!options.scene) {
-        if (scenes.buildList().empty()) {
-            log::error("The build list is empty; there is no start scene");
-            return false;
-        }
-        return scenes.loadNow(scenes.buildList().front());
-    }
-    if (scenes.buildIndex(*options.scene) >= 0)
-        return scenes.loadNow(*options.scene);
-    const std::filesystem::path file(*options.scene);
-    if (file.extension() == ".json" && std::filesystem::exists(file))
-        return scenes.loadFileNow(file);
-    log::error("Scene '{}' is neither in the build list nor a scene file", *options.scene);
-    return false;
-}
-
-std::int64_t frameCount(const RunOptions& options) {
-    if (options.frames)
-        return *options.frames;
-    const double seconds = options.seconds.value_or(10.0);
-    return static_cast<std::int64_t>(std::ceil(seconds / options.dt - 1e-6));
-}
-
-bool writeDump(World& world, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    out << dumpState(world).dump(1) << '\n';
-    return static_cast<bool>(out);
-}
-
-} // namespace
-
 int runHeadless(const RunOptions& options) {
-    if (!(options.dt > 0.0))
-        return fail("--dt must be a positive number of seconds");
-    std::optional<InputTimeline> timeline;
-    if (options.input) {
-        std::string error;
-        timeline = InputTimeline::fromFile(*options.input, error);
-        if (!timeline)
-            return fail(error);
-    }
-
-    World world(std::make_unique<PreferenceStore>(options.dataDir));
-    world.random.seed(options.seed);
-    world.input.loadBindings(options.assetsDir / "input.json");
-    world.loadAssets(options.assetsDir);
-    for (const std::string& pref : options.prefs)
-        if (std::string error = applyPref(world.prefs(), pref); !error.empty())
-            return fail(error);
-    if (!world.scenes().setFolder(options.scenesDir))
-        return fail("cannot read the build list of " + options.scenesDir.string());
-
-    std::optional<DemoNarrator> narrator;
-    if (options.demo)
-        narrator.emplace(world, std::cout);
-    if (!loadStartScene(world, options))
-        return 1;
-
+    Session session;
+    if (int code = openSession(options, session))
+        return code;
     const std::int64_t frames = frameCount(options);
-    const float dt = static_cast<float>(options.dt);
-    for (std::int64_t k = 1; k <= frames; ++k) {
-        if (timeline)
-            timeline->runDue(world, k, static_cast<double>(k) * options.dt);
-        world.frame(dt);
-        if (narrator)
-            narrator->afterFrame();
-    }
-    world.prefs().save();
-    if (options.dump && !writeDump(world, *options.dump))
-        return fail("cannot write the dump to " + options.dump->string());
-    return 0;
+    for (std::int64_t k = 1; k <= frames; ++k)
+        runFrame(session, k, static_cast<double>(k) * options.dt, options.dt);
+    return closeSession(session, options);
 }
 
 } // namespace hari::app

@@ -25,6 +25,12 @@ struct RunOptions {
     std::vector<std::string> prefs;
     /// Prints what each scene shows as it loads, for the play command.
     bool demo = false;
+    /// The quality preset to start with, by index; the game's own choice may replace it.
+    std::optional<int> quality;
+    /// Windowed: writes the last frame as a PNG here.
+    std::optional<std::filesystem::path> screenshot;
+    /// Windowed: writes each frame's time in milliseconds here, one per line.
+    std::optional<std::filesystem::path> frameTimes;
 };
 
 /// Runs the game without a window for a number of frames and writes the state dump. Returns

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchJoystick.h"
 
 namespace hari {
 
@@ -40,6 +42,8 @@ void registerEngineTypes() {
     r.add<Image>("Image");
     r.add<Slider>("Slider");
     r.add<Button>("Button");
+    r.add<TouchButton>("TouchButton");
+    r.add<TouchJoystick>("TouchJoystick");
 }
 
 } // namespace hari

@@ -36,6 +36,12 @@ public:
     virtual void play(VoiceId voice, const PlayedSound& what, const Sound& sound) = 0;
     /// Stops `voice` early; nothing when it already ended.
     virtual void stop(VoiceId voice) = 0;
+    /// Moves a playing voice to a new world position (its source moved); a backend that
+    /// places nothing ignores it.
+    virtual void move(VoiceId, const math::Vec3&) {}
+    /// Moves the listener that positioned sounds are heard from (usually the main camera);
+    /// a backend that places nothing ignores it.
+    virtual void setListener(const math::Vec3&) {}
 };
 
 } // namespace hari

@@ -15,6 +15,19 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() { stop(); }
 
+void AudioSource::onAfterUpdate() {
+    if (main == 0 && oneShots.empty())
+        return;
+    const math::Vec3 position = gameObject().position();
+    if (position == heardAt)
+        return;
+    heardAt = position;
+    AudioSystem& audio = world().audio();
+    audio.move(main, position);
+    for (VoiceId voice : oneShots)
+        audio.move(voice, position);
+}
+
 void AudioSource::play() {
     if (!canPlay())
         return;
@@ -50,7 +63,7 @@ VoiceId AudioSource::start(const std::string& sound, float volumeScale, bool loo
     PlayedSound what;
     what.clip = sound;
     what.source = gameObject().id;
-    what.position = gameObject().position();
+    what.position = heardAt = gameObject().position();
     what.volume = volume * volumeScale;
     what.pitch = pitch;
     what.loop = looping;

@@ -22,6 +22,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    /// Keeps the sounds playing at the object's position as it moves.
+    void onAfterUpdate() override;
 
     /// Starts `clip` from the beginning, replacing the main sound (one-shots go on).
     void play();
@@ -48,6 +50,7 @@ private:
 
     VoiceId main = 0;
     std::vector<VoiceId> oneShots;
+    math::Vec3 heardAt{0.0f};
 };
 
 } // namespace hari

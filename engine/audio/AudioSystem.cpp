@@ -62,6 +62,11 @@ void AudioSystem::stop(VoiceId voice) {
     voices.erase(it);
 }
 
+void AudioSystem::move(VoiceId voice, const math::Vec3& position) {
+    if (isPlaying(voice))
+        device->move(voice, position);
+}
+
 bool AudioSystem::isPlaying(VoiceId voice) const {
     return voice != 0 && std::any_of(voices.begin(), voices.end(),
                                      [&](const Voice& v) { return v.id == voice && !ended(v); });

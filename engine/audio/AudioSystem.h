@@ -36,6 +36,8 @@ public:
     VoiceId play(PlayedSound what);
     /// Stops a voice early; nothing when it already ended.
     void stop(VoiceId voice);
+    /// Moves a playing voice with its source; the record of what plays keeps where it began.
+    void move(VoiceId voice, const math::Vec3& position);
     /// True while `voice` loops or has not reached the end of its sound.
     bool isPlaying(VoiceId voice) const;
     /// Plays `clip` once at a world position, from no source.

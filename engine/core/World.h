@@ -58,6 +58,11 @@ public:
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
 
+    /// Asks the application to end after the current frame (the game's own quit).
+    void requestQuit() { quitting = true; }
+    /// True once requestQuit was called.
+    bool quitRequested() const { return quitting; }
+
     /// A new active root object (or child of `parent`) in the world.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
     /// A copy of `source` and its hierarchy (a template or a scene object), placed at the
@@ -150,6 +155,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys;
     std::uint64_t runtimeIds = 0;
+    bool quitting = false;
 };
 
 template <typename T>

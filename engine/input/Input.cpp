@@ -73,7 +73,10 @@ int keyId(std::string_view name) {
     return found == keyIds().end() ? -1 : found->second;
 }
 
-constexpr std::array<std::string_view, 3> sourceNames = {"mouse x", "mouse y", "mouse scrollwheel"};
+// Stick sources read +1 right and +1 up; the triggers read 0 … 1.
+constexpr std::array<std::string_view, 9> sourceNames = {
+    "mouse x",           "mouse y",           "mouse scrollwheel", "joystick x",       "joystick y",
+    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"};
 
 int sourceId(std::string_view name) {
     for (std::size_t i = 0; i < sourceNames.size(); ++i)
@@ -104,6 +107,25 @@ bool readKeys(const json& list, std::vector<int>& ids, const std::string& where)
     return true;
 }
 
+bool readSources(const json& value, std::vector<int>& ids, const std::string& where) {
+    const json list = value.is_array() ? value : json::array({value});
+    for (const json& name : list) {
+        const int id = name.is_string() ? sourceId(name.get<std::string>()) : -1;
+        if (id < 0) {
+            log::error("{}: source {} is not a known device axis", where, name.dump());
+            return false;
+        }
+        ids.push_back(id);
+    }
+    if (ids.empty()) {
+        log::error("{}: 'source' lists no device axis", where);
+        return false;
+    }
+    return true;
+}
+
+float larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+
 bool readSection(const json& entries, const std::string& source, const char* section) {
     if (entries.is_object())
         return true;
@@ -118,6 +140,8 @@ std::size_t Input::NameHash::operator()(std::string_view name) const {
 }
 
 std::size_t Input::keyCount() { return keyIds().size(); }
+
+std::size_t Input::sourceCount() { return sourceNames.size(); }
 
 bool Input::loadBindings(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -195,11 +219,8 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
                           fmt::format("{}, {}", where, field)))
                 return false;
         } else if (field == "source") {
-            axis.source = value.is_string() ? sourceId(value.get<std::string>()) : -1;
-            if (axis.source < 0) {
-                log::error("{}: source {} is not a known device axis", where, value.dump());
+            if (!readSources(value, axis.sources, where))
                 return false;
-            }
         } else if (number) {
             if (!value.is_number() || value.get<float>() < 0.0f) {
                 log::error("{}: '{}' must be a non-negative number", where, field);
@@ -217,11 +238,8 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
             return false;
         }
     }
-    const bool hasKeys = !axis.negative.empty() || !axis.positive.empty();
-    if (hasKeys == (axis.source >= 0)) {
-        log::error("{}: {}", where,
-                   hasKeys ? "has both keys and a source"
-                           : "needs 'negative' or 'positive' keys, or a 'source'");
+    if (axis.negative.empty() && axis.positive.empty() && axis.sources.empty()) {
+        log::error("{}: needs 'negative' or 'positive' keys, or a 'source'", where);
         return false;
     }
     axes.insert_or_assign(name, std::move(axis));
@@ -239,7 +257,7 @@ void Input::beginFrame(float unscaledDelta) {
         settle(button.state, held);
     }
     for (auto& [name, axis] : axes)
-        advance(axis, keys, std::max(unscaledDelta, 0.0f));
+        advance(axis, std::max(unscaledDelta, 0.0f));
 }
 
 void Input::settle(Control& control, bool held) {
@@ -255,20 +273,34 @@ void Input::advance(Control& control) {
     control.pressedSinceFrame = false;
 }
 
-void Input::advance(Axis& axis, const std::vector<Control>& keys, float delta) {
-    const auto anyHeld = [&keys](const std::vector<int>& ids) {
-        return std::any_of(ids.begin(), ids.end(), [&keys](int id) { return keys[id].held; });
+float Input::keyValue(const Axis& axis) const {
+    const auto anyHeld = [this](const std::vector<int>& ids) {
+        return std::any_of(ids.begin(), ids.end(), [this](int id) { return keys[id].held; });
     };
-    if (axis.source >= 0) {
-        axis.raw = std::abs(axis.fed) < axis.dead ? 0.0f : axis.fed;
+    // Keys win over a value fed by name (an on-screen stick) while any of them is held.
+    const bool positive = anyHeld(axis.positive);
+    const bool negative = anyHeld(axis.negative);
+    if (positive || negative)
+        return static_cast<float>(positive) - static_cast<float>(negative);
+    return axis.fed;
+}
+
+float Input::sourceValue(const Axis& axis) const {
+    float value = 0.0f;
+    for (int source : axis.sources)
+        value = larger(value, sourceValues[source]);
+    return value;
+}
+
+void Input::advance(Axis& axis, float delta) const {
+    const bool hasKeys = !axis.negative.empty() || !axis.positive.empty();
+    const float combined = larger(keyValue(axis), sourceValue(axis));
+    if (!hasKeys) {
+        axis.raw = std::abs(combined) < axis.dead ? 0.0f : combined;
         axis.value = axis.raw;
         return;
     }
-    // Keys win over a fed value (an on-screen stick) while any of them is held.
-    const bool positive = anyHeld(axis.positive);
-    const bool negative = anyHeld(axis.negative);
-    float raw = positive || negative ? static_cast<float>(positive) - static_cast<float>(negative)
-                                     : std::clamp(axis.fed, -1.0f, 1.0f);
+    float raw = std::clamp(combined, -1.0f, 1.0f);
     if (std::abs(raw) < axis.dead)
         raw = 0.0f;
     axis.raw = raw;
@@ -296,8 +328,26 @@ void Input::feed(std::string_view control, bool held) {
             log::error("Input control '{}' is neither a button nor a key", control);
         return;
     }
-    target->fed = held;
-    target->pressedSinceFrame = target->pressedSinceFrame || held;
+    feed(*target, held);
+}
+
+void Input::pressKey(std::string_view key) { feedKey(key, true); }
+
+void Input::releaseKey(std::string_view key) { feedKey(key, false); }
+
+void Input::feedKey(std::string_view key, bool held) {
+    const int id = keyId(key);
+    if (id < 0) {
+        if (firstReport(unknownKeys, key))
+            log::error("Input key '{}' is not a known key", key);
+        return;
+    }
+    feed(keys[id], held);
+}
+
+void Input::feed(Control& control, bool held) {
+    control.fed = held;
+    control.pressedSinceFrame = control.pressedSinceFrame || held;
 }
 
 void Input::setAxis(std::string_view axis, float value) {
@@ -311,9 +361,12 @@ void Input::setAxis(std::string_view axis, float value) {
             log::error("Input axis '{}' is not defined in the input bindings", axis);
         return;
     }
-    for (auto& [name, bound] : axes)
-        if (bound.source == source)
-            bound.fed = value;
+    sourceValues[source] = value;
+    for (auto& [name, bound] : axes) {
+        const bool reads = std::find(bound.sources.begin(), bound.sources.end(), source) != bound.sources.end();
+        if (reads && bound.negative.empty() && bound.positive.empty())
+            bound.fed = 0.0f;
+    }
 }
 
 void Input::reset() {
@@ -323,6 +376,7 @@ void Input::reset() {
         button.byName = Control{};
         button.state = Control{};
     }
+    std::fill(sourceValues.begin(), sourceValues.end(), 0.0f);
     for (auto& [name, axis] : axes) {
         axis.fed = 0.0f;
         axis.raw = 0.0f;

@@ -33,8 +33,16 @@ public:
     void press(std::string_view control);
     /// Lets go of a control fed by press.
     void release(std::string_view control);
-    /// Feeds an axis directly ("Horizontal", "Mouse X"), or every axis bound to a device
-    /// source ("mouse x"); the value holds until changed.
+    /// Feeds a key by its key name only, as a device does: a button of the same name
+    /// ("e") is not pressed by name, and reads held through its key binding instead.
+    void pressKey(std::string_view key);
+    /// Lets go of a key fed by pressKey.
+    void releaseKey(std::string_view key);
+    /// Feeds an axis directly ("Horizontal", "Mouse X"), or a device source ("mouse x",
+    /// "joystick x") that every axis bound to it reads; the value holds until changed. An
+    /// axis reads the larger in magnitude of its keys (or, while none is held, the value fed
+    /// by name) and its sources. On an axis with no keys a source's feed replaces the value
+    /// fed by name, as both stand for the same device.
     void setAxis(std::string_view axis, float value);
     /// Releases every control and zeroes every axis.
     void reset();
@@ -58,7 +66,7 @@ public:
     bool getKeyDown(std::string_view key) const;
     /// Key went up this frame.
     bool getKeyUp(std::string_view key) const;
-    /// Smoothed axis value in -1..1 (mouse axes are not smoothed).
+    /// Smoothed axis value in -1..1; an axis with only sources (the mouse) is not smoothed.
     float getAxis(std::string_view axis) const;
     /// Unsmoothed axis value.
     float getAxisRaw(std::string_view axis) const;
@@ -81,7 +89,7 @@ private:
     struct Axis {
         std::vector<int> negative;
         std::vector<int> positive;
-        int source = -1;
+        std::vector<int> sources;
         float gravity = 3.0f;
         float sensitivity = 3.0f;
         float dead = 0.001f;
@@ -99,10 +107,13 @@ private:
     using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 
     static std::size_t keyCount();
+    static std::size_t sourceCount();
     static bool firstReport(NameSet& reported, std::string_view name);
     static void settle(Control& control, bool held);
     static void advance(Control& control);
-    static void advance(Axis& axis, const std::vector<Control>& keys, float delta);
+    void advance(Axis& axis, float delta) const;
+    float keyValue(const Axis& axis) const;
+    float sourceValue(const Axis& axis) const;
 
     bool loadButtons(const nlohmann::json& entries, const std::string& source);
     bool loadButton(const std::string& name, const nlohmann::json& entry,
@@ -111,6 +122,8 @@ private:
     bool loadAxis(const std::string& name, const nlohmann::json& entry,
                   const std::string& source);
     void feed(std::string_view control, bool held);
+    void feedKey(std::string_view key, bool held);
+    static void feed(Control& control, bool held);
 
     const Button* findButton(std::string_view name) const;
     const Axis* findAxis(std::string_view name) const;
@@ -119,6 +132,7 @@ private:
     NameMap<Button> buttons;
     NameMap<Axis> axes;
     std::vector<Control> keys = std::vector<Control>(keyCount());
+    std::vector<float> sourceValues = std::vector<float>(sourceCount());
     mutable NameSet unknownButtons;
     mutable NameSet unknownAxes;
     mutable NameSet unknownKeys;

@@ -6,6 +6,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 
+#include <utility>
+
 namespace hari {
 
 using nlohmann::json;
@@ -182,13 +184,15 @@ void InputTimeline::call(World& world, const Entry& e) {
 
 void InputTimeline::click(World& world, const Entry& e) {
     GameObject* object = world.findById(e.target.substr(1));
-    const TypeInfo* button = types().find("Button");
-    Component* component = object && button ? object->getComponent(*button) : nullptr;
-    if (!component) {
-        log::error("{}: no Button on an object with id '{}'", describeEntry(source, e.index), e.target.substr(1));
-        return;
+    // A canvas button runs its calls; an on-screen touch button taps its input button.
+    for (const auto& [typeName, operation] : {std::pair{"Button", "Press"}, std::pair{"TouchButton", "Click"}}) {
+        const TypeInfo* type = types().find(typeName);
+        if (Component* component = object && type ? object->getComponent(*type) : nullptr) {
+            world.call(*component, MessageId(operation));
+            return;
+        }
     }
-    world.call(*component, MessageId("Press"));
+    log::error("{}: no Button on an object with id '{}'", describeEntry(source, e.index), e.target.substr(1));
 }
 
 } // namespace hari

@@ -5,6 +5,8 @@
 #include "support/TestWorld.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace hari::test {
 namespace {
@@ -142,6 +144,36 @@ TEST(AudioSource, ASceneNamingAnUndeclaredSoundIsRefused) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Room.json: object 'radio', field 'AudioSource.clip': no sound 'Radio' is declared in "
                          "assets/sounds.json");
+}
+
+// Records where the device was told each voice is.
+class PlacingBackend final : public AudioBackend {
+public:
+    explicit PlacingBackend(std::map<VoiceId, math::Vec3>& at) : at(at) {}
+    void play(VoiceId voice, const PlayedSound& what, const ::hari::Sound&) override { at[voice] = what.position; }
+    void stop(VoiceId voice) override { at.erase(voice); }
+    void move(VoiceId voice, const math::Vec3& position) override { at[voice] = position; }
+
+private:
+    std::map<VoiceId, math::Vec3>& at;
+};
+
+TEST(AudioSource, SoundsPlayingFollowTheSourceAsItMoves) {
+    AudioFixture f;
+    std::map<VoiceId, math::Vec3> at;
+    f.t.world.audio().setBackend(std::make_unique<PlacingBackend>(at));
+    AudioSource& speaker = f.source({{"clip", "Drone"}, {"playOnCreate", true}});
+    speaker.playOneShot(Sound{"Beep"});
+    ASSERT_EQ(at.size(), 2u);
+    f.t.object("speaker").setPosition({5, 0, 0});
+    f.t.frames(1);
+    for (const auto& [voice, position] : at)
+        EXPECT_EQ(position, math::Vec3(5, 0, 0)) << "voice " << voice;
+    f.t.run(0.5f);
+    f.t.object("speaker").setPosition({6, 0, 0});
+    f.t.frames(1);
+    EXPECT_EQ(at.begin()->second, math::Vec3(6, 0, 0)) << "the drone still plays";
+    EXPECT_EQ(std::next(at.begin())->second, math::Vec3(5, 0, 0)) << "the beep has ended";
 }
 
 } // namespace

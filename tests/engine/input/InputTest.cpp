@@ -211,6 +211,57 @@ TEST_F(InputTest, MouseAxisReadsTheGivenValueUnsmoothed) {
     EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), -1.0f) << "fed through its source";
 }
 
+TEST(InputSourcesTest, KeysAndSourcesCombineAndTheLargerMagnitudeWins) {
+    log::setEcho(false);
+    Input input;
+    ASSERT_TRUE(input.loadBindings(json::parse(R"({"axes": {
+        "Horizontal": {"negative": ["a"], "positive": ["d"], "source": "joystick x"},
+        "Look": {"source": ["mouse x", "joystick 3rd axis"]}}})"),
+                                   "test bindings"));
+    struct Case {
+        const char* key;     // held key, or ""
+        float byName;        // fed as "Horizontal" (an on-screen stick)
+        float stick;         // fed as "joystick x"
+        float expected;
+    };
+    const Case cases[] = {
+        {"", 0.0f, 0.4f, 0.4f},  {"", -0.7f, 0.4f, -0.7f}, {"", 0.2f, -0.6f, -0.6f},
+        {"a", 0.0f, 0.5f, -1.0f}, {"d", 0.0f, -1.0f, 1.0f}, {"", 0.0f, 3.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        input.reset();
+        if (*c.key)
+            input.press(c.key);
+        input.setAxis("Horizontal", c.byName);
+        input.setAxis("joystick x", c.stick);
+        input.beginFrame(frame);
+        EXPECT_FLOAT_EQ(input.getAxisRaw("Horizontal"), c.expected) << c.key << " " << c.byName << " " << c.stick;
+    }
+
+    input.reset();
+    input.setAxis("mouse x", 0.3f);
+    input.setAxis("joystick 3rd axis", -0.8f);
+    input.beginFrame(frame);
+    EXPECT_FLOAT_EQ(input.getAxis("Look"), -0.8f) << "the stick is pushed further than the mouse moved";
+    input.setAxis("joystick 3rd axis", 0.0f);
+    input.beginFrame(frame);
+    EXPECT_FLOAT_EQ(input.getAxis("Look"), 0.3f) << "each source holds its own value";
+    log::setEcho(true);
+}
+
+TEST_F(InputTest, PressKeyFeedsTheKeyEvenWhenAButtonHasItsName) {
+    input.pressKey("e");
+    frames(1);
+    EXPECT_TRUE(input.getKeyDown("e"));
+    EXPECT_TRUE(input.getButtonDown("e")) << "through its binding to the key";
+    input.releaseKey("e");
+    frames(1);
+    EXPECT_TRUE(input.getKeyUp("e"));
+    EXPECT_TRUE(input.getButtonUp("e"));
+    input.pressKey("Fire1");
+    EXPECT_EQ(errorsContaining("Input key 'Fire1' is not a known key"), 1u);
+}
+
 TEST_F(InputTest, ResetReleasesEverything) {
     input.press("Fire1");
     input.press("d");
@@ -259,8 +310,9 @@ TEST(InputBindingsTest, BadEntriesAreNamedAndSkipped) {
         {R"({"buttons": {"Fire1": [3]}})", "button 'Fire1': 3 is not a known key"},
         {R"({"axes": {"H": 1}})", "axis 'H': expected an object"},
         {R"({"axes": {"H": {"gravity": 3}}})", "axis 'H': needs 'negative' or 'positive' keys"},
-        {R"({"axes": {"H": {"positive": ["d"], "source": "mouse x"}}})",
-         "axis 'H': has both keys and a source"},
+        {R"({"axes": {"H": {"positive": ["d"], "source": ["mouse x", 3]}}})",
+         "axis 'H': source 3 is not a known device axis"},
+        {R"({"axes": {"H": {"source": []}}})", "axis 'H': 'source' lists no device axis"},
         {R"({"axes": {"H": {"negative": ["a"], "positive": ["dd"]}}})",
          "axis 'H', positive: \"dd\" is not a known key"},
         {R"({"axes": {"H": {"positive": ["d"], "gravity": "3"}}})",

@@ -1,0 +1,98 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+namespace hari {
+
+namespace {
+
+bool set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+void requestContext(bool es) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+} // namespace
+
+bool Window::displayNamed() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    // Touches reach the widgets as touches; SDL's copies of them as mouse clicks would press
+    // twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::warning("No window: SDL cannot start its video ({})", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    // Gamepads are optional: without them the keyboard, mouse and touch still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        log::warning("No gamepads: SDL cannot start its game controllers ({})", SDL_GetError());
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    for (const bool es : {false, true}) {
+        requestContext(es);
+        SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              options.width, options.height, flags);
+        if (!window)
+            continue;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            // Adaptive vsync where the driver has it, plain vsync otherwise.
+            if (!options.vsync || SDL_GL_SetSwapInterval(-1) != 0)
+                SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+            return std::unique_ptr<Window>(new Window(window, context, es));
+        }
+        SDL_DestroyWindow(window);
+    }
+    log::warning("No window: SDL cannot open an OpenGL 3.3 or OpenGL ES 3.0 window ({})", SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+}
+
+Window::Window(SDL_Window* window, SDL_GLContext context, bool es) : window(window), context(context), es(es) {}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+bool Window::isFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::swap() { SDL_GL_SwapWindow(window); }
+
+void Window::finish() { glFinish(); }
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0)
+        return 60;
+    return mode.refresh_rate;
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return h;
+}
+
+} // namespace hari

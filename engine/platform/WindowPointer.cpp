@@ -1,0 +1,82 @@
+#include "engine/platform/WindowPointer.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchJoystick.h"
+#include "engine/ui/WidgetOrder.h"
+
+namespace hari {
+
+namespace {
+
+bool inside(const ScreenRect& r, math::Vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+bool takesPointer(Widget& w) {
+    return dynamic_cast<Button*>(&w) || dynamic_cast<TouchButton*>(&w) || dynamic_cast<TouchJoystick*>(&w);
+}
+
+} // namespace
+
+WindowPointer::WindowPointer(World& world) : world(world) {}
+
+Widget* WindowPointer::widgetAt(math::Vec2 position) const {
+    const std::vector<Widget*> widgets = widgetsInDrawOrder(world);
+    for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
+        if (takesPointer(**w) && inside((*w)->screenRect(), position))
+            return *w;
+    return nullptr;
+}
+
+// The stick reads the pointer relative to its centre, in half sizes, with y upward.
+void WindowPointer::drag(Widget& widget, math::Vec2 position) const {
+    auto* stick = dynamic_cast<TouchJoystick*>(&widget);
+    if (!stick)
+        return;
+    const ScreenRect r = stick->screenRect();
+    const math::Vec2 half{std::max(r.width, 1.0f) / 2.0f, std::max(r.height, 1.0f) / 2.0f};
+    stick->pointerDrag({(position.x - (r.x + half.x)) / half.x, ((r.y + half.y) - position.y) / half.y});
+}
+
+bool WindowPointer::down(std::int64_t pointer, math::Vec2 position) {
+    Widget* widget = widgetAt(position);
+    if (!widget)
+        return false;
+    held[pointer] = Ref<Widget>(widget);
+    if (auto* button = dynamic_cast<TouchButton*>(widget))
+        button->pointerDown();
+    if (auto* stick = dynamic_cast<TouchJoystick*>(widget)) {
+        stick->pointerDown();
+        drag(*stick, position);
+    }
+    return true;
+}
+
+void WindowPointer::move(std::int64_t pointer, math::Vec2 position) {
+    if (auto h = held.find(pointer); h != held.end() && h->second)
+        drag(*h->second, position);
+    if (pointer != mouse)
+        return;
+    auto* button = dynamic_cast<Button*>(widgetAt(position));
+    if (button && button != hovered.get())
+        button->hover();
+    hovered = Ref<Button>(button);
+}
+
+bool WindowPointer::up(std::int64_t pointer, math::Vec2 position) {
+    auto h = held.find(pointer);
+    if (h == held.end())
+        return false;
+    Widget* widget = h->second.get();
+    held.erase(h);
+    if (auto* button = dynamic_cast<TouchButton*>(widget))
+        button->pointerUp();
+    if (auto* stick = dynamic_cast<TouchJoystick*>(widget))
+        stick->pointerUp();
+    if (auto* button = dynamic_cast<Button*>(widget); button && widgetAt(position) == button)
+        button->press();
+    return true;
+}
+
+} // namespace hari

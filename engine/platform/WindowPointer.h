@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Widget.h"
+
+#include <cstdint>
+#include <map>
+
+namespace hari {
+
+class Button;
+class World;
+
+/// Routes the window's pointers (the mouse and each touching finger) to the widgets under
+/// them: a Button is pressed when a pointer goes down and up on it and hovered when the mouse
+/// moves onto it; TouchButton and TouchJoystick follow the pointer that went down on them
+/// until it lets go. Positions are screen pixels from the top-left corner.
+class WindowPointer {
+public:
+    /// The id of the mouse among the pointers.
+    static constexpr std::int64_t mouse = -1;
+
+    explicit WindowPointer(World& world);
+
+    /// A pointer went down; true when a widget took it, so it is not also a mouse button.
+    bool down(std::int64_t pointer, math::Vec2 position);
+    /// A pointer moved.
+    void move(std::int64_t pointer, math::Vec2 position);
+    /// A pointer let go; true when a widget had taken it.
+    bool up(std::int64_t pointer, math::Vec2 position);
+    /// True while some widget follows `pointer`.
+    bool holds(std::int64_t pointer) const { return held.contains(pointer); }
+
+private:
+    Widget* widgetAt(math::Vec2 position) const;
+    void drag(Widget& widget, math::Vec2 position) const;
+
+    World& world;
+    std::map<std::int64_t, Ref<Widget>> held;
+    Ref<Button> hovered;
+};
+
+} // namespace hari

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct ImDrawList;
+
+namespace hari {
+
+class Widget;
+class Window;
+class World;
+struct GuiItem;
+
+/// Draws the screen's interface with Dear ImGui over the 3D scene: every canvas widget (text,
+/// images with their sprites and fill, sliders, buttons, the on-screen touch controls) in
+/// drawing order, then the labels and boxes that onGui recorded this frame.
+class WindowUi {
+public:
+    /// Needs `window`'s context current; both must outlive it.
+    WindowUi(Window& window, World& world);
+    ~WindowUi();
+    WindowUi(const WindowUi&) = delete;
+    WindowUi& operator=(const WindowUi&) = delete;
+
+    /// Lets ImGui see an event; true when ImGui keeps it for its own controls.
+    bool handle(const SDL_Event& event);
+    /// Draws the interface of the world as it is now into the window's framebuffer.
+    void draw();
+
+private:
+    void drawWidget(ImDrawList& list, Widget& widget);
+    void drawItem(ImDrawList& list, const GuiItem& item);
+    /// The GL texture of a sprite's picture file, 0 for a plain-colour sprite or a file that
+    /// cannot be read (logged once).
+    std::uint32_t texture(const std::string& sprite);
+
+    Window& window;
+    World& world;
+    std::map<std::string, std::uint32_t, std::less<>> textures;
+};
+
+} // namespace hari

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+/// Windowed runs of the render fixtures offscreen, and the pictures they write.
+class WindowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hari-shot-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int shoot(const std::string& args, const fs::path& file, const std::string& scene = "Yard") {
+        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HARI_BINARY) +
+                                    " run --scenes " + HARI_FIXTURES_DIR + "/render --scene " + scene + " --data-dir " +
+                                    (dir / "data").string() + " --screenshot " + file.string() + " " + args +
+                                    " >" + (dir / "log.txt").string() + " 2>&1 </dev/null";
+        return std::system(command.c_str());
+    }
+
+    static Picture read(const fs::path& file) {
+        Picture p;
+        int channels = 0;
+        unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3);
+        if (data) {
+            p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 3);
+            stbi_image_free(data);
+        }
+        return p;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WindowRun, TheYardShowsItsSkyItsLitBoxAndItsInterface) {
+    const fs::path file = dir / "yard.png";
+    ASSERT_EQ(shoot("--frames 3", file), 0);
+    const Picture p = read(file);
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    const unsigned char* box = p.at(640, 360);
+    EXPECT_GT(box[0], 200) << "the glowing red box fills the middle";
+    EXPECT_LT(box[1], 120);
+    const unsigned char* sky = p.at(900, 150);
+    EXPECT_GT(sky[2], sky[0]) << "the day sky is blue above the horizon";
+    EXPECT_LT(p.at(1200, 20)[0] + 40, p.at(1200, 330)[0]) << "and pales from its top towards the horizon";
+    const unsigned char* health = p.at(60, 40);
+    EXPECT_GT(health[0], 150) << "the health bar's red fill";
+    EXPECT_LT(health[2], 100);
+    const unsigned char* emptied = p.at(300, 40);
+    EXPECT_FALSE(emptied[0] > 150 && emptied[2] < 100) << "the bar is filled to 70% only";
+}
+
+std::size_t colours(const Picture& p) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3)
+        seen.insert(p.rgb[i] << 16 | p.rgb[i + 1] << 8 | p.rgb[i + 2]);
+    return seen.size();
+}
+
+TEST_F(WindowRun, QualityPresetsChangeResolutionAndSmoothing) {
+    // Presets of assets/quality.json: 0 full size without anti-aliasing, 1 half size, 5 with
+    // eight samples.
+    std::vector<Picture> shots;
+    for (int preset : {0, 1, 5}) {
+        const fs::path file = dir / ("q" + std::to_string(preset) + ".png");
+        ASSERT_EQ(shoot("--frames 2 --quality " + std::to_string(preset), file), 0);
+        shots.push_back(read(file));
+        ASSERT_EQ(shots.back().width, 1280) << "the window keeps its size";
+    }
+    EXPECT_NE(shots[0].rgb, shots[1].rgb);
+    EXPECT_GT(colours(shots[2]), colours(shots[0])) << "smoothed edges blend colours";
+}
+
+TEST_F(WindowRun, EachFogModeThickensWithDistanceAsItShould) {
+    // A glowing red box 18 units away in green fog, in front of a blue sky the fog leaves alone.
+    struct Case {
+        const char* scene;
+        float red;
+    };
+    const Case cases[] = {{"FogOff", 1.0f},
+                          {"FogLinearNear", 0.0f},
+                          {"FogLinearFar", 1.0f - 18.0f / 1000.0f},
+                          {"FogExponential", std::exp(-0.03f * 18.0f)},
+                          {"FogExponentialSquared", std::exp(-(0.03f * 18.0f) * (0.03f * 18.0f))}};
+    for (const Case& c : cases) {
+        const fs::path file = dir / (std::string(c.scene) + ".png");
+        ASSERT_EQ(shoot("--frames 1", file, c.scene), 0) << c.scene;
+        const Picture p = read(file);
+        const unsigned char* box = p.at(640, 360);
+        EXPECT_NEAR(box[0], 255.0f * c.red, 6.0f) << c.scene;
+        EXPECT_NEAR(box[1], 255.0f * (0.14f * c.red + 0.8f * (1.0f - c.red)), 6.0f) << c.scene;
+        EXPECT_GT(p.at(640, 100)[2], 200) << c.scene << ": the sky shows through no fog";
+    }
+}
+
+TEST_F(WindowRun, AFileThatCannotBeWrittenFailsTheRun) {
+    EXPECT_NE(shoot("--frames 1", dir / "no-such-folder" / "yard.png"), 0);
+}
+
+/// Runs hari with `environment` in front and returns its exit code, its output in `out`.
+int hari(const std::string& environment, const std::string& args, const fs::path& dir, std::string& out) {
+    const fs::path file = dir / "out.txt";
+    const std::string command = environment + " " + HARI_BINARY + " " + args + " --data-dir " + (dir / "data").string() +
+                                " >" + file.string() + " 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(file);
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(WindowRun, WithoutADisplayAWindowedRunPlaysTheHeadlessDemo) {
+    std::string out;
+    EXPECT_EQ(hari("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "run --frames 3", dir, out), 0) << out;
+    EXPECT_NE(out.find("playing the headless demo"), std::string::npos) << out;
+    EXPECT_NE(out.find("== Home"), std::string::npos) << out;
+}
+
+TEST_F(WindowRun, PicturesAndFrameTimesNeedAWindow) {
+    std::string out;
+    EXPECT_EQ(hari("", "run --headless --screenshot x.png", dir, out), 2);
+    EXPECT_NE(out.find("need a window"), std::string::npos) << out;
+    const fs::path times = dir / "times.txt";
+    EXPECT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "run --frames 4 --frame-times " + times.string(),
+                   dir, out),
+              0)
+        << out;
+    EXPECT_NE(out.find("frame time: median"), std::string::npos) << out;
+    std::ifstream in(times);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, 4);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "support/TestWorld.h"
+
+#include "engine/platform/WindowPointer.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchJoystick.h"
+#include "engine/ui/WidgetOrder.h"
+
+namespace hari::test {
+namespace {
+
+using nlohmann::json;
+
+/// Counts the calls its buttons make.
+class Tally final : public Component {
+public:
+    static inline int clicks = 0;
+    static inline int hovers = 0;
+
+    void Click() { ++clicks; }
+    void Hover() { ++hovers; }
+
+    static void describe(TypeBuilder<Tally>& t) { t.operation("Click", &Tally::Click).operation("Hover", &Tally::Hover); }
+};
+
+// On the default 1280x720 screen: the button covers x 540..740, y 310..410; the stick
+// 0..200 by 520..720; the top canvas's button overlaps the lower one's at the centre.
+const json screen = json::parse(R"({"objects": [
+    {"id": "tally", "components": [{"type": "Tally"}]},
+    {"id": "top", "components": [{"type": "Canvas", "sortingOrder": 5, "referenceResolution": [1280, 720]}]},
+    {"id": "topButton", "parent": "top", "size": [200, 100],
+     "components": [{"type": "Button", "onClick": [{"target": "#tally", "call": "Tally.Click"}]}]},
+    {"id": "low", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}]},
+    {"id": "lowButton", "parent": "low", "size": [400, 100],
+     "components": [{"type": "Button", "onClick": [{"target": "#tally", "call": "Tally.Hover"}],
+                     "onHover": [{"target": "#tally", "call": "Tally.Hover"}]}]},
+    {"id": "stick", "parent": "low", "anchor": "LowerLeft", "anchoredPosition": [100, 100], "size": [200, 200],
+     "components": [{"type": "TouchJoystick"}]},
+    {"id": "fire", "parent": "low", "anchor": "LowerRight", "anchoredPosition": [-50, 50],
+     "components": [{"type": "TouchButton", "button": "Fire1"}]}
+]})");
+
+class WindowPointerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool registered = [] {
+            types().add<Tally>("Tally");
+            return true;
+        }();
+        (void)registered;
+        Tally::clicks = Tally::hovers = 0;
+        t.load(screen);
+        t.frames(1);
+    }
+    TestWorld t;
+    WindowPointer pointer{t.world};
+};
+
+TEST_F(WindowPointerTest, WidgetsDrawByCanvasOrderAndTheTopOneTakesThePointer) {
+    const std::vector<Widget*> order = widgetsInDrawOrder(t.world);
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.back()->gameObject().id, "topButton");
+
+    EXPECT_TRUE(pointer.down(WindowPointer::mouse, {640, 360}));
+    EXPECT_TRUE(pointer.up(WindowPointer::mouse, {645, 362}));
+    EXPECT_EQ(Tally::clicks, 1);
+    EXPECT_EQ(Tally::hovers, 0) << "the lower button under it is not pressed";
+}
+
+TEST_F(WindowPointerTest, AClickCountsOnlyWhenItEndsOnTheButtonItStartedOn) {
+    EXPECT_FALSE(pointer.down(WindowPointer::mouse, {300, 100})) << "nothing there";
+    EXPECT_FALSE(pointer.up(WindowPointer::mouse, {300, 100}));
+    pointer.down(WindowPointer::mouse, {640, 360});
+    EXPECT_TRUE(pointer.up(WindowPointer::mouse, {300, 100}));
+    EXPECT_EQ(Tally::clicks, 0);
+}
+
+TEST_F(WindowPointerTest, MovingOntoAButtonHoversItOnce) {
+    pointer.move(WindowPointer::mouse, {100, 100});
+    pointer.move(WindowPointer::mouse, {460, 360});
+    pointer.move(WindowPointer::mouse, {470, 365});
+    EXPECT_EQ(Tally::hovers, 1);
+    pointer.move(WindowPointer::mouse, {100, 100});
+    pointer.move(WindowPointer::mouse, {460, 360});
+    EXPECT_EQ(Tally::hovers, 2);
+    pointer.move(7, {100, 100});
+    pointer.move(7, {460, 360});
+    EXPECT_EQ(Tally::hovers, 2) << "a finger does not hover";
+}
+
+TEST_F(WindowPointerTest, TheStickFollowsItsFingerInHalfSizesAndLetsGo) {
+    TouchJoystick& stick = *t.object("stick").getComponent<TouchJoystick>();
+    TouchButton& fire = *t.object("fire").getComponent<TouchButton>();
+    EXPECT_TRUE(pointer.down(3, {100, 620}));
+    EXPECT_TRUE(stick.isHeld());
+    EXPECT_EQ(stick.deflection(), math::Vec2(0.0f));
+    pointer.move(3, {200, 620});
+    EXPECT_NEAR(stick.deflection().x, 1.0f, 1e-5f);
+    pointer.move(3, {100, 570});
+    EXPECT_NEAR(stick.deflection().y, 0.5f, 1e-5f) << "up the screen is up the stick";
+
+    EXPECT_TRUE(pointer.down(4, {1230, 670})) << "a second finger on the fire button";
+    EXPECT_TRUE(fire.isHeld());
+    pointer.move(3, {0, 620});
+    EXPECT_NEAR(stick.deflection().x, -1.0f, 1e-5f);
+    EXPECT_TRUE(pointer.up(4, {0, 0}));
+    EXPECT_FALSE(fire.isHeld()) << "let go wherever the finger lifts";
+    EXPECT_TRUE(pointer.up(3, {0, 620}));
+    EXPECT_FALSE(stick.isHeld());
+    EXPECT_EQ(stick.deflection(), math::Vec2(0.0f));
+}
+
+TEST_F(WindowPointerTest, AWidgetDestroyedWhileHeldIsLetGoQuietly) {
+    pointer.down(WindowPointer::mouse, {640, 360});
+    t.world.destroy(t.object("top"));
+    t.frames(1);
+    EXPECT_TRUE(pointer.up(WindowPointer::mouse, {640, 360}));
+    EXPECT_EQ(Tally::clicks, 0);
+}
+
+} // namespace
+} // namespace hari::test
