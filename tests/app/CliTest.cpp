@@ -173,4 +173,25 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     EXPECT_LT(r.out.find("  Street Ghost is gone\n", city), r.out.find("== Home (Day 2")) << r.out;
 }
 
+TEST_F(CliTest, HariWalksFromTheBedToSchoolAndThroughTheGateToTheCity) {
+    // The bundled scenes are played the way a player plays them: after mother's lines Hari walks
+    // into his bed, then at school straight on through the gate.
+    const std::string home = write("home.json", R"([
+        {"t": 1.5, "press": "Fire1"}, {"t": 1.55, "release": "Fire1"},
+        {"t": 2.0, "press": "Fire1"}, {"t": 2.05, "release": "Fire1"},
+        {"t": 2.3, "press": "Fire1"}, {"t": 2.35, "release": "Fire1"},
+        {"t": 3, "axis": "Horizontal", "value": 0.7}, {"t": 3, "axis": "Vertical", "value": 0.7}])").string();
+    const std::string school = write("school.json", R"([{"t": 0.5, "axis": "Vertical", "value": 1}])").string();
+    struct Case {
+        std::string scene, input, arrives;
+    };
+    for (const Case& c : {Case{"Home", home, "School"}, Case{"School", school, "City"}}) {
+        const fs::path dump = dir / "walk.json";
+        Result r = hari("run --headless --scene " + c.scene + " --seconds 5 --input " + c.input + " --dump " +
+                        dump.string() + data());
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], c.arrives) << c.scene;
+    }
+}
+
 } // namespace
