@@ -65,8 +65,9 @@ TEST(PhysicsCapsuleCast, AgreesWithBulletsSweepWhereverItSolves) {
 
         const std::string what = "case " + std::to_string(i);
         if (outcome == CapsuleCast::Outcome::Miss) {
-            if (bullet.hasHit())
+            if (bullet.hasHit()) {
                 EXPECT_GT(bullet.m_closestHitFraction * length, length - 0.005f) << what;
+            }
             continue;
         }
         ++hits;
