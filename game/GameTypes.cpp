@@ -1,9 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/atmosphere/AtmosphereTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/events/EventsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/wardrobe/WardrobeTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace hari::game {
@@ -14,6 +16,8 @@ void registerGameTypes() {
     combat::registerCombatTypes();
     events::registerEventsTypes();
     world::registerWorldTypes();
+    wardrobe::registerWardrobeTypes();
+    atmosphere::registerAtmosphereTypes();
 }
 
 } // namespace hari::game

@@ -1,0 +1,13 @@
+#include "game/atmosphere/LightingColorChanger.h"
+
+#include "engine/core/World.h"
+#include "game/atmosphere/TimeOfDay.h"
+
+namespace hari::atmosphere {
+
+void LightingColorChanger::onStart() {
+    if (const auto* light = pickByTimeOfDay(world().prefs().getInt(prefs), dayLightColor, duskLightColor, nightLightColor))
+        world().render.ambient = *light;
+}
+
+} // namespace hari::atmosphere

@@ -1,0 +1,38 @@
+#include "game/world/GhostModePC.h"
+
+#include "engine/core/World.h"
+#include "game/world/PlayerForm.h"
+#include "game/world/RequiredObject.h"
+
+namespace hari::world {
+
+void GhostModePC::onStart() { switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}}); }
+
+void GhostModePC::onUpdate() {
+    // The button comes first: without a press the key is not read.
+    if (!world().input.getButtonDown("Ghost") || world().prefs().getInt(prefs) != 1)
+        return;
+    switch (playerForm(*this, orang, hantu)) {
+    case PlayerForm::Human:
+        switchObjects(*this, {{"orang", orang, false}, {"hantu", hantu, true}, {"ghostbutton", ghostbutton, true}});
+        break;
+    case PlayerForm::Ghost: showHuman(); break;
+    case PlayerForm::Neither: break;
+    }
+}
+
+void GhostModePC::Human() {
+    switch (playerForm(*this, orang, hantu)) {
+    case PlayerForm::Human:
+        switchObjects(*this, {{"orang", orang, true}, {"hantu", hantu, false}, {"ghostbutton", ghostbutton, false}});
+        break;
+    case PlayerForm::Ghost: showHuman(); break;
+    case PlayerForm::Neither: break;
+    }
+}
+
+void GhostModePC::showHuman() {
+    switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"ghostbutton", ghostbutton, false}});
+}
+
+} // namespace hari::world

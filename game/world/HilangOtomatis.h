@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::world {
+
+/// Hides `hilang` `tunggu` seconds after it starts.
+class HilangOtomatis final : public Component {
+public:
+    /// Hidden after the wait (required).
+    Ref<GameObject> hilang;
+    /// Whole seconds of game time before it is hidden.
+    int tunggu = 2;
+
+    /// Starts the wait.
+    void onStart() override;
+
+    /// Lists the fields for scene files and the dump.
+    static void describe(TypeBuilder<HilangOtomatis>& t) {
+        t.field("hilang", &HilangOtomatis::hilang).field("tunggu", &HilangOtomatis::tunggu);
+    }
+
+private:
+    Routine nunggu();
+};
+
+} // namespace hari::world

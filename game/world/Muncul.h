@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace hari::world {
+
+/// Shows an object when a scene event starts.
+class Muncul final : public Component {
+public:
+    /// Shown by EventStart (required).
+    Ref<GameObject> Event;
+
+    /// Shows `Event`.
+    void EventStart();
+
+    /// Lists the fields and operations for scene files and the dump.
+    static void describe(TypeBuilder<Muncul>& t) {
+        t.field("Event", &Muncul::Event).operation("EventStart", &Muncul::EventStart);
+    }
+};
+
+} // namespace hari::world

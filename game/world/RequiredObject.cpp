@@ -1,0 +1,24 @@
+#include "game/world/RequiredObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace hari::world {
+
+bool requireObject(const Component& owner, std::string_view field, const Ref<GameObject>& object) {
+    if (object)
+        return true;
+    log::error("{} on '{}': {} is not set", owner.type().name, owner.gameObject().name, field);
+    return false;
+}
+
+bool switchObjects(const Component& owner, std::initializer_list<ObjectSwitch> steps) {
+    for (const ObjectSwitch& step : steps) {
+        if (!requireObject(owner, step.field, step.object))
+            return false;
+        step.object->setActive(step.active);
+    }
+    return true;
+}
+
+} // namespace hari::world

@@ -1,0 +1,15 @@
+#include "game/world/SetActivePintu.h"
+
+#include "engine/core/World.h"
+
+namespace hari::world {
+
+void SetActivePintu::onUpdate() {
+    const bool matches = world().prefs().getInt(prefs) == cinta;
+    if (muncul)
+        muncul->setActive(matches);
+    if (hilang)
+        hilang->setActive(!matches);
+}
+
+} // namespace hari::world
