@@ -3,21 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/world/UpDownObjectC.h"
 
 namespace hari::world {
 
 void UpDownHilang::onUpdate() {
-    GameObject& self = gameObject();
-    const float dt = world().time.deltaTime;
-    self.setPosition(self.position() + self.rotation() * math::Vec3(moveX, moveY, moveZ) * dt);
-    if (wait >= duration) {
-        moveX = -moveX;
-        moveY = -moveY;
-        moveZ = -moveZ;
-        wait = 0.0f;
-    } else {
-        wait += dt;
-    }
+    driftBackAndForth(gameObject(), world().time.deltaTime, moveX, moveY, moveZ, wait, duration);
 }
 
 void UpDownHilang::onTriggerEnter(Collider& other) {

@@ -5,9 +5,8 @@
 
 namespace hari::world {
 
-void UpDownObjectC::onUpdate() {
-    GameObject& self = gameObject();
-    const float dt = world().time.deltaTime;
+void driftBackAndForth(GameObject& self, float dt, float& moveX, float& moveY, float& moveZ, float& wait,
+                       float duration) {
     self.setPosition(self.position() + self.rotation() * math::Vec3(moveX, moveY, moveZ) * dt);
     if (wait >= duration) {
         moveX = -moveX;
@@ -17,6 +16,10 @@ void UpDownObjectC::onUpdate() {
     } else {
         wait += dt;
     }
+}
+
+void UpDownObjectC::onUpdate() {
+    driftBackAndForth(gameObject(), world().time.deltaTime, moveX, moveY, moveZ, wait, duration);
 }
 
 } // namespace hari::world

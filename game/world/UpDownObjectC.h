@@ -3,7 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
 
+namespace hari {
+class GameObject;
+}
+
 namespace hari::world {
+
+/// One frame of a back-and-forth drift: moves `self` by the velocity (moveX, moveY, moveZ)
+/// along its own axes for `dt`, and reverses the velocity once `wait` has reached `duration`.
+void driftBackAndForth(GameObject& self, float dt, float& moveX, float& moveY, float& moveZ, float& wait,
+                       float duration);
 
 /// Moves its object back and forth along a fixed vector of its own axes, reversing every
 /// `duration` seconds.
