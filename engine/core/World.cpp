@@ -45,6 +45,7 @@ void World::frame(float realDelta) {
         physicsStep();
     }
     startPending();
+    advertising->deliver();
     update();
     sequences->runDue();
     afterUpdate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/Advertising.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,9 @@ public:
     SceneManager& scenes() { return *sceneManager; }
     PhysicsWorld& physics() { return *physicsWorld; }
     AudioSystem& audio() { return *audioSystem; }
+    /// The advertising package; a null one until the application installs another.
+    Advertising& ads() { return *advertising; }
+    void setAds(std::unique_ptr<Advertising> provider) { advertising = std::move(provider); }
 
     /// Reads the assets of `folder`: the declared asset names, the quality presets and every
     /// declared sound. Errors are logged; false on any.
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<SceneManager> sceneManager;
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<Advertising> advertising = std::make_unique<NullAdvertising>();
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<Component*> updating;
     std::vector<Component*> physicsStepping;
