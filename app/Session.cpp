@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneManager.h"
+#include "game/atmosphere/GraphicSettingsManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -114,10 +115,9 @@ int openSession(const RunOptions& options, Session& session) {
     world.random.seed(options.seed);
     world.input.loadBindings(options.assetsDir / "input.json");
     world.loadAssets(options.assetsDir);
-    if (options.quality)
-        world.quality.setQualityLevel(*options.quality);
     for (const std::string& pref : options.prefs)
         applyPref(world.prefs(), pref);
+    atmosphere::applyStartupQuality(world, options.quality);
     if (!world.scenes().setFolder(options.scenesDir))
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)

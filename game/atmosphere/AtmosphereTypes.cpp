@@ -1,12 +1,17 @@
 #include "game/atmosphere/AtmosphereTypes.h"
 
 #include "engine/reflect/TypeInfo.h"
+#include "game/atmosphere/AutoCameraChanger.h"
+#include "game/atmosphere/CameraClippingPlaneManager.h"
 #include "game/atmosphere/FastClockController.h"
 #include "game/atmosphere/FastClockSky.h"
 #include "game/atmosphere/FastHourMinuteClockController.h"
 #include "game/atmosphere/FogColorChanger.h"
+#include "game/atmosphere/FogDistanceChanger.h"
+#include "game/atmosphere/GraphicSettingsManager.h"
 #include "game/atmosphere/HE_H_distortedLight.h"
 #include "game/atmosphere/LightingColorChanger.h"
+#include "game/atmosphere/ManualCameraChanger.h"
 #include "game/atmosphere/SkyboxChanger.h"
 #include "game/atmosphere/toggleFloorLights.h"
 
@@ -22,6 +27,11 @@ void registerAtmosphereTypes() {
     r.add<FogColorChanger>("FogColorChanger");
     r.add<toggleFloorLights>("toggleFloorLights");
     r.add<HE_H_distortedLight>("HE_H_distortedLight");
+    r.add<GraphicSettingsManager>("GraphicSettingsManager");
+    r.add<CameraClippingPlaneManager>("CameraClippingPlaneManager");
+    r.add<FogDistanceChanger>("FogDistanceChanger");
+    r.add<ManualCameraChanger>("ManualCameraChanger");
+    r.add<AutoCameraChanger>("AutoCameraChanger");
 }
 
 } // namespace hari::atmosphere

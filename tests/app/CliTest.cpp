@@ -115,7 +115,8 @@ TEST_F(CliTest, DumpShowsSceneObjectsPrefsRenderAndLog) {
     EXPECT_EQ(find("switch")["components"][0]["pref1"], "#special");
     EXPECT_EQ(find("switch")["components"][0]["hari"], 3);
     EXPECT_TRUE(d["log"].is_array());
-    EXPECT_EQ(d["log"][0]["text"], "Scene 'Room' loaded");
+    EXPECT_EQ(d["log"][0]["text"], "Quality Level set to: VeryLow") << "a fresh store's choice is applied at start-up";
+    EXPECT_EQ(d["log"][1]["text"], "Scene 'Room' loaded");
 }
 
 TEST_F(CliTest, TimelineCallsOperationsAndLoadsByName) {
