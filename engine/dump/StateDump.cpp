@@ -60,9 +60,17 @@ json dumpPrefs(const PreferenceStore& store) {
 
 json dumpQuality(const QualitySettings& q) {
     const QualityPreset& p = q.preset();
-    return {{"level", q.level()},         {"name", p.name},         {"renderScale", p.renderScale},
-            {"antiAliasing", p.antiAliasing}, {"shadows", p.shadows}, {"shadowDistance", p.shadowDistance},
-            {"lodBias", p.lodBias}};
+    return {{"level", q.level()},
+            {"name", p.name},
+            {"renderScale", p.renderScale},
+            {"antiAliasing", p.antiAliasing},
+            {"shadowMapSize", p.shadowMapSize},
+            {"shadowCascades", p.shadowCascades},
+            {"shadowDistance", p.shadowDistance},
+            {"shadowFilter", FieldCodec<ShadowFilter>::write(p.shadowFilter)},
+            {"pixelLights", p.pixelLights},
+            {"textureFilter", FieldCodec<TextureFilter>::write(p.textureFilter)},
+            {"anisotropy", p.anisotropy}};
 }
 
 json dumpSound(const PlayedSound& s) {

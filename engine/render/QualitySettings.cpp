@@ -12,37 +12,71 @@ using nlohmann::json;
 
 namespace {
 
-std::string readNumber(const json& v, float& out) {
-    if (!v.is_number())
-        return "expected a number";
+std::string readInt(const json& v, int& out, int low, int high) {
+    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+        return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    out = v.get<int>();
+    return {};
+}
+
+std::string readPositive(const json& v, float& out) {
+    if (!v.is_number() || !(v.get<float>() > 0.0f))
+        return "expected a positive number";
     out = v.get<float>();
     return {};
 }
+
+template <typename E>
+std::string readEnum(const json& v, E& out) {
+    const auto& names = EnumNames<E>::names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (v.is_string() && v.get<std::string>() == names[i]) {
+            out = static_cast<E>(i);
+            return {};
+        }
+    std::string expected = "expected one of";
+    for (std::string_view n : names)
+        expected += std::string(" \"") + std::string(n) + "\"";
+    return expected;
+}
+
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 std::string readField(const std::string& key, const json& v, QualityPreset& out) {
     if (key == "name") {
         if (!v.is_string() || v.get<std::string>().empty())
             return "expected a non-empty string";
         out.name = v.get<std::string>();
-    } else if (key == "renderScale") {
-        if (std::string e = readNumber(v, out.renderScale); !e.empty() || !(out.renderScale > 0.0f))
-            return "expected a positive number";
-    } else if (key == "antiAliasing") {
+        return {};
+    }
+    if (key == "renderScale")
+        return readPositive(v, out.renderScale);
+    if (key == "antiAliasing") {
         if (!v.is_number_integer() || (v != 0 && v != 2 && v != 4 && v != 8))
             return "expected 0, 2, 4 or 8";
         out.antiAliasing = v.get<int>();
-    } else if (key == "shadows") {
-        if (!v.is_boolean())
-            return "expected true or false";
-        out.shadows = v.get<bool>();
-    } else if (key == "shadowDistance") {
-        return readNumber(v, out.shadowDistance);
-    } else if (key == "lodBias") {
-        return readNumber(v, out.lodBias);
-    } else {
-        return "unknown field";
+        return {};
     }
-    return {};
+    if (key == "shadowMapSize") {
+        if (std::string e = readInt(v, out.shadowMapSize, 0, 4096); !e.empty())
+            return e;
+        return out.shadowMapSize == 0 || (powerOfTwo(out.shadowMapSize) && out.shadowMapSize >= 128)
+                   ? std::string()
+                   : "expected 0 or a power of two from 128 to 4096";
+    }
+    if (key == "shadowCascades")
+        return readInt(v, out.shadowCascades, 1, 4);
+    if (key == "shadowDistance")
+        return readPositive(v, out.shadowDistance);
+    if (key == "shadowFilter")
+        return readEnum(v, out.shadowFilter);
+    if (key == "pixelLights")
+        return readInt(v, out.pixelLights, 0, 8);
+    if (key == "textureFilter")
+        return readEnum(v, out.textureFilter);
+    if (key == "anisotropy")
+        return readInt(v, out.anisotropy, 1, 16);
+    return "unknown field";
 }
 
 std::optional<QualityPreset> readPreset(const json& entry, const std::string& where, std::vector<std::string>& errors) {

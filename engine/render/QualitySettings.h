@@ -2,11 +2,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hari {
+
+/// How the edges of shadows are smoothed: one depth test, one filtered test (2 × 2 texels),
+/// or a grid of filtered tests (3 × 3, 5 × 5) for wider, softer edges.
+enum class ShadowFilter { Hard, Bilinear, Pcf3x3, Pcf5x5 };
+
+/// How textures are sampled: the nearest texel, a blend of four, or a blend across mipmap
+/// levels as well.
+enum class TextureFilter { Point, Bilinear, Trilinear };
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<ShadowFilter> {
+    static constexpr std::array<std::string_view, 4> names{"Hard", "Bilinear", "Pcf3x3", "Pcf5x5"};
+};
+template <>
+struct EnumNames<TextureFilter> {
+    static constexpr std::array<std::string_view, 3> names{"Point", "Bilinear", "Trilinear"};
+};
 
 /// One rendering quality preset of assets/quality.json.
 struct QualityPreset {
@@ -15,11 +36,23 @@ struct QualityPreset {
     float renderScale = 1.0f;
     /// Multisample count: 0 (off), 2, 4 or 8.
     int antiAliasing = 0;
-    bool shadows = true;
-    /// Distance up to which shadows are drawn, in world units.
-    float shadowDistance = 50.0f;
-    /// Scale of the distances at which detail drops; above 1 keeps detail further away.
-    float lodBias = 1.0f;
+    /// Side of the main light's shadow map in texels, per cascade; 0 draws no shadows.
+    int shadowMapSize = 1024;
+    /// Slices of the view the shadow map is split into (1 to 4), nearer ones sharper.
+    int shadowCascades = 1;
+    /// Distance from the camera up to which shadows are drawn, in world units.
+    float shadowDistance = 40.0f;
+    /// Softening of shadow edges.
+    ShadowFilter shadowFilter = ShadowFilter::Bilinear;
+    /// Lights shaded per pixel, brightest first (0 to 8); the rest are shaded per vertex.
+    int pixelLights = 4;
+    /// Sampling of textures.
+    TextureFilter textureFilter = TextureFilter::Trilinear;
+    /// Anisotropic filtering of textures seen at a slant, 1 (off) to 16.
+    int anisotropy = 1;
+
+    /// True when this preset draws shadows.
+    bool shadows() const { return shadowMapSize > 0; }
 };
 
 /// The platform's quality presets, chosen by index. The choice belongs to the game, not to a

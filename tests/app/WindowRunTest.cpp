@@ -81,10 +81,10 @@ std::size_t colours(const Picture& p) {
 }
 
 TEST_F(WindowRun, QualityPresetsChangeResolutionAndSmoothing) {
-    // Presets of assets/quality.json: 0 full size without anti-aliasing, 1 half size, 5 with
+    // Presets of assets/quality.json: 1 full size without anti-aliasing, 2 half size, 5 with
     // eight samples.
     std::vector<Picture> shots;
-    for (int preset : {0, 1, 5}) {
+    for (int preset : {1, 2, 5}) {
         const fs::path file = dir / ("q" + std::to_string(preset) + ".png");
         ASSERT_EQ(shoot("--frames 2 --quality " + std::to_string(preset), file), 0);
         shots.push_back(read(file));
@@ -96,22 +96,33 @@ TEST_F(WindowRun, QualityPresetsChangeResolutionAndSmoothing) {
 
 TEST_F(WindowRun, EachFogModeThickensWithDistanceAsItShould) {
     // A glowing red box 18 units away in green fog, in front of a blue sky the fog leaves alone.
+    // Fog blends in linear light: the box shows the mix of its fogless colour and the fog's
+    // by the fog factor, converted back for the screen.
     struct Case {
         const char* scene;
-        float red;
+        float clear;
     };
     const Case cases[] = {{"FogOff", 1.0f},
                           {"FogLinearNear", 0.0f},
                           {"FogLinearFar", 1.0f - 18.0f / 1000.0f},
                           {"FogExponential", std::exp(-0.03f * 18.0f)},
                           {"FogExponentialSquared", std::exp(-(0.03f * 18.0f) * (0.03f * 18.0f))}};
+    auto linear = [](float screen) { return std::pow(screen, 2.2f); };
+    auto screen = [](float light) { return 255.0f * std::pow(light, 1.0f / 2.2f); };
+    float clearRed = 0.0f, clearGreen = 0.0f;
     for (const Case& c : cases) {
         const fs::path file = dir / (std::string(c.scene) + ".png");
         ASSERT_EQ(shoot("--frames 1", file, c.scene), 0) << c.scene;
         const Picture p = read(file);
         const unsigned char* box = p.at(640, 360);
-        EXPECT_NEAR(box[0], 255.0f * c.red, 6.0f) << c.scene;
-        EXPECT_NEAR(box[1], 255.0f * (0.14f * c.red + 0.8f * (1.0f - c.red)), 6.0f) << c.scene;
+        if (c.clear == 1.0f && clearRed == 0.0f) {
+            clearRed = linear(box[0] / 255.0f);
+            clearGreen = linear(box[1] / 255.0f);
+            EXPECT_GT(box[0], 180) << "the box glows red";
+            EXPECT_LT(box[1], 80);
+        }
+        EXPECT_NEAR(box[0], screen(clearRed * c.clear), 6.0f) << c.scene;
+        EXPECT_NEAR(box[1], screen(clearGreen * c.clear + linear(0.8f) * (1.0f - c.clear)), 6.0f) << c.scene;
         EXPECT_GT(p.at(640, 100)[2], 200) << c.scene << ": the sky shows through no fog";
     }
 }

@@ -8,9 +8,9 @@ namespace {
 using nlohmann::json;
 
 const json threePresets = json::parse(R"([
-  {"name": "Medium", "renderScale": 1, "shadows": true},
-  {"name": "Low", "renderScale": 0.5, "antiAliasing": 0, "shadows": false, "lodBias": 0.3},
-  {"name": "High", "antiAliasing": 4, "shadowDistance": 120}
+  {"name": "Medium", "renderScale": 1, "shadowMapSize": 1024},
+  {"name": "Low", "renderScale": 0.5, "antiAliasing": 0, "shadowMapSize": 0, "pixelLights": 1, "textureFilter": "Point"},
+  {"name": "High", "antiAliasing": 4, "shadowDistance": 120, "shadowCascades": 2, "shadowFilter": "Pcf5x5", "anisotropy": 8}
 ])");
 
 TEST(QualitySettings, SelectsPresetsByIndexAndClampsTheRest) {
@@ -44,12 +44,17 @@ TEST(QualitySettings, PresetFieldsAndDefaults) {
     ASSERT_EQ(quality.presets().size(), 3u);
     const QualityPreset& low = quality.presets()[1];
     EXPECT_FLOAT_EQ(low.renderScale, 0.5f);
-    EXPECT_FALSE(low.shadows);
-    EXPECT_FLOAT_EQ(low.lodBias, 0.3f);
+    EXPECT_FALSE(low.shadows());
+    EXPECT_EQ(low.pixelLights, 1);
+    EXPECT_EQ(low.textureFilter, TextureFilter::Point);
     const QualityPreset& high = quality.presets()[2];
     EXPECT_EQ(high.antiAliasing, 4);
     EXPECT_FLOAT_EQ(high.shadowDistance, 120.0f);
     EXPECT_FLOAT_EQ(high.renderScale, 1.0f);
+    EXPECT_EQ(high.shadowCascades, 2);
+    EXPECT_EQ(high.shadowFilter, ShadowFilter::Pcf5x5);
+    EXPECT_EQ(high.anisotropy, 8);
+    EXPECT_TRUE(high.shadows()) << "a preset that leaves the map size out draws shadows";
 }
 
 TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
@@ -61,7 +66,12 @@ TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
         {{{"renderScale", 1}}, "quality.json: preset [1]: expected an object with a \"name\""},
         {{{"name", "Odd"}, {"antiAliasing", 3}}, "quality.json: preset [1], field 'antiAliasing': expected 0, 2, 4 or 8"},
         {{{"name", "Odd"}, {"renderScale", 0}}, "quality.json: preset [1], field 'renderScale': expected a positive"},
-        {{{"name", "Odd"}, {"shadows", 1}}, "quality.json: preset [1], field 'shadows': expected true or false"},
+        {{{"name", "Odd"}, {"shadowMapSize", 1000}}, "field 'shadowMapSize': expected 0 or a power of two from 128"},
+        {{{"name", "Odd"}, {"shadowMapSize", 8192}}, "field 'shadowMapSize': expected a whole number from 0 to 4096"},
+        {{{"name", "Odd"}, {"shadowCascades", 0}}, "field 'shadowCascades': expected a whole number from 1 to 4"},
+        {{{"name", "Odd"}, {"pixelLights", 2.5}}, "field 'pixelLights': expected a whole number from 0 to 8"},
+        {{{"name", "Odd"}, {"shadowFilter", "Soft"}}, "field 'shadowFilter': expected one of \"Hard\" \"Bilinear\""},
+        {{{"name", "Odd"}, {"textureFilter", 2}}, "field 'textureFilter': expected one of \"Point\""},
         {{{"name", "Odd"}, {"vsync", true}}, "quality.json: preset [1], field 'vsync': unknown field"},
         {{{"name", "Medium"}}, "quality.json: preset [1]: duplicate name 'Medium'"},
     };
@@ -79,19 +89,42 @@ TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
     EXPECT_EQ(quality.preset().name, "Default") << "an empty list keeps the presets there were";
 }
 
-TEST(QualitySettings, TheShippedPresetsFollowThePlatformOrderAndReachTheDump) {
+// The player's low, medium and high choices select presets 2, 1 and 4; the presets rise in
+// every measure in this order, each richer than the one before in at least one.
+TEST(QualitySettings, TheShippedPresetsGrowRicherFromTheLowChoiceToTheHighest) {
     TestWorld t;
     ASSERT_TRUE(t.world.loadAssets(std::filesystem::path(HARI_SOURCE_DIR) / "assets"));
-    std::vector<std::string> names;
-    for (const QualityPreset& p : t.world.quality.presets())
-        names.push_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Medium", "VeryLow", "Low", "High", "VeryHigh", "Ultra"}));
+    const std::vector<QualityPreset>& presets = t.world.quality.presets();
+    ASSERT_EQ(presets.size(), 6u);
+    auto measures = [](const QualityPreset& p) {
+        return std::vector<float>{p.renderScale,
+                                  static_cast<float>(p.antiAliasing),
+                                  static_cast<float>(p.shadowMapSize * p.shadowCascades),
+                                  p.shadows() ? p.shadowDistance : 0.0f,
+                                  static_cast<float>(p.shadowFilter),
+                                  static_cast<float>(p.pixelLights),
+                                  static_cast<float>(p.textureFilter),
+                                  static_cast<float>(p.anisotropy)};
+    };
+    const std::vector<int> cheapestFirst{2, 0, 1, 3, 4, 5};
+    EXPECT_FALSE(presets[2].shadows()) << "the low choice draws no shadows";
+    EXPECT_TRUE(presets[1].shadows()) << "the medium choice, a fresh install's, draws them";
+    for (std::size_t k = 1; k < cheapestFirst.size(); ++k) {
+        const std::vector<float> before = measures(presets[cheapestFirst[k - 1]]);
+        const std::vector<float> after = measures(presets[cheapestFirst[k]]);
+        for (std::size_t m = 0; m < before.size(); ++m)
+            EXPECT_LE(before[m], after[m]) << "preset " << cheapestFirst[k] << ", measure " << m;
+        EXPECT_NE(before, after) << "preset " << cheapestFirst[k] << " looks like the one before";
+    }
     t.world.quality.setQualityLevel(4);
     t.load({{"objects", json::array()}});
     const json quality = dumpState(t.world)["render"]["quality"];
     EXPECT_EQ(quality["level"], 4) << "the preset is the game's, not the scene's";
-    EXPECT_EQ(quality["name"], "VeryHigh");
+    EXPECT_EQ(quality["name"], "High");
     EXPECT_EQ(quality["antiAliasing"], 4);
+    EXPECT_EQ(quality["shadowMapSize"], 2048);
+    EXPECT_EQ(quality["shadowFilter"], "Pcf3x3");
+    EXPECT_EQ(quality["textureFilter"], "Trilinear");
 }
 
 } // namespace
