@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,8 @@ void registerEngineTypes() {
     r.add<Light>("Light");
     r.add<MeshRenderer>("MeshRenderer");
     r.add<BlendShapes>("BlendShapes");
+    r.add<ModelRenderer>("ModelRenderer");
+    r.add<ModelPart>("ModelPart");
     r.add<TrailRenderer>("TrailRenderer");
     r.add<AudioSource>("AudioSource");
     r.add<Canvas>("Canvas");

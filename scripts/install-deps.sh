@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libbullet-dev
-  libsqlite3-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
+  libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
 )

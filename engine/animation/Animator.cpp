@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -66,6 +67,19 @@ void Animator::onUpdate() {
         return;
     for (Layer& layer : layers)
         advance(layer, dt);
+    playStateClip();
+}
+
+// A model on or below the animator moves with it: entering a state of the base layer plays the
+// clip of the same name on the first clip animation found there, when it declares one.
+void Animator::playStateClip() {
+    const std::string next = nextState(0);
+    const std::string state = next.empty() ? currentState(0) : next;
+    if (state == clipState)
+        return;
+    clipState = state;
+    if (ClipAnimation* clips = gameObject().getComponentInChildren<ClipAnimation>(); clips && clips->hasClip(state))
+        clips->play(state);
 }
 
 void Animator::advance(Layer& layer, float dt) {

@@ -87,6 +87,7 @@ private:
     bool holds(const AnimatorGraph::Link& link) const;
     void enter(Layer& layer, int state, float seconds);
     void warnOnce(const std::string& text);
+    void playStateClip();
     const Layer* layerAt(int layer) const;
     nlohmann::json layersView() const;
     nlohmann::json valuesView() const;
@@ -95,6 +96,8 @@ private:
     std::vector<Layer> layers;
     std::vector<Value> values;
     std::set<std::string, std::less<>> warned;
+    /// The state of layer 0 whose clip was last played.
+    std::string clipState;
 };
 
 } // namespace hari

@@ -34,6 +34,8 @@ public:
     void stop();
     /// Stops `name` if it is the clip playing.
     void stop(const std::string& name);
+    /// True when a clip named `name` is declared.
+    bool hasClip(const std::string& name) const { return clipIndex(name) >= 0; }
     /// True while any clip plays.
     bool isPlaying() const { return current >= 0; }
     /// True while the clip `name` plays.

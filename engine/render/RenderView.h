@@ -3,10 +3,13 @@
 #include "engine/math/Math.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
 
 #include <glm/mat4x4.hpp>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace hari {
@@ -23,6 +26,14 @@ struct DrawItem {
     math::Vec3 emission{0.0f};
     /// Per-axis factor the object's blend shapes squash the mesh by, before `model`.
     math::Vec3 shapeScale{1.0f};
+    /// The colour map's file (in assets/textures); empty for none. `color` tints its texels.
+    std::string texture;
+    /// Repeats of the colour map per world unit along the surface (built-in meshes).
+    math::Vec2 tiling{1.0f};
+    /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.
+    const ModelPrimitive* primitive = nullptr;
+    /// Weights (0 … 1) of the primitive's morph targets; empty when none moves it.
+    std::vector<float> morphWeights;
 };
 
 /// One light in world space.
@@ -33,10 +44,14 @@ struct LightItem {
     math::Vec3 position{0.0f};
     /// The way the light shines (directional and spot lights).
     math::Vec3 direction{0.0f, 0.0f, 1.0f};
-    /// Colour times intensity.
+    /// Colour as authored (the screen's colour space).
     math::Vec3 color{1.0f};
+    /// Brightness factor of the colour.
+    float intensity = 1.0f;
     /// Reach of point and spot lights.
     float range = 10.0f;
+    /// Darkness of the shadows it casts, 0 (none) to 1.
+    float shadowStrength = 1.0f;
 };
 
 /// A trail ribbon as a triangle strip: two vertices per point, oldest first.
@@ -48,6 +63,7 @@ struct TrailStrip {
 };
 
 /// Everything one frame of the 3D scene draws, in world space, with no GPU object in it.
+/// Colours are as authored, in the screen's colour space; the renderer lights in linear space.
 struct RenderView {
     /// False when no main camera is active: only the background and the interface show.
     bool hasCamera = false;
@@ -55,14 +71,29 @@ struct RenderView {
     glm::mat4 view{1.0f};
     /// The main camera's perspective, from its field of view and clip distances.
     glm::mat4 projection{1.0f};
+    /// The main camera's vertical field of view in degrees, width over height, and clip
+    /// distances, which shadows are fitted to.
+    float fieldOfView = 60.0f;
+    /// See fieldOfView.
+    float aspect = 1.0f;
+    /// See fieldOfView.
+    float nearClip = 0.3f;
+    /// See fieldOfView.
+    float farClip = 1000.0f;
     /// Where the main camera is, which fog and trails measure from.
     math::Vec3 cameraPosition{0.0f};
     /// Opaque items first, then see-through ones from the farthest to the nearest.
     std::vector<DrawItem> items;
-    /// The enabled lights, in scene order.
+    /// The enabled lights, the main directional light first (see mainLight), then the
+    /// others in scene order.
     std::vector<LightItem> lights;
-    /// The scene's ambient light.
+    /// True when lights[0] is the main directional light, the one that casts shadows: the
+    /// brightest enabled directional light.
+    bool mainLight = false;
+    /// The scene's ambient light, as it comes from the sky above.
     math::Vec3 ambient{0.2f};
+    /// The ambient light coming from the ground below.
+    math::Vec3 ambientGround{0.1f};
     /// The scene's fog.
     RenderSettings::Fog fog;
     /// The sky gradient; without a sky both are the background colour.
@@ -71,6 +102,8 @@ struct RenderView {
     math::Vec3 skyHorizon{0.1f};
     /// The ribbons of the enabled trails.
     std::vector<TrailStrip> trails;
+    /// The models whose primitives the items point into.
+    std::vector<std::shared_ptr<const Model>> models;
 };
 
 } // namespace hari

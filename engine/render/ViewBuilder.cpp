@@ -1,10 +1,13 @@
 #include "engine/render/ViewBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/SceneLoader.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,6 +30,33 @@ math::Color readColor(const nlohmann::json* definition, const char* key, math::C
             fallback[static_cast<int>(i)] = v[i].get<float>();
     return fallback;
 }
+
+// Without a "ground" colour on the sky, light from below is this share of the sky's, a little
+// warmer, as if bounced off the floor.
+constexpr math::Vec3 defaultGround{0.55f, 0.5f, 0.45f};
+
+math::Vec2 readTiling(const nlohmann::json* definition) {
+    if (!definition || !definition->contains("tiling"))
+        return math::Vec2(1.0f);
+    const nlohmann::json& v = (*definition)["tiling"];
+    if (v.is_number())
+        return math::Vec2(v.get<float>());
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        return {v[0].get<float>(), v[1].get<float>()};
+    return math::Vec2(1.0f);
+}
+
+std::string readTexture(const nlohmann::json* definition, const std::string& material) {
+    if (!definition || !definition->contains("texture"))
+        return {};
+    const nlohmann::json& v = (*definition)["texture"];
+    if (v.is_string() && isPlainName(v.get<std::string>()))
+        return v.get<std::string>();
+    log::error("assets/materials.json, material '{}': \"texture\" must name a file in assets/textures", material);
+    return {};
+}
+
+float energy(const LightItem& l) { return l.intensity * (0.2126f * l.color.x + 0.7152f * l.color.y + 0.0722f * l.color.z); }
 
 glm::mat4 modelOf(const GameObject& object) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), object.position());
@@ -61,6 +91,9 @@ const ViewBuilder::Material& ViewBuilder::material(const std::string& name) {
     Material m;
     m.color = readColor(definition, "color", m.color);
     m.emission = math::Vec3(readColor(definition, "emission", math::Color(0.0f)));
+    if (const std::string file = readTexture(definition, name); !file.empty())
+        m.texture = (world.assets.folder() / "textures" / file).string();
+    m.tiling = readTiling(definition);
     return materials.emplace(name, m).first->second;
 }
 
@@ -77,27 +110,31 @@ void ViewBuilder::camera(int width, int height) {
     const float farClip = std::max(main->farClip, nearClip * 2.0f);
     const float fov = std::clamp(main->fieldOfView, 1.0f, 179.0f);
     current.projection = glm::perspectiveLH_NO(glm::radians(fov), aspect, nearClip, farClip);
+    current.fieldOfView = fov;
+    current.aspect = aspect;
+    current.nearClip = nearClip;
+    current.farClip = farClip;
 }
 
 void ViewBuilder::meshes() {
     current.items.clear();
     std::vector<DrawItem> seeThrough;
-    std::vector<float> distances;
+    models(seeThrough);
     for (MeshRenderer* renderer : world.findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled())
             continue;
         const GameObject& object = renderer->gameObject();
         const Material& m = material(renderer->material.name);
         DrawItem item{renderer->shape, modelOf(object), m.color, m.emission};
+        item.texture = m.texture;
+        item.tiling = m.tiling;
         if (const BlendShapes* shapes = object.getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
             item.shapeScale = blendShapeScale(shapes->weights);
-        if (item.color.w < 1.0f) {
-            seeThrough.push_back(item);
-            distances.push_back(glm::distance(object.position(), current.cameraPosition));
-        } else {
-            current.items.push_back(item);
-        }
+        (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
     }
+    std::vector<float> distances;
+    for (const DrawItem& item : seeThrough)
+        distances.push_back(glm::distance(math::Vec3(item.model[3]), current.cameraPosition));
     std::vector<std::size_t> order(seeThrough.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -106,15 +143,56 @@ void ViewBuilder::meshes() {
         current.items.push_back(seeThrough[i]);
 }
 
+void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
+    current.models.clear();
+    for (const ModelRenderer* renderer : world.findObjectsOfType<ModelRenderer>()) {
+        const std::shared_ptr<const Model>& model = renderer->loaded();
+        if (!renderer->isActiveAndEnabled() || !model)
+            continue;
+        current.models.push_back(model);
+        std::vector<float> weights;
+        if (const BlendShapes* shapes = renderer->gameObject().getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
+            for (float w : shapes->weights)
+                weights.push_back(w / 100.0f);
+        for (std::size_t n = 0; n < model->nodes.size(); ++n) {
+            const GameObject* part = renderer->parts()[n].get();
+            if (!part || !part->activeInHierarchy())
+                continue;
+            for (int p : model->nodes[n].primitives) {
+                const ModelPrimitive& primitive = model->primitives[static_cast<std::size_t>(p)];
+                DrawItem item;
+                item.model = modelOf(*part);
+                item.primitive = &primitive;
+                if (primitive.material >= 0) {
+                    const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
+                    // glTF colours are linear; the view's are as seen on screen.
+                    item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);
+                    item.texture = m.texture;
+                }
+                if (!primitive.morphPositions.empty())
+                    item.morphWeights = weights;
+                (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
+            }
+        }
+    }
+}
+
 void ViewBuilder::lights() {
     current.lights.clear();
+    int main = -1;
     for (const Light* light : world.findObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled())
             continue;
         const GameObject& object = light->gameObject();
         current.lights.push_back({light->kind, object.position(), object.forward(),
-                                  math::Vec3(light->color) * light->intensity, light->range});
+                                  math::Vec3(light->color), light->intensity, light->range, light->shadowStrength});
+        const bool brighter = main < 0 || energy(current.lights.back()) > energy(current.lights[static_cast<std::size_t>(main)]);
+        if (light->kind == LightKind::Directional && brighter)
+            main = static_cast<int>(current.lights.size()) - 1;
     }
+    current.mainLight = main >= 0;
+    if (main > 0)
+        std::rotate(current.lights.begin(), current.lights.begin() + main, current.lights.begin() + main + 1);
 }
 
 void ViewBuilder::atmosphere() {
@@ -125,6 +203,7 @@ void ViewBuilder::atmosphere() {
     const math::Vec3 plain = settings.fog.enabled ? math::Vec3(settings.fog.color) : background;
     current.skyTop = math::Vec3(readColor(sky, "top", math::Color(plain, 1.0f)));
     current.skyHorizon = math::Vec3(readColor(sky, "horizon", math::Color(plain, 1.0f)));
+    current.ambientGround = current.ambient * math::Vec3(readColor(sky, "ground", math::Color(defaultGround, 1.0f)));
 }
 
 void ViewBuilder::trails() {

@@ -27,11 +27,15 @@ private:
     struct Material {
         math::Color color{0.8f, 0.8f, 0.8f, 1.0f};
         math::Vec3 emission{0.0f};
+        std::string texture;
+        math::Vec2 tiling{1.0f};
     };
 
     const Material& material(const std::string& name);
     void camera(int width, int height);
     void meshes();
+    /// Adds the parts of the models in the world to `opaque` and `seeThrough`.
+    void models(std::vector<DrawItem>& seeThrough);
     void lights();
     void atmosphere();
     void trails();

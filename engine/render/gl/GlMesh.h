@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Model.h"
 #include "engine/render/PrimitiveMesh.h"
 
 #include <epoxy/gl.h>
@@ -20,24 +21,37 @@ struct MeshInstance {
     float emission[3];
     /// The blend-shape squash per axis.
     float shapeScale[3];
+    /// Repeats of the colour map per world unit.
+    float tiling[2];
 };
 
-/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1) with a buffer of
-/// instances (attributes 2 to 11), so all copies of one shape draw in a single call.
+/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1, texture coordinates at
+/// 13, colours at 14) with a buffer of instances (attributes 2 to 12), so all copies of one
+/// mesh draw in a single call.
 class GlMesh {
 public:
+    /// A built-in shape, whose colour map is laid along its surface.
     explicit GlMesh(const MeshData& mesh);
+    /// A model's primitive, with its own texture coordinates and colours.
+    explicit GlMesh(const ModelPrimitive& primitive);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
+    /// Replaces the vertices (as many as before), for morphed copies.
+    void update(const std::vector<ModelVertex>& vertices) const;
     /// Draws one copy per instance with the program in use.
     void draw(const std::vector<MeshInstance>& instances) const;
+    /// True for built-in shapes, whose texture coordinates come from their surface.
+    bool planar() const { return surfaceMapped; }
 
 private:
+    void upload(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices);
+
     GLuint vertexArray = 0;
     GLuint buffers[3] = {};
     GLsizei count = 0;
+    bool surfaceMapped = false;
 };
 
 } // namespace hari::gl

@@ -6,6 +6,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace hari::gl {
@@ -26,8 +30,40 @@ int fogMode(const RenderSettings::Fog& fog) {
     return 0;
 }
 
+constexpr GLuint colorUnit = 0;
+constexpr GLuint shadowUnit = 1;
+
 void setVec3(const GlShader& shader, const char* name, const math::Vec3& v) {
     glUniform3fv(shader.uniform(name), 1, glm::value_ptr(v));
+}
+
+math::Vec3 toLinear(const math::Vec3& c) { return glm::pow(glm::max(c, math::Vec3(0.0f)), math::Vec3(2.2f)); }
+
+int filterTaps(ShadowFilter filter) {
+    switch (filter) {
+    case ShadowFilter::Hard:
+    case ShadowFilter::Bilinear:
+        return 1;
+    case ShadowFilter::Pcf3x3:
+        return 3;
+    case ShadowFilter::Pcf5x5:
+        return 5;
+    }
+    return 1;
+}
+
+// The lights in the order they are worth shading per pixel: the main light, then the others
+// by the light they bring to where the camera is.
+std::vector<LightItem> byImportance(const RenderView& view) {
+    std::vector<LightItem> lights = view.lights;
+    auto worth = [&](const LightItem& l) {
+        const float d = l.kind == LightKind::Directional ? 0.0f : glm::distance(l.position, view.cameraPosition);
+        const float reach = std::max(l.range, 0.001f);
+        return l.intensity * glm::dot(l.color, math::Vec3(0.3f, 0.6f, 0.1f)) * std::max(1.0f - d / (reach * 4.0f), 0.05f);
+    };
+    const auto rest = lights.begin() + (view.mainLight ? 1 : 0);
+    std::stable_sort(rest, lights.end(), [&](const LightItem& a, const LightItem& b) { return worth(a) > worth(b); });
+    return lights;
 }
 
 MeshInstance instanceOf(const DrawItem& item) {
@@ -39,13 +75,15 @@ MeshInstance instanceOf(const DrawItem& item) {
     std::copy_n(glm::value_ptr(item.color), 4, out.color);
     std::copy_n(glm::value_ptr(item.emission), 3, out.emission);
     std::copy_n(glm::value_ptr(item.shapeScale), 3, out.shapeScale);
+    std::copy_n(glm::value_ptr(item.tiling), 2, out.tiling);
     return out;
 }
 
 } // namespace
 
 GlRenderer::GlRenderer()
-    : meshShader("mesh", meshVertex, meshFragment), skyShader("sky", skyVertex, skyFragment),
+    : meshShader("mesh", meshVertex, meshFragment), depthShader("depth", depthVertex, depthFragment),
+      skyShader("sky", skyVertex, skyFragment),
       trailShader("trail", trailVertex, trailFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i] = std::make_unique<GlMesh>(buildPrimitive(static_cast<PrimitiveShape>(i)));
@@ -68,6 +106,14 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::draw(const RenderView& view, int width, int height, const QualityPreset& quality) {
+    preset = quality;
+    textures.configure(quality);
+    cascades.clear();
+    if (view.hasCamera && view.mainLight && quality.shadows() && depthShader.valid())
+        cascades = fitShadowCascades(view, view.lights.front().direction, quality.shadowCascades, quality.shadowDistance,
+                                     quality.shadowMapSize);
+    if (!cascades.empty())
+        drawShadows(view, quality);
     target.begin(width, height, quality.renderScale, quality.antiAliasing);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -84,6 +130,24 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
         drawTrails(view, viewProjection);
     }
     target.finish();
+}
+
+void GlRenderer::drawShadows(const RenderView& view, const QualityPreset& quality) {
+    shadowMap.begin(quality);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    // Sloped surfaces need more depth offset than flat ones to keep clear of their own shadow.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depthShader.use();
+    for (std::size_t c = 0; c < cascades.size(); ++c) {
+        shadowMap.selectCascade(static_cast<int>(c));
+        glUniformMatrix4fv(depthShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(cascades[c].viewProjection));
+        drawItems(view, false, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::drawSky(const RenderView& view, const glm::mat4& viewProjection) {
@@ -105,17 +169,55 @@ void GlRenderer::drawSky(const RenderView& view, const glm::mat4& viewProjection
 }
 
 void GlRenderer::setLights(const RenderView& view) {
-    const int count = std::min(static_cast<int>(view.lights.size()), maxLights);
+    const std::vector<LightItem> lights = byImportance(view);
+    const int count = std::min(static_cast<int>(lights.size()), maxLights);
     glUniform1i(meshShader.uniform("lightCount"), count);
+    glUniform1i(meshShader.uniform("pixelLightCount"), std::min(count, preset.pixelLights));
     for (int i = 0; i < count; ++i) {
-        const LightItem& light = view.lights[static_cast<std::size_t>(i)];
+        const LightItem& light = lights[static_cast<std::size_t>(i)];
         const std::string at = "[" + std::to_string(i) + "]";
         glUniform1i(meshShader.uniform(("lightKind" + at).c_str()), static_cast<int>(light.kind));
         setVec3(meshShader, ("lightPosition" + at).c_str(), light.position);
         setVec3(meshShader, ("lightDirection" + at).c_str(), glm::normalize(light.direction));
-        setVec3(meshShader, ("lightColor" + at).c_str(), light.color);
+        setVec3(meshShader, ("lightColor" + at).c_str(), toLinear(light.color) * light.intensity);
         glUniform1f(meshShader.uniform(("lightRange" + at).c_str()), light.range);
     }
+    setVec3(meshShader, "ambientSky", toLinear(view.ambient));
+    setVec3(meshShader, "ambientGround", toLinear(view.ambientGround));
+}
+
+void GlRenderer::setShadows(const RenderView& view) {
+    const int count = static_cast<int>(cascades.size());
+    glUniform1i(meshShader.uniform("shadowCascades"), count);
+    glUniform1i(meshShader.uniform("colorMap"), static_cast<GLint>(colorUnit));
+    glUniform1i(meshShader.uniform("shadowMap"), static_cast<GLint>(shadowUnit));
+    shadowMap.bind(shadowUnit);
+    if (count == 0)
+        return;
+    // Clip space to the cascade's square of the map, in texture coordinates and depth 0 … 1.
+    for (int c = 0; c < count; ++c) {
+        glm::mat4 toMap = glm::translate(glm::mat4(1.0f), {(static_cast<float>(c) + 0.5f) / static_cast<float>(count), 0.5f, 0.5f});
+        toMap = glm::scale(toMap, {0.5f / static_cast<float>(count), 0.5f, 0.5f});
+        const ShadowCascade& cascade = cascades[static_cast<std::size_t>(c)];
+        const std::string at = "[" + std::to_string(c) + "]";
+        glUniformMatrix4fv(meshShader.uniform(("shadowMatrix" + at).c_str()), 1, GL_FALSE,
+                           glm::value_ptr(toMap * cascade.viewProjection));
+        glUniform1f(meshShader.uniform(("cascadeEnd" + at).c_str()), cascade.splitFar);
+        glUniform1f(meshShader.uniform(("cascadeTexel" + at).c_str()), cascade.texelSize);
+    }
+    glUniform1i(meshShader.uniform("shadowTaps"), filterTaps(preset.shadowFilter));
+    const float size = static_cast<float>(preset.shadowMapSize);
+    glUniform2f(meshShader.uniform("shadowTexel"), 1.0f / (size * static_cast<float>(count)), 1.0f / size);
+    glUniform1f(meshShader.uniform("shadowStrength"), std::clamp(view.lights.front().shadowStrength, 0.0f, 1.0f));
+    setVec3(meshShader, "viewForward", math::Vec3(glm::inverse(view.view)[2]));
+}
+
+void GlRenderer::setFog(const RenderView& view) {
+    glUniform1i(meshShader.uniform("fogMode"), fogMode(view.fog));
+    setVec3(meshShader, "fogColor", toLinear(math::Vec3(view.fog.color)));
+    glUniform1f(meshShader.uniform("fogDensity"), view.fog.density);
+    glUniform1f(meshShader.uniform("fogStart"), view.fog.start);
+    glUniform1f(meshShader.uniform("fogEnd"), view.fog.end);
 }
 
 void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
@@ -135,36 +237,70 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
     }
     meshShader.use();
     glUniformMatrix4fv(meshShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    setVec3(meshShader, "ambient", view.ambient);
     setVec3(meshShader, "eye", view.cameraPosition);
-    glUniform1i(meshShader.uniform("fogMode"), fogMode(view.fog));
-    setVec3(meshShader, "fogColor", math::Vec3(view.fog.color));
-    glUniform1f(meshShader.uniform("fogDensity"), view.fog.density);
-    glUniform1f(meshShader.uniform("fogStart"), view.fog.start);
-    glUniform1f(meshShader.uniform("fogEnd"), view.fog.end);
+    setFog(view);
     setLights(view);
-    // Opaque items draw by shape in any order; see-through ones keep their far-to-near order,
-    // so only neighbours of one shape share a call.
-    std::array<std::vector<MeshInstance>, 5> batches;
-    PrimitiveShape last = PrimitiveShape::Box;
-    auto flush = [&](PrimitiveShape shape) {
-        auto& batch = batches[static_cast<std::size_t>(shape)];
-        meshes[static_cast<std::size_t>(shape)]->draw(batch);
-        batch.clear();
-    };
-    for (const DrawItem& item : view.items) {
-        if ((item.color.w < 1.0f) != seeThrough)
-            continue;
-        if (seeThrough && item.shape != last)
-            flush(last);
-        last = item.shape;
-        batches[static_cast<std::size_t>(item.shape)].push_back(instanceOf(item));
-    }
-    for (std::size_t shape = 0; shape < batches.size(); ++shape)
-        flush(static_cast<PrimitiveShape>(shape));
+    setShadows(view);
+    drawItems(view, seeThrough, &meshShader);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+const GlMesh& GlRenderer::meshOf(const DrawItem& item) {
+    if (!item.primitive)
+        return *meshes[static_cast<std::size_t>(item.shape)];
+    std::unique_ptr<GlMesh>& mesh = modelMeshes[item.primitive->id];
+    if (!mesh)
+        mesh = std::make_unique<GlMesh>(*item.primitive);
+    return *mesh;
+}
+
+const GlMesh& GlRenderer::morphedMeshOf(const DrawItem& item) {
+    const ModelPrimitive& p = *item.primitive;
+    std::unique_ptr<GlMesh>& mesh = morphMeshes[p.id];
+    if (!mesh)
+        mesh = std::make_unique<GlMesh>(p);
+    std::vector<ModelVertex> vertices = p.vertices;
+    for (std::size_t k = 0; k < std::min(item.morphWeights.size(), p.morphPositions.size()); ++k)
+        if (item.morphWeights[k] != 0.0f)
+            for (std::size_t v = 0; v < vertices.size(); ++v)
+                vertices[v].position += p.morphPositions[k][v] * item.morphWeights[k];
+    mesh->update(vertices);
+    return *mesh;
+}
+
+void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading) {
+    // Opaque items draw by mesh and colour map in any order; see-through ones keep their
+    // far-to-near order, so only neighbours with both alike share a call. A morphed item has
+    // geometry of its own and draws alone.
+    using BatchKey = std::pair<const GlMesh*, std::string>;
+    std::map<BatchKey, std::vector<MeshInstance>> batches;
+    auto flush = [&](const BatchKey& key) {
+        auto& batch = batches[key];
+        if (shading) {
+            textures.bind(key.second, colorUnit);
+            glUniform1i(shading->uniform("planarUv"), key.first->planar() ? 1 : 0);
+        }
+        key.first->draw(batch);
+        batch.clear();
+    };
+    std::optional<BatchKey> last;
+    for (const DrawItem& item : view.items) {
+        if ((item.color.w < 1.0f) != seeThrough)
+            continue;
+        const bool morphed = std::any_of(item.morphWeights.begin(), item.morphWeights.end(), [](float w) { return w != 0.0f; });
+        BatchKey key{morphed ? &morphedMeshOf(item) : &meshOf(item), shading ? item.texture : std::string()};
+        if ((seeThrough || morphed) && last && *last != key)
+            flush(*last);
+        batches[key].push_back(instanceOf(item));
+        if (morphed)
+            flush(key);
+        last = std::move(key);
+    }
+    for (const auto& [key, batch] : batches)
+        if (!batch.empty())
+            flush(key);
 }
 
 void GlRenderer::drawTrails(const RenderView& view, const glm::mat4& viewProjection) {

@@ -1,17 +1,24 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowCascades.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlTarget.h"
+#include "engine/render/gl/GlTextures.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace hari::gl {
 
-/// The OpenGL renderer: lit and fogged opaque meshes, the sky gradient behind them,
-/// see-through meshes, then trails. It keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share and
+/// The OpenGL renderer: the main light's shadow map, then lit, textured and fogged opaque
+/// meshes, the sky gradient behind them, see-through meshes, then trails. Lighting is done in
+/// linear space and converted for the screen. It keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share and
 /// needs a current context from its creation to its end.
 class GlRenderer final : public Renderer {
 public:
@@ -23,17 +30,35 @@ public:
     void draw(const RenderView& view, int width, int height, const QualityPreset& quality) override;
 
 private:
+    void drawShadows(const RenderView& view, const QualityPreset& quality);
     void drawSky(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque items, or the see-through ones.
     void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough);
     void setLights(const RenderView& view);
+    void setShadows(const RenderView& view);
+    void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
+    /// Draws the opaque or the see-through items with the program in use; with `shading` its
+    /// colour maps and texture-coordinate source are set too.
+    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading);
+    const GlMesh& meshOf(const DrawItem& item);
+    /// The item's primitive with its morph targets applied, in a buffer of its own.
+    const GlMesh& morphedMeshOf(const DrawItem& item);
 
     GlShader meshShader;
+    GlShader depthShader;
     GlShader skyShader;
     GlShader trailShader;
     std::array<std::unique_ptr<GlMesh>, 5> meshes;
+    /// Model primitives by their id, uploaded when first drawn.
+    std::map<std::uint64_t, std::unique_ptr<GlMesh>> modelMeshes;
+    std::map<std::uint64_t, std::unique_ptr<GlMesh>> morphMeshes;
     GlTarget target;
+    GlTextures textures;
+    GlShadowMap shadowMap;
+    /// This frame's cascades; empty when nothing casts shadows.
+    std::vector<ShadowCascade> cascades;
+    QualityPreset preset;
     GLuint emptyArray = 0;
     GLuint trailArray = 0;
     GLuint trailBuffer = 0;

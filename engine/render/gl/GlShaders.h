@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string>
+
 namespace hari::gl {
 
 /// Most lights a mesh is lit by; further ones are left out.
 inline constexpr int maxLights = 8;
 
-/// Lit, fogged meshes, one instance per drawn item. The blend-shape squash is applied in mesh
+/// Most shadow cascades the mesh shader reads.
+inline constexpr int maxCascades = 4;
+
+/// The per-instance inputs of every mesh program; the blend-shape squash is applied in mesh
 /// space.
-inline constexpr const char* meshVertex = R"(
+inline constexpr const char* meshInputs = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 model0;
@@ -20,35 +25,93 @@ layout(location = 8) in vec3 normal2;
 layout(location = 9) in vec4 instanceColor;
 layout(location = 10) in vec3 instanceEmission;
 layout(location = 11) in vec3 shapeScale;
+layout(location = 12) in vec2 instanceTiling;
+layout(location = 13) in vec2 meshUv;
+layout(location = 14) in vec4 vertexColor;
 uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec3 worldNormal;
-flat out vec4 color;
-flat out vec3 emission;
-void main() {
-    vec4 p = mat4(model0, model1, model2, model3) * vec4(position * shapeScale, 1.0);
-    worldPosition = p.xyz;
-    worldNormal = mat3(normal0, normal1, normal2) * normal;
-    color = instanceColor;
-    emission = instanceEmission;
-    gl_Position = viewProjection * p;
-}
 )";
 
-inline constexpr const char* meshFragment = R"(
-in vec3 worldPosition;
-in vec3 worldNormal;
-flat in vec4 color;
-flat in vec3 emission;
-out vec4 fragment;
-uniform vec3 ambient;
-uniform vec3 eye;
+/// The lights, shared by the per-vertex and the per-pixel pass; colours are linear.
+inline constexpr const char* lightFunctions = R"(
 uniform int lightCount;
+uniform int pixelLightCount;
 uniform int lightKind[8];
 uniform vec3 lightPosition[8];
 uniform vec3 lightDirection[8];
 uniform vec3 lightColor[8];
 uniform float lightRange[8];
+
+vec3 lightFrom(int i, vec3 p, vec3 n) {
+    vec3 toLight = -lightDirection[i];
+    float reach = 1.0;
+    if (lightKind[i] != 0) {
+        vec3 offset = lightPosition[i] - p;
+        float d = length(offset);
+        toLight = offset / max(d, 0.0001);
+        float fade = clamp(1.0 - d / max(lightRange[i], 0.0001), 0.0, 1.0);
+        reach = fade * fade;
+        if (lightKind[i] == 2)
+            reach *= smoothstep(0.8, 0.9, dot(-toLight, lightDirection[i]));
+    }
+    return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
+}
+)";
+
+/// Lit, shadowed and fogged meshes, one instance per drawn item. On built-in shapes colour maps
+/// are laid along the surface in world units (the face most square to the normal), so a
+/// stretched box keeps its texel size; models bring their own coordinates. Vertex colours are
+/// linear, instance colours as authored. Lights past pixelLightCount are shaded per vertex.
+inline const std::string meshVertex = std::string(meshInputs) + lightFunctions + R"(
+uniform int planarUv;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+out vec3 vertexLight;
+out vec4 color;
+flat out vec3 emission;
+
+vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+
+void main() {
+    vec3 local = position * shapeScale;
+    vec4 p = mat4(model0, model1, model2, model3) * vec4(local, 1.0);
+    vec3 sized = local * vec3(length(model0.xyz), length(model1.xyz), length(model2.xyz));
+    vec3 a = abs(normal);
+    vec2 planar = a.x >= a.y && a.x >= a.z ? sized.zy : (a.y >= a.z ? sized.xz : sized.xy);
+    uv = planarUv == 1 ? planar * instanceTiling : meshUv;
+    worldPosition = p.xyz;
+    worldNormal = mat3(normal0, normal1, normal2) * normal;
+    vec3 n = normalize(worldNormal);
+    vertexLight = vec3(0.0);
+    for (int i = pixelLightCount; i < lightCount; ++i)
+        vertexLight += lightFrom(i, worldPosition, n);
+    color = vec4(toLinear(instanceColor.rgb), instanceColor.a) * vertexColor;
+    emission = toLinear(instanceEmission);
+    gl_Position = viewProjection * p;
+}
+)";
+
+inline const std::string meshFragment = std::string(lightFunctions) + R"(
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+in vec3 vertexLight;
+in vec4 color;
+flat in vec3 emission;
+out vec4 fragment;
+uniform sampler2D colorMap;
+uniform highp sampler2DShadow shadowMap;
+uniform vec3 ambientSky;
+uniform vec3 ambientGround;
+uniform vec3 eye;
+uniform vec3 viewForward;
+uniform int shadowCascades;
+uniform mat4 shadowMatrix[4];
+uniform float cascadeEnd[4];
+uniform float cascadeTexel[4];
+uniform int shadowTaps;
+uniform vec2 shadowTexel;
+uniform float shadowStrength;
 uniform int fogMode;
 uniform vec3 fogColor;
 uniform float fogDensity;
@@ -65,27 +128,52 @@ float fogFactor(float d) {
     return 1.0;
 }
 
+// How much of the main light reaches this point: 1 in full light, towards 0 in shadow.
+float sunlight(vec3 n) {
+    if (shadowCascades == 0)
+        return 1.0;
+    float depth = dot(worldPosition - eye, viewForward);
+    float last = cascadeEnd[shadowCascades - 1];
+    if (depth >= last)
+        return 1.0;
+    int c = 0;
+    for (int i = 0; i < shadowCascades - 1; ++i)
+        if (depth > cascadeEnd[i])
+            c = i + 1;
+    // Moving the lookup out along the normal keeps lit faces from shadowing themselves.
+    vec4 s = shadowMatrix[c] * vec4(worldPosition + n * cascadeTexel[c] * 1.5, 1.0);
+    int r = shadowTaps / 2;
+    float sum = 0.0;
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x)
+            sum += texture(shadowMap, vec3(s.xy + vec2(float(x), float(y)) * shadowTexel, s.z - 0.0005));
+    float lit = sum / float(shadowTaps * shadowTaps);
+    float fade = clamp((last - depth) / (0.15 * last), 0.0, 1.0);
+    return mix(1.0, lit, shadowStrength * fade);
+}
+
 void main() {
     vec3 n = normalize(worldNormal);
-    vec3 lit = ambient;
-    for (int i = 0; i < lightCount; ++i) {
-        vec3 toLight = -lightDirection[i];
-        float reach = 1.0;
-        if (lightKind[i] != 0) {
-            vec3 offset = lightPosition[i] - worldPosition;
-            float d = length(offset);
-            toLight = offset / max(d, 0.0001);
-            float fade = clamp(1.0 - d / max(lightRange[i], 0.0001), 0.0, 1.0);
-            reach = fade * fade;
-            if (lightKind[i] == 2)
-                reach *= smoothstep(0.8, 0.9, dot(-toLight, lightDirection[i]));
-        }
-        lit += lightColor[i] * max(dot(n, toLight), 0.0) * reach;
-    }
-    vec3 surface = color.rgb * lit + emission;
+    vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
+    for (int i = 0; i < pixelLightCount; ++i)
+        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sunlight(n) : 1.0);
+    vec4 base = texture(colorMap, uv) * color;
+    vec3 surface = base.rgb * lit + emission;
     float f = fogFactor(length(worldPosition - eye));
-    fragment = vec4(mix(fogColor, surface, f), color.a);
+    vec3 linear = mix(fogColor, surface, f);
+    fragment = vec4(pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
 }
+)";
+
+/// Depth from the main light, for the shadow map.
+inline const std::string depthVertex = std::string(meshInputs) + R"(
+void main() {
+    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(position * shapeScale, 1.0));
+}
+)";
+
+inline constexpr const char* depthFragment = R"(
+void main() {}
 )";
 
 /// The sky gradient on a triangle that covers the screen at the far end of the depth range.

@@ -93,7 +93,8 @@ TEST_F(ViewFixture, LightsFogAmbientAndSkyComeFromTheScene) {
     const RenderView& v = views.build(1280, 720);
     ASSERT_EQ(v.lights.size(), 2u);
     EXPECT_EQ(v.lights[0].kind, LightKind::Directional);
-    EXPECT_EQ(v.lights[0].color, math::Vec3(2, 1, 1));
+    EXPECT_EQ(v.lights[0].color, math::Vec3(1, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(v.lights[0].intensity, 2.0f);
     EXPECT_NEAR(v.lights[0].direction.y, -1.0f, 1e-5f) << "pitched 90 degrees down";
     EXPECT_EQ(v.lights[1].position, math::Vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(v.lights[1].range, 4.0f);
@@ -105,6 +106,54 @@ TEST_F(ViewFixture, LightsFogAmbientAndSkyComeFromTheScene) {
 
     t.world.render.sky.name.clear();
     EXPECT_EQ(views.build(1280, 720).skyTop, math::Vec3(0.2f, 0.2f, 0.3f)) << "without a sky the fog colour fills it";
+}
+
+TEST_F(ViewFixture, TheBrightestDirectionalLightLeadsAndCastsTheShadows) {
+    auto light = [](const char* id, const char* kind, double intensity) {
+        return json{{"id", id}, {"components", {{{"type", "Light"}, {"kind", kind}, {"intensity", intensity}}}}};
+    };
+    t.load({{"objects",
+             {camera(), light("bulb", "Point", 5), light("fill", "Directional", 0.3), light("sun", "Directional", 1.2),
+              light("lamp", "Spot", 2)}}});
+    const RenderView& v = views.build(1280, 720);
+    ASSERT_TRUE(v.mainLight);
+    ASSERT_EQ(v.lights.size(), 4u);
+    EXPECT_FLOAT_EQ(v.lights[0].intensity, 1.2f) << "the sun, though the bulb is brighter";
+    EXPECT_EQ(v.lights[1].kind, LightKind::Point) << "the others keep their scene order";
+    EXPECT_FLOAT_EQ(v.lights[2].intensity, 0.3f);
+    EXPECT_EQ(v.lights[3].kind, LightKind::Spot);
+
+    t.load({{"objects", {camera(), light("bulb", "Point", 5)}}});
+    EXPECT_FALSE(views.build(1280, 720).mainLight) << "a point light casts no shadow of the main light";
+}
+
+TEST_F(ViewFixture, MaterialsNameTheirColourMapInTheTexturesFolderWithTiling) {
+    t.world.assets.add(AssetKind::Material, "Brick", {{"texture", "brick.png"}, {"tiling", {0.5, 2}}});
+    t.world.assets.add(AssetKind::Material, "Grass", {{"texture", "grass.png"}, {"tiling", 0.25}});
+    t.world.assets.add(AssetKind::Material, "Escape", {{"texture", "../secret.png"}});
+    auto mesh = [](const char* id, const char* material) {
+        return json{{"id", id}, {"components", {{{"type", "MeshRenderer"}, {"material", material}}}}};
+    };
+    t.load({{"objects", {camera(), mesh("wall", "Brick"), mesh("lawn", "Grass"), mesh("odd", "Escape"), mesh("box", "Wood")}}});
+    const RenderView& v = views.build(1280, 720);
+    ASSERT_EQ(v.items.size(), 4u);
+    EXPECT_EQ(v.items[0].texture, (t.world.assets.folder() / "textures" / "brick.png").string());
+    EXPECT_EQ(v.items[0].tiling, math::Vec2(0.5f, 2.0f));
+    EXPECT_EQ(v.items[1].tiling, math::Vec2(0.25f));
+    EXPECT_TRUE(v.items[2].texture.empty()) << "a colour map outside the textures folder is refused";
+    EXPECT_TRUE(logged(log::Level::Error, "material 'Escape': \"texture\" must name a file in assets/textures"));
+    EXPECT_TRUE(v.items[3].texture.empty());
+    EXPECT_EQ(v.items[3].tiling, math::Vec2(1.0f));
+}
+
+TEST_F(ViewFixture, AmbientLightComesFromTheSkyAboveAndTheTintedGroundBelow) {
+    t.world.assets.add(AssetKind::Sky, "Meadow", {{"top", {0, 0, 1, 1}}, {"ground", {0.5, 1, 0.25, 1}}});
+    t.load({{"render", {{"ambient", {0.4, 0.4, 0.8, 1}}, {"sky", "Meadow"}}}, {"objects", {camera()}}});
+    const RenderView& v = views.build(1280, 720);
+    EXPECT_EQ(v.ambient, math::Vec3(0.4f, 0.4f, 0.8f));
+    EXPECT_EQ(v.ambientGround, math::Vec3(0.2f, 0.4f, 0.2f));
+    t.world.render.sky.name = "DuskSky";
+    EXPECT_LT(views.build(1280, 720).ambientGround.x, 0.4f) << "without a ground colour, less light comes from below";
 }
 
 TEST_F(ViewFixture, BlendShapeWeightsSquashTheirOwnMesh) {

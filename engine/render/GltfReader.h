@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Model.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace hari {
+
+/// Reads a glTF 2.0 model (.gltf with its buffers beside it, or .glb) into the engine's space.
+/// Every index and byte range in the file is checked; a file that cannot be used gives null
+/// and `error` says what is wrong with it.
+std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::string& error);
+
+/// readGltf through a cache of the files read so far, by path, size and modification time;
+/// errors are kept too, so a bad file is read once.
+std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error);
+
+} // namespace hari

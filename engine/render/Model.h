@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hari {
+
+/// One corner of a model's triangle, in the engine's space.
+struct ModelVertex {
+    math::Vec3 position{0.0f};
+    math::Vec3 normal{0.0f, 1.0f, 0.0f};
+    math::Vec2 uv{0.0f};
+    math::Color color{1.0f};
+};
+
+/// Triangles with one material, and the offsets its morph targets move them by.
+struct ModelPrimitive {
+    std::vector<ModelVertex> vertices;
+    /// Corners of each triangle, three at a time, wound outwards as the built-in meshes are.
+    std::vector<std::uint32_t> indices;
+    /// Index into Model::materials; -1 for the default material.
+    int material = -1;
+    /// Per morph target, the offset of each vertex's position (empty when none).
+    std::vector<std::vector<math::Vec3>> morphPositions;
+    /// Identifies the geometry for the renderer's caches, unique in the process.
+    std::uint64_t id = 0;
+};
+
+/// The base colour of a model's surface and its colour map.
+struct ModelMaterial {
+    std::string name;
+    math::Color baseColor{1.0f};
+    /// The colour map's file beside the model; empty for none.
+    std::string texture;
+};
+
+/// A node of the model's hierarchy, with its local transform and what it draws.
+struct ModelNode {
+    std::string name;
+    /// Index of the parent node; -1 for a root.
+    int parent = -1;
+    math::Vec3 translation{0.0f};
+    math::Quat rotation = glm::identity<math::Quat>();
+    math::Vec3 scale{1.0f};
+    /// Index into Model::primitives of each primitive it draws.
+    std::vector<int> primitives;
+};
+
+/// A node animation: per channel, keyframes of one transform property of one node.
+struct ModelAnimation {
+    enum class Property { Translation, Rotation, Scale };
+    struct Channel {
+        int node = 0;
+        Property property = Property::Translation;
+        std::vector<float> times;
+        /// Vectors as (x, y, z, 0) and rotations as (x, y, z, w), one per time.
+        std::vector<math::Vec4> values;
+        /// Holds each value until the next time instead of blending towards it.
+        bool step = false;
+    };
+    std::string name;
+    /// The time of its last keyframe, in seconds.
+    float length = 0.0f;
+    /// Starts again at its end; false where the file's extras say "loop": false.
+    bool loop = true;
+    std::vector<Channel> channels;
+};
+
+/// A model read from a glTF file, converted to the engine's left-handed space: its nodes in
+/// parents-first order, its geometry, materials and node animations.
+struct Model {
+    std::string file;
+    std::vector<ModelNode> nodes;
+    std::vector<ModelPrimitive> primitives;
+    std::vector<ModelMaterial> materials;
+    std::vector<ModelAnimation> animations;
+
+    /// Triangles in all primitives.
+    std::size_t triangleCount() const;
+};
+
+} // namespace hari

@@ -1,0 +1,78 @@
+#include "engine/render/ModelRenderer.h"
+
+#include "engine/animation/ClipAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/GltfReader.h"
+#include "engine/render/ModelClips.h"
+#include "engine/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace hari {
+
+void ModelRenderer::onCreate() {
+    if (!read())
+        return;
+    buildParts();
+    addClips();
+}
+
+bool ModelRenderer::read() {
+    data.reset();
+    if (model.empty())
+        return false;
+    const std::string file = "assets/models/" + model;
+    if (!isPlainName(model)) {
+        log::error("ModelRenderer on '{}': model '{}' must name a file in assets/models", gameObject().name, model);
+        return false;
+    }
+    std::string error;
+    data = loadModel(world().assets.folder() / "models" / model, error);
+    if (!data)
+        log::error("ModelRenderer on '{}': {}: {}", gameObject().name, file, error);
+    return data != nullptr;
+}
+
+void ModelRenderer::buildParts() {
+    nodes.assign(data->nodes.size(), Ref<GameObject>());
+    // A copy of an object that already had its parts (a template or a cloned object) brings
+    // copies of them along; those are taken rather than made twice.
+    std::function<void(GameObject&)> collect = [&](GameObject& object) {
+        for (const Ref<GameObject>& child : object.children()) {
+            if (const ModelPart* part = child->getComponent<ModelPart>();
+                part && part->node >= 0 && static_cast<std::size_t>(part->node) < nodes.size())
+                nodes[static_cast<std::size_t>(part->node)] = child;
+            collect(*child);
+        }
+    };
+    collect(gameObject());
+    for (std::size_t i = 0; i < data->nodes.size(); ++i) {
+        if (nodes[i])
+            continue;
+        const ModelNode& node = data->nodes[i];
+        GameObject* parent = node.parent >= 0 ? nodes[static_cast<std::size_t>(node.parent)].get() : &gameObject();
+        GameObject& made = world().createObject(node.name, parent ? parent : &gameObject());
+        made.localPosition = node.translation;
+        made.localRotation = node.rotation;
+        made.localScale = node.scale;
+        made.addComponent<ModelPart>().node = static_cast<int>(i);
+        nodes[i] = made;
+    }
+}
+
+void ModelRenderer::addClips() {
+    ClipAnimation* clips = gameObject().getComponent<ClipAnimation>();
+    if (!clips)
+        return;
+    for (const ModelAnimation& animation : data->animations) {
+        const bool declared = std::any_of(clips->clips.begin(), clips->clips.end(),
+                                          [&](const AnimationClip& c) { return c.name == animation.name; });
+        if (!declared)
+            clips->clips.push_back(toClip(*data, animation));
+    }
+}
+
+} // namespace hari

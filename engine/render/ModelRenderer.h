@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Model.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hari {
+
+class GameObject;
+
+/// Marks an object made for one node of a model, by the node's index.
+class ModelPart final : public Component {
+public:
+    int node = 0;
+
+    static void describe(TypeBuilder<ModelPart>& t) { t.field("node", &ModelPart::node); }
+};
+
+/// Draws a glTF model of assets/models at its object. Each node of the model becomes a child
+/// object named after it, carrying its share of the geometry, so clips, selectors and scripts
+/// move and switch the parts as they do any object. The model's animations join this object's
+/// ClipAnimation (when it has one) as clips of their names, unless the scene declares a clip of
+/// that name; the weights of this object's BlendShapes (0 … 100) drive the morph targets.
+/// A model that cannot be read is logged with its file and fault, and draws nothing.
+class ModelRenderer final : public Component {
+public:
+    /// File name in assets/models (.gltf or .glb).
+    std::string model;
+
+    void onCreate() override;
+
+    /// The model drawn; null when none could be read.
+    const std::shared_ptr<const Model>& loaded() const { return data; }
+    /// The object of each node, in the order of Model::nodes.
+    const std::vector<Ref<GameObject>>& parts() const { return nodes; }
+
+    static void describe(TypeBuilder<ModelRenderer>& t) { t.field("model", &ModelRenderer::model); }
+
+private:
+    bool read();
+    void buildParts();
+    void addClips();
+
+    std::shared_ptr<const Model> data;
+    std::vector<Ref<GameObject>> nodes;
+};
+
+} // namespace hari

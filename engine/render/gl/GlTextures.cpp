@@ -1,0 +1,83 @@
+#include "engine/render/gl/GlTextures.h"
+
+#include "engine/core/Log.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+
+namespace hari::gl {
+
+namespace {
+
+GLuint upload(int width, int height, const unsigned char* rgba) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    // Colour maps are painted for the screen; reading them as sRGB turns texels linear.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+bool hasAnisotropy() {
+    return epoxy_is_desktop_gl() ? (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
+                                    epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+                                 : epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+}
+
+} // namespace
+
+GlTextures::GlTextures() {
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    white = upload(1, 1, pixel);
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (hasAnisotropy())
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
+}
+
+GlTextures::~GlTextures() {
+    for (const auto& [path, id] : loaded)
+        if (id != white)
+            glDeleteTextures(1, &id);
+    glDeleteTextures(1, &white);
+    glDeleteSamplers(1, &sampler);
+}
+
+void GlTextures::configure(const QualityPreset& quality) {
+    if (quality.textureFilter == filter && quality.anisotropy == anisotropy)
+        return;
+    filter = quality.textureFilter;
+    anisotropy = quality.anisotropy;
+    const GLint minify = filter == TextureFilter::Point      ? GL_NEAREST_MIPMAP_NEAREST
+                         : filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                             : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+    if (maxAnisotropy > 1.0f)
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, std::min(static_cast<float>(anisotropy), maxAnisotropy));
+}
+
+void GlTextures::bind(const std::string& path, GLuint unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, path.empty() ? white : texture(path));
+    glBindSampler(unit, sampler);
+}
+
+GLuint GlTextures::texture(const std::string& path) {
+    if (auto found = loaded.find(path); found != loaded.end())
+        return found->second;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    GLuint id = white;
+    if (pixels)
+        id = upload(width, height, pixels);
+    else
+        log::error("Texture {}: cannot be read ({}); it draws plain white", path, stbi_failure_reason());
+    stbi_image_free(pixels);
+    return loaded.emplace(path, id).first->second;
+}
+
+} // namespace hari::gl

@@ -1,0 +1,218 @@
+#include "engine/animation/ClipAnimation.h"
+#include "engine/render/BlendShapes.h"
+#include "engine/render/GltfReader.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ViewBuilder.h"
+#include "support/TestWorld.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace hari::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const unsigned n = (bytes[i] << 16) | ((i + 1 < bytes.size() ? bytes[i + 1] : 0) << 8) |
+                           (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        out += digits[(n >> 18) & 63];
+        out += digits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return out;
+}
+
+template <typename T>
+void append(std::vector<unsigned char>& bytes, std::initializer_list<T> values) {
+    for (T v : values) {
+        unsigned char raw[sizeof(T)];
+        std::memcpy(raw, &v, sizeof(T));
+        bytes.insert(bytes.end(), raw, raw + sizeof(T));
+    }
+}
+
+// A body node with a head below it that draws one red triangle, a morph target that lifts its
+// top corner, and a clip "Nod" that moves the head from 2 to 3 units up in a second.
+json twoNodeModel(std::uint16_t lastIndex = 2) {
+    std::vector<unsigned char> bytes;
+    append<float>(bytes, {0, 0, 0, 1, 0, 0, 0, 1, 0});  // 0: positions, 36 bytes
+    append<std::uint16_t>(bytes, {0, 1, lastIndex, 0});  // 36: indices, 6 bytes and padding
+    append<float>(bytes, {0, 0, 0, 0, 0, 0, 0, 0.5f, 0});  // 44: morph offsets
+    append<float>(bytes, {0, 1});                         // 80: key times
+    append<float>(bytes, {0, 2, 0, 0, 3, 0});             // 88: key values
+    return {{"asset", {{"version", "2.0"}}},
+            {"scene", 0},
+            {"scenes", {{{"nodes", {0}}}}},
+            {"nodes",
+             {{{"name", "Body"}, {"translation", {1, 0, 0}}, {"children", {1}}},
+              {{"name", "Head"}, {"translation", {0, 2, 0}}, {"mesh", 0}}}},
+            {"meshes",
+             {{{"primitives",
+                {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}, {"targets", {{{"POSITION", 2}}}}}}}}}},
+            {"materials", {{{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}}}},
+            {"animations",
+             {{{"name", "Nod"},
+               {"samplers", {{{"input", 3}, {"output", 4}}}},
+               {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}}},
+            {"buffers", {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + base64(bytes)}}}},
+            {"bufferViews",
+             {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+              {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
+              {{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 36}},
+              {{"buffer", 0}, {"byteOffset", 80}, {"byteLength", 8}},
+              {{"buffer", 0}, {"byteOffset", 88}, {"byteLength", 24}}}},
+            {"accessors",
+             {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}, {"min", {0, 0, 0}}, {"max", {1, 1, 0}}},
+              {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
+              {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+              {{"bufferView", 3}, {"componentType", 5126}, {"count", 2}, {"type", "SCALAR"}, {"min", {0}}, {"max", {1}}},
+              {{"bufferView", 4}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}}}}};
+}
+
+class ModelFixture : public ::testing::Test {
+protected:
+    ModelFixture() {
+        dir = fs::temp_directory_path() / ("hari-model-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "models");
+        t.world.assets.load(dir);
+    }
+    ~ModelFixture() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path file = dir / "models" / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    void loadScene(const std::string& model) {
+        t.load({{"objects",
+                 {{{"id", "eye"}, {"position", {0, 1, -5}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+                  {{"id", "hero"},
+                   {"components",
+                    {{{"type", "ClipAnimation"}}, {{"type", "BlendShapes"}, {"weights", {0}}}, {{"type", "ModelRenderer"}, {"model", model}}}}}}}});
+    }
+
+    TestWorld t;
+    fs::path dir;
+};
+
+TEST_F(ModelFixture, AGoodFileGivesItsHierarchyGeometryMaterialAndAnimationInTheEnginesSpace) {
+    std::string error;
+    const auto model = readGltf(write("good.gltf", twoNodeModel().dump()), error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->nodes.size(), 2u);
+    EXPECT_EQ(model->nodes[0].name, "Body");
+    EXPECT_EQ(model->nodes[1].parent, 0);
+    EXPECT_EQ(model->nodes[0].translation, math::Vec3(-1, 0, 0)) << "glTF's +X is the engine's -X";
+    ASSERT_EQ(model->nodes[1].primitives.size(), 1u);
+    const ModelPrimitive& p = model->primitives[0];
+    EXPECT_EQ(p.vertices[1].position, math::Vec3(-1, 0, 0));
+    EXPECT_EQ(p.indices, (std::vector<std::uint32_t>{0, 2, 1})) << "mirrored, so turned to face out again";
+    ASSERT_EQ(p.morphPositions.size(), 1u);
+    EXPECT_EQ(p.morphPositions[0][2], math::Vec3(0, 0.5f, 0));
+    EXPECT_EQ(model->materials.at(0).baseColor, math::Color(1, 0, 0, 1));
+    ASSERT_EQ(model->animations.size(), 1u);
+    EXPECT_EQ(model->animations[0].name, "Nod");
+    EXPECT_FLOAT_EQ(model->animations[0].length, 1.0f);
+    EXPECT_EQ(model->triangleCount(), 1u);
+}
+
+TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
+    const std::string good = twoNodeModel().dump();
+    json missingBuffer = twoNodeModel();
+    missingBuffer["buffers"][0]["uri"] = "absent.bin";
+    json badIndex = twoNodeModel(7);
+    json badAccessor = twoNodeModel();
+    badAccessor["meshes"][0]["primitives"][0]["indices"] = 9;
+    json badChild = twoNodeModel();
+    badChild["nodes"][0]["children"] = {5};
+    json badMaterial = twoNodeModel();
+    badMaterial["meshes"][0]["primitives"][0]["material"] = 3;
+    json shortView = twoNodeModel();
+    shortView["accessors"][0]["count"] = 30;
+    struct Case {
+        std::string name, text, error;
+    };
+    const Case cases[] = {
+        {"truncated.gltf", good.substr(0, good.size() / 2), ""},
+        {"missing-buffer.gltf", missingBuffer.dump(), "absent.bin"},
+        {"bad-index.gltf", badIndex.dump(), "vertex index 7 is out of range (the primitive has 3 vertices)"},
+        {"bad-accessor.gltf", badAccessor.dump(), "indices accessor out of bounds"},
+        {"bad-child.gltf", badChild.dump(), "node 0: child node 5 is out of range (the file has 2)"},
+        {"bad-material.gltf", badMaterial.dump(), "material 3 is out of range (the file has 1)"},
+        {"short-view.gltf", shortView.dump(), "accessor 0: its bytes run past the end of buffer 0"},
+        {"empty.glb", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(readGltf(write(c.name, c.text), error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(readGltf(dir / "models" / "nowhere.gltf", error));
+    EXPECT_EQ(error, "no such file");
+}
+
+TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNodeItNames) {
+    write("hero.gltf", twoNodeModel().dump());
+    loadScene("hero.gltf");
+    GameObject& hero = t.object("hero");
+    GameObject* head = hero.find("Body/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->position(), math::Vec3(-1, 2, 0));
+    ClipAnimation& clips = *hero.getComponent<ClipAnimation>();
+    clips.play("Nod");
+    t.run(0.5f);
+    EXPECT_NEAR(head->localPosition.y, 2.5f, 0.05f);
+    EXPECT_NEAR(hero.find("Body")->localPosition.x, -1.0f, 1e-5f) << "the body has no curve";
+
+    ViewBuilder views(t.world);
+    const RenderView& v = views.build(640, 360);
+    ASSERT_EQ(v.items.size(), 1u);
+    EXPECT_EQ(v.items[0].primitive, &hero.getComponent<ModelRenderer>()->loaded()->primitives[0]);
+    EXPECT_TRUE(v.items[0].morphWeights.empty() || v.items[0].morphWeights[0] == 0.0f);
+    hero.getComponent<BlendShapes>()->setWeight(0, 100.0f);
+    EXPECT_EQ(views.build(640, 360).items[0].morphWeights, std::vector<float>{1.0f}) << "blend shapes drive morph targets";
+    head->setActive(false);
+    EXPECT_TRUE(views.build(640, 360).items.empty()) << "a switched-off part is not drawn";
+}
+
+TEST_F(ModelFixture, ACopyOfTheObjectTakesTheCopiedPartsRatherThanMakingMore) {
+    write("hero.gltf", twoNodeModel().dump());
+    loadScene("hero.gltf");
+    GameObject& copy = t.world.instantiate(t.object("hero"));
+    EXPECT_EQ(copy.children().size(), 1u);
+    const ModelRenderer& renderer = *copy.getComponent<ModelRenderer>();
+    ASSERT_EQ(renderer.parts().size(), 2u);
+    EXPECT_EQ(renderer.parts()[1].get(), copy.find("Body/Head"));
+}
+
+TEST_F(ModelFixture, ABadOrMissingModelIsAnErrorNamingTheFileAndTheSceneLoadsWithoutIt) {
+    write("broken.gltf", "{\"asset\": ");
+    struct Case {
+        std::string model, error;
+    };
+    for (const Case& c : {Case{"broken.gltf", "ModelRenderer on 'hero': assets/models/broken.gltf: "},
+                          Case{"gone.glb", "ModelRenderer on 'hero': assets/models/gone.glb: no such file"},
+                          Case{"../hero.gltf", "model '../hero.gltf' must name a file in assets/models"}}) {
+        log::clear();
+        loadScene(c.model);
+        EXPECT_TRUE(logged(log::Level::Error, c.error)) << c.model;
+        EXPECT_TRUE(t.object("hero").children().empty());
+        EXPECT_FALSE(t.object("hero").getComponent<ModelRenderer>()->loaded());
+    }
+}
+
+} // namespace
+} // namespace hari::test
