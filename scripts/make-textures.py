@@ -60,11 +60,16 @@ def clamp01(x):
 
 
 def wood(u, v, n):
-    grain = n[0].at(u * 0.5, v * 4) * 6.0
-    rings = (math.sin((u * 10 + grain) * math.pi) + 1) * 0.5
+    # Floorboards a quarter of the map wide, each with its own shade and a gently bent grain.
+    board = int(u * 4)
+    shade = random.Random(board).random()
+    grain = n[0].at(u * 0.5, v * 2) * 1.5
+    rings = (math.sin((u * 24 + grain) * math.pi) + 1) * 0.5
     streak = n[1].at(u * 8, v * 0.5)
-    dark, light = (0.36, 0.22, 0.12), (0.68, 0.48, 0.28)
-    return mix(dark, light, clamp01(rings * 0.6 + streak * 0.4))
+    dark, light = (0.42, 0.27, 0.15), (0.62, 0.43, 0.25)
+    base = mix(dark, light, clamp01(0.3 + shade * 0.4 + (rings - 0.5) * 0.25 + (streak - 0.5) * 0.3))
+    seam = (u * 4) % 1.0
+    return mix(base, (0.2, 0.12, 0.07), 0.7) if seam < 0.015 or seam > 0.985 else base
 
 
 def tiles(u, v, n):

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
@@ -186,6 +187,25 @@ TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNode
     EXPECT_EQ(views.build(640, 360).items[0].morphWeights, std::vector<float>{1.0f}) << "blend shapes drive morph targets";
     head->setActive(false);
     EXPECT_TRUE(views.build(640, 360).items.empty()) << "a switched-off part is not drawn";
+}
+
+TEST_F(ModelFixture, AnAnimatorAboveTheModelPlaysTheClipOfTheStateItEnters) {
+    write("hero.gltf", twoNodeModel().dump());
+    t.load({{"objects",
+             {{{"id", "player"},
+               {"components",
+                {{{"type", "Animator"},
+                  {"states", {{{"name", "Idle"}}, {{"name", "Nod"}}}},
+                  {"parameters", {{{"name", "Moving"}, {"kind", "bool"}}}},
+                  {"transitions", {{{"from", "Idle"}, {"to", "Nod"}, {"conditions", {{{"parameter", "Moving"}, {"is", true}}}}}}}}}}},
+              {{"id", "body"}, {"parent", "player"},
+               {"components", {{{"type", "ClipAnimation"}}, {{"type", "ModelRenderer"}, {"model", "hero.gltf"}}}}}}}});
+    t.frames(2);
+    const ClipAnimation& clips = *t.object("body").getComponent<ClipAnimation>();
+    EXPECT_FALSE(clips.isPlaying()) << "the model has no Idle clip";
+    t.object("player").getComponent<Animator>()->setBool("Moving", true);
+    t.frames(2);
+    EXPECT_EQ(clips.playingClip(), "Nod");
 }
 
 TEST_F(ModelFixture, ACopyOfTheObjectTakesTheCopiedPartsRatherThanMakingMore) {
