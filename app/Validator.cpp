@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/GltfReader.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +23,30 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// Scene checks read the files without creating components, so the models that ModelRenderers
+// name are read here: a fault in one is reported like any field's.
+void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, std::vector<std::string>& errors) {
+    std::vector<std::string> unreadable;
+    const std::optional<nlohmann::json> scene = readJsonFile(file, unreadable);
+    if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array())
+        return;
+    for (const nlohmann::json& object : (*scene)["objects"]) {
+        if (!object.is_object() || !object.contains("components") || !object["components"].is_array())
+            continue;
+        for (const nlohmann::json& component : object["components"]) {
+            if (!component.is_object() || component.value("type", "") != "ModelRenderer" || !component.contains("model") ||
+                !component["model"].is_string())
+                continue;
+            const std::string model = component["model"].get<std::string>();
+            std::string fault = "must name a file in assets/models";
+            if (isPlainName(model) && loadModel(assets / "models" / model, fault))
+                continue;
+            errors.push_back(file.filename().string() + ": object '" + object.value("id", "") +
+                             "', field 'ModelRenderer.model': assets/models/" + model + ": " + fault);
+        }
+    }
 }
 
 } // namespace
@@ -42,12 +69,14 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         ++scenes;
         for (std::string& e : world.scenes().check(file))
             errors.push_back(std::move(e));
+        checkModels(file, assets, errors);
     }
     int templates = 0;
     for (const auto& file : jsonFiles(folder / "templates")) {
         ++templates;
         for (std::string& e : world.scenes().checkTemplate(file.stem().string()))
             errors.push_back(std::move(e));
+        checkModels(file, assets, errors);
     }
     for (const std::string& e : errors)
         std::fprintf(stderr, "%s\n", e.c_str());

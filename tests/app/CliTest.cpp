@@ -148,6 +148,12 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
         << bad.err;
     EXPECT_NE(bad.err.find("object 'b', field 'SetActiveDay.hari': expected an integer"), std::string::npos);
     EXPECT_NE(bad.err.find("object 'c', field 'SetActiveDay.pref0': no object with id 'nobody'"), std::string::npos);
+    EXPECT_NE(bad.err.find("Figures.json: object 'gone', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("object 'outside', field 'ModelRenderer.model': assets/models/../Hari.glb: must name a file"),
+              std::string::npos);
+    EXPECT_EQ(bad.err.find("object 'hari'"), std::string::npos) << "the bundled figure reads well";
 
     Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
     EXPECT_EQ(good.code, 0) << good.err;
