@@ -39,7 +39,8 @@ bool ModelRenderer::read() {
 void ModelRenderer::buildParts() {
     nodes.assign(data->nodes.size(), Ref<GameObject>());
     // A copy of an object that already had its parts (a template or a cloned object) brings
-    // copies of them along; those are taken rather than made twice.
+    // copies of them along; those are taken rather than made twice. A child the scene declares
+    // with a node's name (so that other objects can refer to it) becomes that node's part.
     std::function<void(GameObject&)> collect = [&](GameObject& object) {
         for (const Ref<GameObject>& child : object.children()) {
             if (const ModelPart* part = child->getComponent<ModelPart>();
@@ -54,7 +55,13 @@ void ModelRenderer::buildParts() {
             continue;
         const ModelNode& node = data->nodes[i];
         GameObject* parent = node.parent >= 0 ? nodes[static_cast<std::size_t>(node.parent)].get() : &gameObject();
-        GameObject& made = world().createObject(node.name, parent ? parent : &gameObject());
+        if (!parent)
+            parent = &gameObject();
+        GameObject* declared = nullptr;
+        for (const Ref<GameObject>& child : parent->children())
+            if (child && child->name == node.name && !child->getComponent<ModelPart>())
+                declared = child.get();
+        GameObject& made = declared ? *declared : world().createObject(node.name, parent);
         made.localPosition = node.translation;
         made.localRotation = node.rotation;
         made.localScale = node.scale;

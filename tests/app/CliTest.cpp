@@ -90,6 +90,19 @@ TEST_F(CliTest, UnknownSceneExitsOne) {
     EXPECT_NE(r.err.find("Nowhere"), std::string::npos);
 }
 
+TEST_F(CliTest, TheStoredQualityLevelChoosesThePresetAtStartUpOverTheRequestedOne) {
+    struct Case {
+        std::string args;
+        int preset;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"--quality 5", 5}, Case{"--quality 5 --pref QualityLevel=4", 4},
+                          Case{"--pref QualityLevel=1", 2}}) {
+        fs::remove_all(dir / "data");
+        const nlohmann::json d = dumpOf("--frames 1 " + c.args);
+        EXPECT_EQ(d["render"]["quality"]["level"], c.preset) << c.args;
+    }
+}
+
 TEST_F(CliTest, DumpShowsSceneObjectsPrefsRenderAndLog) {
     nlohmann::json d = dumpOf("--frames 3 --pref Day=3 --pref Speed=f:1.5 --pref sceneName=s:Room");
     EXPECT_EQ(d["scene"], "Room");

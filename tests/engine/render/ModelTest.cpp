@@ -208,6 +208,19 @@ TEST_F(ModelFixture, AnAnimatorAboveTheModelPlaysTheClipOfTheStateItEnters) {
     EXPECT_EQ(clips.playingClip(), "Nod");
 }
 
+TEST_F(ModelFixture, AChildTheSceneDeclaresWithANodesNameBecomesThatNode) {
+    write("hero.gltf", twoNodeModel().dump());
+    t.load({{"objects",
+             {{{"id", "hero"}, {"components", {{{"type", "ModelRenderer"}, {"model", "hero.gltf"}}}}},
+              {{"id", "body"}, {"name", "Body"}, {"parent", "hero"}, {"active", false}},
+              {{"id", "switch"}, {"components", {{{"type", "SetActiveDay"}, {"pref0", "#body"}}}}}}}});
+    const ModelRenderer& renderer = *t.object("hero").getComponent<ModelRenderer>();
+    EXPECT_EQ(renderer.parts()[0].get(), &t.object("body"));
+    EXPECT_EQ(t.object("hero").children().size(), 1u) << "no second Body is made";
+    EXPECT_EQ(t.object("body").localPosition, math::Vec3(-1, 0, 0)) << "it takes the node's place";
+    EXPECT_EQ(t.object("body").find("Head"), renderer.parts()[1].get());
+}
+
 TEST_F(ModelFixture, ACopyOfTheObjectTakesTheCopiedPartsRatherThanMakingMore) {
     write("hero.gltf", twoNodeModel().dump());
     loadScene("hero.gltf");
