@@ -70,10 +70,10 @@ public:
         return out;
     }
 
-    /// How many elements accessor `index` has (0 when it is out of range).
-    std::size_t count(int index) const {
+    /// Components per element of accessor `index` (0 when it is out of range).
+    int width(int index) const {
         return index >= 0 && static_cast<std::size_t>(index) < file.accessors.size()
-                   ? file.accessors[static_cast<std::size_t>(index)].count
+                   ? tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(file.accessors[static_cast<std::size_t>(index)].type))
                    : 0;
     }
 
@@ -129,7 +129,7 @@ private:
         const std::string where = "accessor " + std::to_string(index);
         const int expected = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
         const std::size_t size = componentSize(a.componentType);
-        if (expected != width && !(width == 4 && expected == 3)) {
+        if (expected != width) {
             error = where + ": expected " + std::to_string(width) + " components, it has " + std::to_string(expected);
             return {};
         }
@@ -154,7 +154,6 @@ private:
             error = where + ": its bytes run past the end of buffer " + std::to_string(view.buffer);
             return {};
         }
-        // A colour of three components reads as four with an opaque alpha; see vertexColors.
         return {bytes.data() + view.byteOffset + a.byteOffset, stride, size};
     }
 
@@ -236,8 +235,10 @@ private:
                     roots.push_back(static_cast<int>(n));
         engineIndex.assign(file.nodes.size(), -1);
         for (int root : roots) {
-            if (root < 0 || static_cast<std::size_t>(root) >= file.nodes.size() || parent[static_cast<std::size_t>(root)] >= 0)
+            if (root < 0 || static_cast<std::size_t>(root) >= file.nodes.size())
                 return fail(error, "scene root " + outOfRange("node", root, file.nodes.size()));
+            if (parent[static_cast<std::size_t>(root)] >= 0 || engineIndex[static_cast<std::size_t>(root)] >= 0)
+                return fail(error, "scene root node " + std::to_string(root) + " is also a child or listed twice");
             if (!node(root, -1, error))
                 return false;
         }
@@ -300,11 +301,8 @@ private:
                                [&](std::size_t v, const float* f) { out.vertices[v].uv = math::Vec2(f[0], f[1]); }))
             return std::nullopt;
         const int colours = attribute("COLOR_0");
-        const int colourWidth =
-            colours >= 0 && tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(file.accessors[static_cast<std::size_t>(
-                                std::min<std::size_t>(static_cast<std::size_t>(colours), file.accessors.size() - 1))].type)) == 3
-                ? 3
-                : 4;
+        // Colours come as RGB or RGBA; RGB ones are opaque.
+        const int colourWidth = read.width(colours) == 3 ? 3 : 4;
         if (!optionalAttribute(colours, colourWidth, count, error, [&](std::size_t v, const float* f) {
                 out.vertices[v].color = math::Color(f[0], f[1], f[2], colourWidth == 4 ? f[3] : 1.0f);
             }))
@@ -369,9 +367,10 @@ private:
                     continue;
                 if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
                     return fail(error, where + outOfRange("sampler", c.sampler, source.samplers.size()));
-                if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size() ||
-                    engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
+                if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
                     return fail(error, where + outOfRange("node", c.target_node, file.nodes.size()));
+                if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
+                    return fail(error, where + "node " + std::to_string(c.target_node) + " is not in the scene");
                 const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
                 ModelAnimation::Channel channel;
                 channel.node = engineIndex[static_cast<std::size_t>(c.target_node)];

@@ -139,6 +139,8 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
     badChild["nodes"][0]["children"] = {5};
     json badMaterial = twoNodeModel();
     badMaterial["meshes"][0]["primitives"][0]["material"] = 3;
+    json badTarget = twoNodeModel();
+    badTarget["animations"][0]["channels"][0]["target"]["node"] = 4;
     json shortView = twoNodeModel();
     shortView["accessors"][0]["count"] = 30;
     struct Case {
@@ -152,6 +154,7 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
         {"bad-child.gltf", badChild.dump(), "node 0: child node 5 is out of range (the file has 2)"},
         {"bad-material.gltf", badMaterial.dump(), "material 3 is out of range (the file has 1)"},
         {"short-view.gltf", shortView.dump(), "accessor 0: its bytes run past the end of buffer 0"},
+        {"bad-target.gltf", badTarget.dump(), "animation 'Nod': node 4 is out of range (the file has 2)"},
         {"empty.glb", "", ""},
     };
     for (const Case& c : cases) {
