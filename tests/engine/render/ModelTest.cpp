@@ -168,6 +168,31 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
     EXPECT_EQ(error, "no such file");
 }
 
+TEST_F(ModelFixture, CutOrScrambledCopiesOfABundledFigureAreRefusedOrReadButNeverCrash) {
+    std::ifstream in(fs::path(HARI_SOURCE_DIR) / "assets" / "models" / "Hari.glb", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    std::string error;
+    const auto good = readGltf(write("whole.glb", whole), error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_GT(good->animations.size(), 8u);
+    for (std::size_t cut = 0; cut < whole.size(); cut += whole.size() / 37 + 1) {
+        EXPECT_FALSE(readGltf(write("cut.glb", whole.substr(0, cut)), error)) << "cut at " << cut;
+        EXPECT_FALSE(error.empty());
+    }
+    std::uint32_t seed = 7;
+    for (int round = 0; round < 40; ++round) {
+        std::string scrambled = whole;
+        for (int k = 0; k < 8; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            scrambled[seed % scrambled.size()] = static_cast<char>(seed >> 24);
+        }
+        if (!readGltf(write("scrambled.glb", scrambled), error)) {
+            EXPECT_FALSE(error.empty()) << "round " << round;
+        }
+    }
+}
+
 TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNodeItNames) {
     write("hero.gltf", twoNodeModel().dump());
     loadScene("hero.gltf");
