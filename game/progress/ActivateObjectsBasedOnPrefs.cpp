@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/progress/RequiredSwitch.h"
 #include "game/progress/Switch.h"
 
 #include <fmt/format.h>
