@@ -67,6 +67,7 @@ private:
     void rise(Attempt& run, float height, bool reportCeiling) const;
     void slide(Attempt& run, btVector3 delta, float highestStep) const;
     void settle(Attempt& run, btVector3 delta) const;
+    std::optional<Hit> groundWithinReach(btVector3& position) const;
     std::optional<Hit> advance(btVector3& position, btVector3& delta) const;
     btVector3 gap(const btVector3& normal) const;
     Support supportAt(const Hit& hit, const btVector3& centre) const;
