@@ -4,6 +4,7 @@
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -90,6 +91,7 @@ int fail(const std::string& message) {
 }
 
 std::int64_t frameCount(const RunOptions& options) {
+    assert(options.dt > 0.0 && "the command line lets only positive --dt through");
     if (options.frames)
         return *options.frames;
     const double seconds = options.seconds.value_or(10.0);
@@ -97,8 +99,6 @@ std::int64_t frameCount(const RunOptions& options) {
 }
 
 int prepareSession(const RunOptions& options, Session& session) {
-    if (!(options.dt > 0.0))
-        return fail("--dt must be a positive number of seconds");
     if (options.input)
         if (int code = readTimeline(*options.input, session))
             return code;

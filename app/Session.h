@@ -34,8 +34,8 @@ struct Session {
     std::optional<DemoNarrator> narrator;
 };
 
-/// Checks what can be checked before anything opens (--dt, the timeline file, the --pref
-/// values) and keeps what it read in `session`. Returns 0, or 2 after printing a one-line
+/// Reads what the options name before anything opens (the timeline file, the --pref
+/// values) and keeps it in `session`. Returns 0, or 2 after printing a one-line
 /// error.
 int prepareSession(const RunOptions& options, Session& session);
 /// Reads the timeline `file` into `session`. Returns 0, or 2 after printing the error.
