@@ -1,6 +1,6 @@
 #include "engine/platform/WindowEvents.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowUi.h"
 

@@ -1,7 +1,7 @@
 #include "engine/platform/WindowPresenter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowUi.h"
 #include "engine/render/Camera.h"
