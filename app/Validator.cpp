@@ -1,9 +1,10 @@
 #include "app/Validator.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/PlainName.h"
 #include "engine/render/GltfReader.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/World.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <cmath>
 

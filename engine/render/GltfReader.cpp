@@ -1,6 +1,6 @@
 #include "engine/render/GltfReader.h"
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/PlainName.h"
 
 #include <tiny_gltf.h>
 

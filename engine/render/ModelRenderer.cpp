@@ -3,10 +3,10 @@
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/ModelClips.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/PlainName.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "engine/render/ViewBuilder.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/PlainName.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/atmosphere/FogDistanceChanger.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/atmosphere/CameraRange.h"
 
 namespace hari::atmosphere {
