@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/platform/WindowPointer.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ struct Session {
     std::optional<InputTimeline> timeline;
     /// Set with --demo.
     std::optional<DemoNarrator> narrator;
+    /// Routes the timeline's taps to the widgets when no window does.
+    std::unique_ptr<WindowPointer> pointer;
 };
 
 /// Checks what can be checked before anything opens: --dt, the timeline file and the --pref

@@ -118,6 +118,34 @@ struct Screen {
     }
 };
 
+/// Sends a timeline's taps through the window's own event queue, as a click of the mouse.
+void routeTapsThroughTheWindow(Session& session, Screen& screen) {
+    if (!session.timeline)
+        return;
+    session.timeline->routeTaps([&screen](float x, float y) {
+        const float scale = screen.pixelScale();
+        const Sint32 wx = static_cast<Sint32>(x / scale), wy = static_cast<Sint32>(y / scale);
+        const Uint32 window = SDL_GetWindowID(screen.window.sdlWindow());
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.windowID = window;
+        move.motion.x = wx;
+        move.motion.y = wy;
+        SDL_PushEvent(&move);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event click{};
+            click.type = type;
+            click.button.windowID = window;
+            click.button.button = SDL_BUTTON_LEFT;
+            click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            click.button.clicks = 1;
+            click.button.x = wx;
+            click.button.y = wy;
+            SDL_PushEvent(&click);
+        }
+    });
+}
+
 bool openAudio(Screen& screen) {
     std::unique_ptr<SdlAudioBackend> device = SdlAudioBackend::open();
     if (!device)
@@ -203,6 +231,7 @@ int runWindowed(RunOptions options) {
     if (int code = openSession(options, session))
         return code;
     Screen screen(*window, *session.world);
+    routeTapsThroughTheWindow(session, screen);
     openAudio(screen);
     if (int code = play(screen, session, options))
         return code;
