@@ -10,14 +10,6 @@ namespace hari::flow {
 
 namespace {
 
-/// The stored scene as the continue buttons read it: empty when none is saved. A name that
-/// is not a scene is refused here, so it never reaches "sceneToLoad".
-std::string continueScene(World& world, bool& refused) {
-    const std::string stored = world.prefs().getString("sceneName");
-    refused = !stored.empty() && !kits::isBuildScene(world, "sceneName", stored);
-    return refused ? std::string() : stored;
-}
-
 std::string redirected(const std::string& scene) {
     if (scene == "Morning" || scene == "Night")
         return "Home";
@@ -31,16 +23,15 @@ void logLoaded() {
     log::info("Game Loaded ");
 }
 
-/// The target of a continue: the stored scene, `starter` when none is stored, and nothing
-/// (the loading scene then falls back to its own choice) for a refused name.
+/// The target of a continue: the stored scene (redirected when asked), `starter` when none is
+/// stored. A name that is not a scene is refused, so it never reaches "sceneToLoad": the
+/// target is then empty, and the loading scene falls back to its own choice.
 std::string continueTarget(World& world, const std::string& starter, bool redirect) {
-    bool refused = false;
-    const std::string stored = continueScene(world, refused);
-    if (refused)
-        return {};
+    const std::string stored = world.prefs().getString("sceneName");
     if (stored.empty())
         return starter;
-    return redirect ? redirected(stored) : stored;
+    const std::string target = redirect ? redirected(stored) : stored;
+    return kits::isBuildScene(world, "sceneName", target) ? target : std::string();
 }
 
 } // namespace
@@ -56,13 +47,13 @@ void LoadGames::Load() {
 }
 
 void Gameovers::Load() {
-    bool refused = false;
-    const std::string stored = continueScene(world(), refused);
+    const std::string stored = world().prefs().getString("sceneName");
     world().ads().showInterstitial();
     logLoaded();
-    if (refused)
-        return;
-    world().scenes().loadScene(stored.empty() ? sceneNew : stored);
+    if (stored.empty())
+        world().scenes().loadScene(sceneNew);
+    else if (kits::isBuildScene(world(), "sceneName", stored))
+        world().scenes().loadScene(stored);
 }
 
 } // namespace hari::flow

@@ -21,8 +21,9 @@ public:
         world.loadAssets(source / "assets");
         world.input.loadBindings(source / "assets/input.json");
         EXPECT_TRUE(world.scenes().setFolder(scenes));
-        if (!start.empty())
+        if (!start.empty()) {
             EXPECT_TRUE(world.scenes().loadNow(start));
+        }
     }
 
     /// Runs `n` frames of `dt` real seconds.
@@ -41,7 +42,7 @@ public:
         }
         return active() == scene;
     }
-    const std::string& active() const { return world.scenes().activeScene(); }
+    const std::string& active() { return world.scenes().activeScene(); }
     /// The object with scene id `id`; fails the test when there is none.
     GameObject& object(const std::string& id) {
         GameObject* found = world.findById(id);

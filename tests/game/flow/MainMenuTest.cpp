@@ -71,6 +71,7 @@ TEST(MainMenu, NewGameFadesIntoTheLoadingSceneAndStartGameWaitsThreeSeconds) {
             m.controller().startGame();
             m.w.run(2.9f);
             EXPECT_FALSE(m.w.world.prefs().hasKey("sceneToLoad"));
+            m.w.run(0.1f);
         } else {
             m.controller().newGame();
         }

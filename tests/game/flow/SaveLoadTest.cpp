@@ -48,9 +48,8 @@ TEST_F(SaveLoad, TheSavedPositionComesBackInTheSavedSceneAfterARestart) {
     }
     SceneFolderWorld w(flowFixtures(), "Room", store());
     w.frames(1);
-    EXPECT_EQ(w.world.scenes().pendingScene(), "Yard") << "the saved scene is asked for as the other one starts";
-    w.frames(2);
-    ASSERT_EQ(w.active(), "Yard");
+    ASSERT_EQ(w.active(), "Yard") << "the saved scene replaces the other one as that starts";
+    w.frames(1);
     EXPECT_EQ(w.object("player").position(), math::Vec3(4.0f, 0.5f, -3.0f));
     EXPECT_TRUE(logged(log::Level::Info, "Game Loaded: Scene: Yard, Position: 4, 0.5, -3"));
 }

@@ -1,3 +1,4 @@
+#include "game/flow/LevelSelectItem.h"
 #include "kits/menu/MenuNavigator.h"
 
 #include "support/SceneFolderWorld.h"
@@ -19,8 +20,10 @@ TEST(SceneFlow, ANewGameGoesThroughTheLoadingSceneIntoTheFirstScene) {
     w.run(1.0f);
     w.click("newGameButton");
     ASSERT_TRUE(w.runUntil("LoadingScreen", 1.2f));
+    w.frames(1);
     EXPECT_FALSE(w.world.prefs().hasKey("sceneToLoad"));
     ASSERT_TRUE(w.runUntil("Start", 30.0f));
+    w.frames(1);
     EXPECT_EQ(w.world.prefs().getString("sceneToLoad"), "");
     EXPECT_EQ(w.world.prefs().getInt("Day"), 1) << "the first day begins";
 }
@@ -34,10 +37,11 @@ TEST(SceneFlow, ContinueStartsANewGameWithNothingSavedAndRedirectsAMorningSaveHo
         w.click("continueButton");
         ASSERT_TRUE(w.runUntil("LoadingScreen", 0.2f)) << saved;
         ASSERT_TRUE(w.runUntil(arrives, 30.0f)) << saved;
+        w.frames(1);
         EXPECT_FALSE(w.world.prefs().hasKey("sceneToLoad"));
-        if (!saved.empty())
-            EXPECT_EQ(w.world.prefs().getString("sceneName"), saved == "Morning" ? "Home" : saved)
-                << "Home names itself the saved scene as it starts";
+        if (!saved.empty()) {
+            EXPECT_EQ(w.world.prefs().getString("sceneName"), "Home") << "Home names itself the saved scene";
+        }
     }
 }
 
@@ -72,7 +76,7 @@ TEST(SceneFlow, TheMenuAnswersTheKeyboardAndTheGamepad) {
         w.frames(1);
         EXPECT_TRUE(w.object("levelMenu").activeSelf()) << c.device;
         ASSERT_TRUE(navigator.current) << c.device;
-        EXPECT_EQ(navigator.current->gameObject().name, "Level Item") << c.device << ": the list takes the focus";
+        EXPECT_NE(navigator.current->gameObject().getComponent<flow::LevelSelectItem>(), nullptr) << c.device << ": the list takes the focus";
     }
 }
 

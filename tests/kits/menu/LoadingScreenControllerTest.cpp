@@ -22,8 +22,9 @@ TEST(LoadingScreenController, TakesItsTargetOutOfTheStoreAndLoadsItBehindTheBar)
         const int shown = loader(w).shownProgress();
         EXPECT_GE(shown, last) << "the bar never goes back";
         const AsyncLoad* load = w.world.scenes().backgroundLoad();
-        if (load && !load->isReady())
+        if (load && !load->isReady()) {
             EXPECT_LT(shown, 100) << "the bar cannot be full before the scene is built";
+        }
         last = shown;
         w.frames(1);
     }
@@ -41,8 +42,9 @@ TEST(LoadingScreenController, AnEmptyOrUnknownTargetFallsBackToTheMainMenu) {
         w.frames(1);
         EXPECT_EQ(loader(w).loadingTarget(), "MainMenu") << value;
         EXPECT_EQ(w.object("picture").getComponent<Image>()->sprite.name, "White") << "a general picture";
-        if (!value.empty())
+        if (!value.empty()) {
             EXPECT_TRUE(logged(log::Level::Error, "The stored \"sceneToLoad\" is '" + value + "'")) << value;
+        }
         EXPECT_TRUE(w.runUntil("MainMenu", 30.0f)) << value;
     }
 }
