@@ -162,7 +162,7 @@ int playDemoInstead(RunOptions options) {
     if (!options.input)
         options.input = options.assetsDir / "demo.json";
     if (!options.seconds && !options.frames)
-        options.seconds = 12.0;
+        options.seconds = 27.0;
     return runHeadless(options);
 }
 

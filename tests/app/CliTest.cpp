@@ -156,6 +156,16 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
 TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     Result r = hari("run --headless --demo" + data());
     ASSERT_EQ(r.code, 0) << r.err;
+    // From the splash through the menu's new game and the loading scene into the first day.
+    const std::vector<std::string> flow{"== Splash (Day 0, Time 0) ==", "== MainMenu (Day 0, Time 0) ==",
+                                        "  New Game Label reads \"New Game\"", "== LoadingScreen",
+                                        "  loading Start behind the bar", "== Start (Day 1, Time 0) ==",
+                                        "== LoadingScreen", "  loading Home behind the bar", "== Home (Day 1"};
+    std::size_t at = 0;
+    for (const std::string& line : flow) {
+        at = r.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
     for (const char* line :
          {"== Home (Day 1, Time 0) ==", "Calendar reads \"1\"", "School Uniform on the Chair;", "== School (Day 2, Time 0) ==",
           "Day Board reads \"2\"", "Tuesday Maths Test;", "== City (Day 2, Time 0) ==", "== Home (Day 2, Time 0) ==",
