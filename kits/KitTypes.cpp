@@ -1,6 +1,6 @@
 #include "kits/KitTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
 #include "kits/menu/MenuNavigator.h"

@@ -1,6 +1,6 @@
 #include "game/flow/ChangeScene.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneManager.h"
 
 namespace hari::flow {

@@ -1,7 +1,7 @@
 #include "game/flow/LevelSelectItem.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/SceneHandshake.h"

@@ -1,7 +1,7 @@
 #include "game/flow/MainMenuController.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/SceneHandshake.h"
 #include "kits/menu/LevelSelectPanel.h"

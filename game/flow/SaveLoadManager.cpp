@@ -1,7 +1,7 @@
 #include "game/flow/SaveLoadManager.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "kits/menu/SceneNames.h"
 

@@ -1,6 +1,6 @@
 #include "game/flow/SceneButtons.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/SceneHandshake.h"
 

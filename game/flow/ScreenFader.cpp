@@ -1,8 +1,8 @@
 #include "game/flow/ScreenFader.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 

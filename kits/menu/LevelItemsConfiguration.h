@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetName.h"
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

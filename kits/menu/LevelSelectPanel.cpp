@@ -1,9 +1,10 @@
 #include "kits/menu/LevelSelectPanel.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "kits/menu/LevelItem.h"
 #include "kits/menu/MenuNavigator.h"
 #include "kits/menu/SoundPlayer.h"
@@ -35,7 +36,7 @@ void LevelSelectPanel::buildItems() {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelItemsConfiguration& level = levels[i];
         GameObject& item = world().instantiate(*itemTemplate, {}, {}, parent);
-        item.rect.anchoredPosition = firstItemPosition + itemStep * static_cast<float>(i);
+        rectOf(item).anchoredPosition = firstItemPosition + itemStep * static_cast<float>(i);
         items.emplace_back(&item);
         LevelItem* shown = item.getComponent<LevelItem>();
         if (!shown) {

@@ -1,8 +1,8 @@
 #include "kits/menu/LoadingScreenController.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

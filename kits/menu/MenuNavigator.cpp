@@ -1,7 +1,7 @@
 #include "kits/menu/MenuNavigator.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetName.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

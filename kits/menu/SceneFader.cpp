@@ -1,9 +1,9 @@
 #include "kits/menu/SceneFader.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 

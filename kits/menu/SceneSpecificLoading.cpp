@@ -1,6 +1,6 @@
 #include "kits/menu/SceneSpecificLoading.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 namespace hari {
 

@@ -1,8 +1,8 @@
 #include "kits/menu/SoundPlayer.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 
