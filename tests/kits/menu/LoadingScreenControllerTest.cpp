@@ -57,6 +57,16 @@ TEST(LoadingScreenController, ATargetThatFailsToLoadSendsThePlayerToTheMainMenu)
     EXPECT_TRUE(logged(log::Level::Error, "could not load 'Broken'; it goes to 'MainMenu' instead"));
 }
 
+TEST(LoadingScreenController, TheSpinningIndicatorShowsForItsTimeBeforeTheSceneComes) {
+    SceneFolderWorld w(flowFixtures());
+    w.world.prefs().setString("sceneToLoad", "Room");
+    ASSERT_TRUE(w.world.scenes().loadNow("Loading"));
+    loader(w).useProgressBar = false;
+    w.run(6.9f);
+    EXPECT_EQ(w.active(), "Loading") << "six seconds of the indicator and a second of the fader";
+    EXPECT_TRUE(w.runUntil("Room", 0.3f));
+}
+
 TEST(LoadingScreenController, TheContinuePromptWaitsForAPress) {
     SceneFolderWorld w(flowFixtures());
     w.world.prefs().setString("sceneToLoad", "Room");
