@@ -134,7 +134,9 @@ std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file)
 }
 
 void SceneManager::replace(LoadedScene scene, const std::string& name) {
+    replacing = true;
     world.clearScene();
+    replacing = false;
     world.render = scene.render;
     active = name;
     world.adopt(std::move(scene.objects));

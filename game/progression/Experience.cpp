@@ -1,0 +1,21 @@
+#include "game/progression/Experience.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/world/RequiredObject.h"
+
+namespace hari::progression {
+
+void Experience::onStart() {
+    if (world::requireRef(*this, "exps", exps))
+        exps->text = std::to_string(world().prefs().getInt(prefs));
+}
+
+void Experience::AddExp() {
+    exp += 1;
+    world().prefs().setInt(prefs, exp);
+    log::info("Game saved!");
+    log::info("Game normally saved ");
+}
+
+} // namespace hari::progression
