@@ -123,8 +123,11 @@ TEST(RotationAnimation, TurnsAboutItsOwnZAxisBySpeedAndDirection) {
 
 TEST(SoundOnEnable, PlaysEachTimeItsObjectIsShown) {
     TestWorld t;
+    ASSERT_TRUE(t.world.loadAssets(std::filesystem::path(HARI_SOURCE_DIR) / "assets"));
     t.load({{"objects",
-             {{{"id", "chime"}, {"name", "OnEnableSound"}, {"components", {{{"type", "AudioSource"}}}}},
+             {{{"id", "chime"},
+               {"name", "OnEnableSound"},
+               {"components", {{{"type", "AudioSource"}, {"clip", "Swing"}, {"loop", true}}}}},
               {{"id", "panel"}, {"components", {{{"type", "SoundOnEnable"}}}}},
               {{"id", "silent"}, {"name", "Silent"}, {"active", false}, {"components", {{{"type", "SoundOnEnable"}}}}}}}});
     AudioSource& chime = *t.object("chime").getComponent<AudioSource>();

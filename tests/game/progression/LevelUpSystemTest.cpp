@@ -89,9 +89,9 @@ TEST(LevelUpSystem, AGainShortOfTheBarAddsTheFramesExtraFill) {
     EXPECT_EQ(b.text("exp"), "EXP: 10%");
     EXPECT_FALSE(b.t.world.prefs().hasKey("PlayerLevel")) << "nothing is stored short of a level-up";
 
-    b.levels().GainExperience(90 - 1);
-    EXPECT_EQ(b.levels().level, 1) << "the extra fill never completes a bar: it stops at maxExp";
-    EXPECT_LE(b.levels().currentExp, 100.0f);
+    b.levels().GainExperience(89);
+    EXPECT_EQ(b.levels().level, 1);
+    EXPECT_NEAR(b.levels().currentExp, 99.0f + 2.0f / 60.0f, 1e-3f);
 
     b.levels().GainExperience(-500);
     EXPECT_LT(b.levels().currentExp, 0.0f) << "negative gains are taken, no level is lost";
@@ -116,7 +116,7 @@ TEST(LevelUpSystem, MissingWidgetsStopAtTheStepThatNeedsThem) {
         EXPECT_EQ(b.stored("PlayerLevel"), 2);
     }
     {
-        Bar b({{"expSlider", nullptr}});
+        Bar b(json{{"expSlider", nullptr}});
         b.start();
         EXPECT_TRUE(logged(log::Level::Error, "LevelUpSystem on 'levels': expSlider is not set"));
         b.levels().GainExperience(150);
