@@ -35,7 +35,7 @@ void TemplateInstance::onCreate() {
         log::error("TemplateInstance on '{}': source is not set", self.id);
         return;
     }
-    GameObject& copy = world().instantiate(*source, self.position(), self.rotation(), &self);
+    GameObject& copy = world().instantiate(*source, self.position(), self.rotation());
     copy.name = source->name;
     renameCopies(*source, copy, self.id);
 }

@@ -5,6 +5,7 @@
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/PauseController.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace hari::test {
@@ -59,6 +60,10 @@ TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
     EXPECT_EQ(b.text("levelValue"), "2");
     EXPECT_EQ(b.gc().currentController->maxHealth, 105);
     EXPECT_EQ(b.t.world.findObjectsOfType<flow::GameController>().size(), 1u);
+    const auto& objects = b.t.world.objects();
+    EXPECT_EQ(std::count_if(objects.begin(), objects.end(), [](const auto& o) { return o->name == "Game Controller"; }),
+              1)
+        << "nothing of Home's controller is left behind";
 }
 
 } // namespace

@@ -233,6 +233,7 @@ TEST(GameController, LivesOnAcrossLoadsWhileTheNextScenesControllerLeaves) {
     g.t.frames(2);
     EXPECT_EQ(flow::GameController::instance(), first);
     EXPECT_EQ(g.t.world.findObjectsOfType<flow::GameController>().size(), 1u);
+    EXPECT_EQ(g.t.world.findById("hud.Hud"), &g.gc().gameObject()) << "the newcomer's copy is gone";
     EXPECT_EQ(g.gc().gameObject().name, "Controller Instance");
     EXPECT_EQ(g.gc().currentPlayer->name, "Hari in the Street") << "the new scene's player is found";
     EXPECT_EQ(g.hero().maxHealth, 105) << "with the maxima earned so far";
