@@ -36,6 +36,9 @@ TEST(GameController, StartsWithTheDefaultsWhenNothingIsStored) {
     EXPECT_EQ(g.bar().value(), 0.0f);
     EXPECT_EQ(g.text("line"), "Init Scene");
     EXPECT_EQ(g.countLogged("No saved data found, starting with default values."), 1);
+    g.t.world.time.timeScale = 0.0f;
+    g.t.run(3.1f);
+    EXPECT_EQ(g.text("line"), "") << "a notice goes after three seconds of real time";
 }
 
 TEST(GameController, LoadsTheStoredLevelAndMaximaOntoThePlayer) {
