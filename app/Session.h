@@ -2,7 +2,7 @@
 
 #include "app/DemoNarrator.h"
 #include "app/HeadlessRunner.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/input/InputTimeline.h"
 
 #include <cstdint>

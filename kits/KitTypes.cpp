@@ -1,6 +1,6 @@
 #include "kits/KitTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/controller/MessageLine.h"
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/PauseController.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/TemplateInstance.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <string_view>
 

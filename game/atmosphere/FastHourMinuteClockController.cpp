@@ -1,6 +1,6 @@
 #include "game/atmosphere/FastHourMinuteClockController.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/atmosphere/GameClock.h"
 
 namespace hari::atmosphere {

@@ -1,7 +1,7 @@
 #include "game/events/EventActivator.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
 #include "game/events/EventSetting.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"

@@ -1,7 +1,7 @@
 #include "game/flow/GameController.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"

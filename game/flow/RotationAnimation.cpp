@@ -1,6 +1,6 @@
 #include "game/flow/RotationAnimation.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::flow {
 

@@ -1,7 +1,7 @@
 #include "game/progress/RequiredSwitch.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 namespace hari::progress {
 namespace {

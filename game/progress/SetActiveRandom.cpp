@@ -1,6 +1,6 @@
 #include "game/progress/SetActiveRandom.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/progress/RequiredSwitch.h"
 
 namespace hari::progress {

@@ -1,6 +1,6 @@
 #include "game/progress/SetActiveTanggal.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/progress/RequiredSwitch.h"
 #include "game/progress/Weekday.h"
 

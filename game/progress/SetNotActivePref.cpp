@@ -1,6 +1,6 @@
 #include "game/progress/SetNotActivePref.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/progress/RequiredSwitch.h"
 #include "game/progress/Switch.h"
 

@@ -1,6 +1,6 @@
 #include "game/progression/BuySomething.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::progression {
 

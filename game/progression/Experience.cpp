@@ -1,7 +1,7 @@
 #include "game/progression/Experience.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/world/RequiredObject.h"
 
 namespace hari::progression {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/world/RequiredObject.h"

@@ -1,7 +1,7 @@
 #include "game/progression/LevelUpSystem.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
 

@@ -1,6 +1,6 @@
 #include "game/progression/ProgressionTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/progression/AddExperience.h"
 #include "game/progression/BuySomething.h"
 #include "game/progression/Experience.h"

@@ -1,6 +1,6 @@
 #include "game/progression/SetPlayerLevel.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/world/RequiredObject.h"
 
 namespace hari::progression {

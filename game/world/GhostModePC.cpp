@@ -1,6 +1,6 @@
 #include "game/world/GhostModePC.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/world/PlayerForm.h"
 #include "game/world/RequiredObject.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/RequiredObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 namespace hari::world {
 

@@ -1,7 +1,7 @@
 #include "game/world/Summon.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/world/RequiredObject.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "kits/controller/PlayerSupervisor.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"

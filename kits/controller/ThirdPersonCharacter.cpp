@@ -1,6 +1,6 @@
 #include "kits/controller/ThirdPersonCharacter.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneManager.h"
 #include "kits/controller/PlayerSupervisor.h"
 

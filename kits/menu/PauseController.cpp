@@ -1,7 +1,7 @@
 #include "kits/menu/PauseController.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 
 namespace hari::kits {

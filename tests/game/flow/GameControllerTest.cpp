@@ -1,9 +1,9 @@
 #include "game/flow/GameFixture.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/flow/Orangmati.h"
 #include "engine/scene/SceneManager.h"
+#include "game/flow/Orangmati.h"
 
 namespace hari::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Gui.h"
@@ -29,7 +29,7 @@ class SceneManager;
 /// Everything a running game has: its objects in scene order, time, randomness, input, the
 /// preference store, render settings, the scheduler of timed sequences and the scene manager.
 /// frame() runs one frame of the loop.
-class World {
+class World final : public ObjectHost {
 public:
     /// A world with a memory-only preference store.
     World();
@@ -47,7 +47,7 @@ public:
     Gui gui;
 
     PreferenceStore& prefs() { return *store; }
-    Scheduler& scheduler() { return *sequences; }
+    Scheduler& scheduler() override { return *sequences; }
     SceneManager& scenes() { return *sceneManager; }
     PhysicsWorld& physics() { return *physicsWorld; }
     AudioSystem& audio() { return *audioSystem; }
@@ -129,9 +129,9 @@ private:
     void flushDestroys();
 
     bool callOperation(Component& component, const OperationInfo& op, const Arg& arg);
-    void componentAdded(Component& component);
-    void activate(Component& component);
-    void deactivate(Component& component);
+    void componentAdded(Component& component) override;
+    void activate(Component& component) override;
+    void deactivate(Component& component) override;
     void markDestroyed(GameObject& object);
     std::string nextRuntimeId(std::string_view base);
 
@@ -181,5 +181,9 @@ std::vector<T*> World::findObjectsOfType() const {
                 found.push_back(match);
     return found;
 }
+
+inline World& GameObject::world() const { return static_cast<World&>(*home); }
+
+inline World& Component::world() const { return owner->world(); }
 
 } // namespace hari

@@ -1,7 +1,7 @@
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -155,7 +155,6 @@ void cloneHierarchy(World& world, const GameObject& source, std::vector<std::uni
     made.localPosition = source.localPosition;
     made.localRotation = source.localRotation;
     made.localScale = source.localScale;
-    made.rect = source.rect;
     made.setActive(source.activeSelf());
     if (parent)
         made.setParent(parent, false);
