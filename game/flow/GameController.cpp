@@ -104,7 +104,7 @@ void GameController::Quitgame() {
 }
 
 void GameController::Backtomenu() {
-    leaveScene();
+    stripOldPlayer();
     world().scenes().loadScene(mainMenuScene);
     if (oldPlayer && destroyBodyAfterDead)
         world().destroy(*oldPlayer);
@@ -113,13 +113,13 @@ void GameController::Backtomenu() {
 }
 
 void GameController::ResetScene() {
-    leaveScene();
+    stripOldPlayer();
     world().scenes().loadScene(world().scenes().activeScene());
     if (oldPlayer && destroyBodyAfterDead)
         world().destroy(*oldPlayer);
 }
 
-void GameController::leaveScene() {
+void GameController::stripOldPlayer() {
     if (oldPlayer)
         stripPlayer(*oldPlayer);
 }

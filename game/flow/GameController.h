@@ -58,15 +58,24 @@ public:
     void onStart() override;
     void characterDied(GameObject& player) override;
 
+    /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
     void OnCharacterDead(GameObject* player);
+    /// Shows an advertisement and the game-over panel in place of the interface.
     void Gameover();
+    /// Leaves for the main menu `respawnTimers` later, without interface or camera.
     void Quitgame();
+    /// Loads the main menu, clearing away a dead body.
     void Backtomenu();
+    /// Loads the scene in play afresh, clearing away a dead body.
     void ResetScene();
+    /// Quick save of the scene in play.
     void SaveGames();
+    /// Quick load of the saved scene; nothing when it is the one in play.
     void LoadGames();
+    /// Adds `amount` points and levels up for every full bar.
     void GainExperience(int amount);
     void CheckLevelUp();
+    /// One level: more health and stamina up to their caps, stored, with the banner.
     void LevelUp();
     void SavePlayerData();
     void LoadPlayerData();
@@ -82,7 +91,7 @@ protected:
 private:
     Routine ngilang();
     void copyMaxima();
-    void leaveScene();
+    void stripOldPlayer();
 };
 
 } // namespace hari::flow
