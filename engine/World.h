@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Gui.h"
@@ -61,6 +63,9 @@ public:
 
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
+    /// Shows each later frame through `screen` between its interface and its end; null goes
+    /// back to showing nothing. The world does not own it: it must stay until replaced.
+    void setPresenter(Presenter* screen) { presenter = screen; }
 
     /// Asks the application to end after the current frame (the game's own quit).
     void requestQuit() { quitting = true; }
@@ -152,8 +157,9 @@ private:
     HookPass updatePass;
     HookPass afterUpdatePass;
     HookPass drawPass;
-    std::vector<GameObject*> doomedObjects;
-    std::vector<Component*> doomedComponents;
+    Presenter* presenter = nullptr;
+    std::vector<Ref<GameObject>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
     struct DelayedDestroy {
         double due;
         Handle target;

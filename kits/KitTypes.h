@@ -2,7 +2,7 @@
 
 namespace hari::kits {
 
-/// Registers the components of the third-person controller package and the menu kit.
+/// Registers the components of the packages the game builds on.
 void registerKitTypes();
 
 } // namespace hari::kits

@@ -3,9 +3,9 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/progress/Switch.h"
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
-#include "game/world/RequiredObject.h"
 #include "kits/controller/MessageLine.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ void GameController::onStart() {
     LoadPlayerData();
     if (!progression::resetBar(*this))
         return;
-    if (world::requireRef(*this, "currentController", currentController))
+    if (progress::requireRef(*this, "currentController", currentController))
         copyMaxima();
 }
 
@@ -85,7 +85,7 @@ void GameController::OnCharacterDead(GameObject* player) {
 
 void GameController::Gameover() {
     world().ads().showInterstitial();
-    world::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+    progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
 }
 
 void GameController::Quitgame() {
@@ -96,7 +96,7 @@ void GameController::Quitgame() {
     if (infoLine())
         startRespawn();
     world().ads().showInterstitial();
-    if (!world::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
+    if (!progress::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
         return;
     invoke("Backtomenu", respawnTimers);
     if (kamera)
@@ -161,11 +161,11 @@ void GameController::LevelUp() {
         log::info("Maximum level reached. Cannot gain more experience.");
         return;
     }
-    if (!world::requireRef(*this, "expSlider", expSlider))
+    if (!progress::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);
     progression::showExp(expText, currentExp, false);
-    if (!world::requireRef(*this, "currentController", currentController))
+    if (!progress::requireRef(*this, "currentController", currentController))
         return;
     currentController->maxHealth += 5;
     if (currentController->maxHealth > 299)
@@ -175,7 +175,7 @@ void GameController::LevelUp() {
         return;
     copyMaxima();
     SavePlayerData();
-    if (!world::requireRef(*this, "lvText", lvText))
+    if (!progress::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
     startRoutine(ngilang());
@@ -191,7 +191,7 @@ Routine GameController::ngilang() {
 }
 
 void GameController::SavePlayerData() {
-    if (!world::requireRef(*this, "currentController", currentController))
+    if (!progress::requireRef(*this, "currentController", currentController))
         return;
     copyMaxima();
     PreferenceStore& prefs = world().prefs();
@@ -208,7 +208,7 @@ void GameController::LoadPlayerData() {
     const PreferenceStore& prefs = world().prefs();
     if (!prefs.hasKey(progression::playerLevelKey)) {
         level = 1;
-        if (!world::requireRef(*this, "currentController", currentController))
+        if (!progress::requireRef(*this, "currentController", currentController))
             return;
         currentController->maxHealth = startingMaxHealth;
         currentController->maxStamina = startingMaxStamina;
@@ -218,13 +218,13 @@ void GameController::LoadPlayerData() {
     level = prefs.getInt(progression::playerLevelKey);
     playerExp = prefs.getInt(progression::playerExpKey);
     currentExp = static_cast<float>(playerExp);
-    if (!world::requireRef(*this, "currentController", currentController))
+    if (!progress::requireRef(*this, "currentController", currentController))
         return;
     // A store with the level but not the maxima keeps the starting ones rather than zero.
     currentController->maxHealth = prefs.getInt(progression::playerMaxHealthKey, startingMaxHealth);
     currentController->maxStamina =
         static_cast<float>(prefs.getInt(progression::playerMaxStaminaKey, static_cast<int>(startingMaxStamina)));
-    if (world::requireRef(*this, "lvText", lvText))
+    if (progress::requireRef(*this, "lvText", lvText))
         lvText->text = std::to_string(level);
 }
 

@@ -1,7 +1,7 @@
 #include "game/flow/SoundOnEnable.h"
 
 #include "engine/World.h"
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::flow {
 
@@ -9,7 +9,7 @@ void SoundOnEnable::onEnable() {
     if (!onEnableSound)
         if (GameObject* named = world().find("OnEnableSound"))
             onEnableSound = named->getComponent<AudioSource>();
-    if (world::requireRef(*this, "onEnableSound", onEnableSound))
+    if (progress::requireRef(*this, "onEnableSound", onEnableSound))
         onEnableSound->play();
 }
 

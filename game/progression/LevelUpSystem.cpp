@@ -24,12 +24,12 @@ void LevelUpSystem::CheckLevelUp() { checkLevelUp(*this); }
 void LevelUpSystem::LevelUp() {
     level += 1;
     log::info("Level Up! New Level: {0}", level);
-    if (!world::requireRef(*this, "expSlider", expSlider))
+    if (!progress::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);
     showExp(expText, currentExp, false);
     SavePlayerData();
-    if (!world::requireRef(*this, "lvText", lvText))
+    if (!progress::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
 }
@@ -54,7 +54,7 @@ void LevelUpSystem::LoadPlayerData() {
     level = prefs.getInt(playerLevelKey);
     playerExp = prefs.getInt(playerExpKey);
     currentExp = static_cast<float>(playerExp);
-    if (!world::requireRef(*this, "lvText", lvText))
+    if (!progress::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
 }

@@ -1,13 +1,13 @@
 #include "game/progression/SetPlayerLevel.h"
 
 #include "engine/World.h"
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::progression {
 
 void SetPlayerLevel::CheckLevel() {
     level = world().prefs().getInt(prefs);
-    if (world::requireRef(*this, "lvText", lvText))
+    if (progress::requireRef(*this, "lvText", lvText))
         lvText->text = std::to_string(level);
 }
 
