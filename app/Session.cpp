@@ -118,6 +118,9 @@ int openSession(const RunOptions& options, Session& session) {
         world.quality.setQualityLevel(*options.quality);
     for (const std::string& pref : options.prefs)
         applyPref(world.prefs(), pref);
+    world.setAds(std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched)));
+    if (options.offline)
+        world.network().force(false);
     if (!world.scenes().setFolder(options.scenesDir))
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)

@@ -199,6 +199,8 @@ int runWindowed(RunOptions options) {
         return playDemoInstead(std::move(options));
     }
 
+    if (!options.ads)
+        options.ads = AdMode::Overlay;
     Session session;
     if (int code = openSession(options, session))
         return code;
