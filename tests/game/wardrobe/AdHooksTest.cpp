@@ -63,7 +63,7 @@ struct Indicator {
 };
 
 TEST(AdHooks, TheConnectionIndicatorSwapsOnTheNextFrameAsReachabilityChanges) {
-    Indicator i({{"adainternet", "#online"}, {"takadainternet", "#offline"}});
+    Indicator i(nlohmann::json{{"adainternet", "#online"}, {"takadainternet", "#offline"}});
     bool up = true;
     i.t.world.network().setProbe([&] { return up; });
     i.t.frames(1);
@@ -84,11 +84,11 @@ TEST(AdHooks, TheConnectionIndicatorSwapsOnTheNextFrameAsReachabilityChanges) {
 }
 
 TEST(AdHooks, TheIndicatorSkipsWhatTheSceneLeftEmpty) {
-    Indicator neither({});
+    Indicator neither(nlohmann::json::object());
     neither.t.frames(2);
     EXPECT_TRUE(neither.t.object("online").activeSelf());
     EXPECT_TRUE(neither.t.object("offline").activeSelf());
-    Indicator onlyOffline({{"takadainternet", "#offline"}});
+    Indicator onlyOffline(nlohmann::json{{"takadainternet", "#offline"}});
     onlyOffline.t.world.network().force(true);
     onlyOffline.t.frames(1);
     EXPECT_FALSE(onlyOffline.t.object("offline").activeSelf());

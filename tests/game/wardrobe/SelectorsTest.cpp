@@ -85,7 +85,8 @@ TEST(WardrobeSelectors, AValueOutsideTheTableLeavesTheSlotsAsTheSceneSetThem) {
         {getCostume, {{"Outfit2", -3}}, {}, {"outfitsatu", "outfitdua"}},
         {hair, {{"Hair", 5}}, {"rambut"}, {"rambut1", "rambut2", "rambut3"}},
         {shoes, {{"Shoes", 3}}, {}, {"shoe", "shoe1"}},
-        {accessories, {{"Acc1", 2}, {"Acc2", 1}, {"Acc3", -1}}, {"acc3"}, {"acc1", "acc2", "acc4"}},
+        // An absent key reads 0, which hides acc4.
+        {accessories, {{"Acc1", 2}, {"Acc2", 1}, {"Acc3", -1}}, {"acc3"}, {"acc1", "acc2"}},
         {accs, {{"Acc", 7}}, {}, {"acc"}},
     };
     for (const Case& c : cases) {
@@ -123,7 +124,7 @@ TEST(WardrobeSelectors, OperationsShowTheirSlotAndStoreTheirValue) {
         {shoes, {{"Shoes", 3}}, {"SetShoes"}, {"shoe", "shoe1"}, {{"Shoes", 3}}},
         {accessories, {}, {"SetAcc4"}, {"acc4"}, {{"Acc4", 1}, {"Acc1", -99}, {"Acc2", -99}, {"Acc3", -99}}},
         {accessories, {}, {"SetAcc4", "SetAcc4"}, {}, {{"Acc4", 0}, {"Acc1", -99}, {"Acc2", -99}, {"Acc3", -99}}},
-        {accessories, {{"Acc2", 5}}, {"SetAcc2"}, {}, {{"Acc2", 5}}},
+        {accessories, {{"Acc2", 5}}, {"SetAcc2"}, {"acc2"}, {{"Acc2", 5}}},
         {accs, {}, {"SetAcc"}, {"acc"}, {{"Acc", 1}}},
         {accs, {{"Acc", 1}}, {"SetAccOff"}, {}, {{"Acc", 0}}},
     };
