@@ -100,11 +100,13 @@ TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrize) {
     EXPECT_EQ(prizesShown(later), 0) << "the prize hides two seconds after the draw";
 }
 
-TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicator) {
+TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused) {
     const json dump = run(json::array(), 0.2, "--offline");
     std::map<std::string, bool> on = active(dump);
     EXPECT_TRUE(on["offline"]);
     EXPECT_FALSE(on["online"]);
+    const int status = std::system((std::string(HARI_BINARY) + " run --headless --ads sometimes >/dev/null 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
 
 } // namespace
