@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Math.h"
 #include "engine/core/Message.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/FieldCodec.h"
 
 #include <array>
 #include <string>

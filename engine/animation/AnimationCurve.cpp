@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationCurve.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimatorState.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 namespace hari {
 

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimatorTransition.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 #include <array>
 #include <utility>

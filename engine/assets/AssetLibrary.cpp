@@ -1,7 +1,8 @@
 #include "engine/assets/AssetLibrary.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/PlainName.h"
 
 namespace hari {
 

@@ -44,10 +44,4 @@ private:
     TemplateFinder templates;
 };
 
-/// Parses a JSON file; on failure returns nothing and adds "<file>: <reason>" to `errors`.
-std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::vector<std::string>& errors);
-
-/// True for a name that stays inside its folder: not empty, no slashes, no "..", no leading dot.
-bool isPlainName(std::string_view name);
-
 } // namespace hari

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/FieldCodec.h"
 
 #include <string>
 

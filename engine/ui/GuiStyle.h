@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Math.h"
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Math.h"
 #include "engine/ui/TextAlignment.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/combat/CharacterMotorJumping.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 #include "game/combat/RunTimeKeys.h"
 
 namespace hari {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/FieldCodec.h"
 #include "game/combat/MovementTransferOnJump.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "game/combat/LockOn.h"
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 namespace hari {
 

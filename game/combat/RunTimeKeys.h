@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/RecordReader.h"
+#include "engine/core/RecordReader.h"
 
 #include <initializer_list>
 

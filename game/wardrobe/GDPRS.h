@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/World.h"
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace hari::wardrobe {
 

@@ -1,6 +1,6 @@
 #include "game/wardrobe/InternetConnectionDetector.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::wardrobe {
 

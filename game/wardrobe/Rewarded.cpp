@@ -1,7 +1,7 @@
 #include "game/wardrobe/Rewarded.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/wardrobe/Slots.h"
 
 namespace hari::wardrobe {

@@ -1,17 +1,13 @@
 #include "game/wardrobe/Slots.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/World.h"
+#include "game/progress/Switch.h"
 
 namespace hari::wardrobe {
 
 bool setSlot(const Component& owner, const Slot& slot, bool active, bool report) {
-    if (!slot.object) {
-        if (report)
-            log::error("{} on '{}': {} is not set", owner.type().name, owner.gameObject().name, slot.field);
+    if (report ? !progress::requireObject(owner, slot.field, slot.object) : !slot.object)
         return false;
-    }
     slot.object->setActive(active);
     return true;
 }

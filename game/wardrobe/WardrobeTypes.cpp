@@ -1,6 +1,6 @@
 #include "game/wardrobe/WardrobeTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/wardrobe/Accessories.h"
 #include "game/wardrobe/Accs.h"
 #include "game/wardrobe/Ag001_AutoBlink.h"

@@ -1,8 +1,8 @@
 #include "engine/platform/WindowUi.h"
 
+#include "engine/World.h"
 #include "engine/ads/SimulatedAdvertising.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
