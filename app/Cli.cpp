@@ -61,7 +61,10 @@ int runCli(int argc, char** argv) {
                                               "Windowed: write each frame's time in milliseconds to this file");
 
     std::string ads;
-    runCommand->add_option("--ads", ads, "How advertisements end: watched, skipped or none (default: on screen in a window, watched headless)")
+    runCommand
+        ->add_option("--ads", ads,
+                     "How advertisements end: watched, skipped or none (default: on screen in a window, "
+                     "watched headless)")
         ->check(CLI::IsMember({"watched", "skipped", "none"}));
     runCommand->add_flag("--offline", run.offline, "Read the network as unreachable");
 

@@ -195,7 +195,9 @@ void WindowUi::drawAd(ImDrawList& list, const AdScreen& ad) {
 
 bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
     const ScreenRect b = AdScreen::buttonRect(window.width(), window.height());
-    const auto hits = [&](float x, float y) { return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height; };
+    const auto hits = [&](float x, float y) {
+        return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
+    };
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window.sdlWindow(), &windowWidth, &windowHeight);
     const float scale = windowWidth > 0 ? static_cast<float>(window.width()) / static_cast<float>(windowWidth) : 1.0f;
