@@ -74,9 +74,9 @@ int keyId(std::string_view name) {
 }
 
 // Stick sources read +1 right and +1 up; the triggers read 0 … 1.
-constexpr std::array<std::string_view, 9> sourceNames = {
+constexpr auto sourceNames = std::to_array<std::string_view>({
     "mouse x",           "mouse y",           "mouse scrollwheel", "joystick x",       "joystick y",
-    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"};
+    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"});
 
 int sourceId(std::string_view name) {
     for (std::size_t i = 0; i < sourceNames.size(); ++i)

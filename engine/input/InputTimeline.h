@@ -27,7 +27,7 @@ public:
         /// Control, axis, "#id/Type.Operation" or "#id", by kind.
         std::string target;
         float value = 0.0f;
-        Arg arg;
+        Args args;
         /// Position in the file, for error lines.
         std::size_t index = 0;
     };

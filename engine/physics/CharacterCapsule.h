@@ -48,7 +48,7 @@ public:
             .field("height", &CharacterCapsule::height)
             .field("slopeLimit", &CharacterCapsule::slopeLimit)
             .field("stepOffset", &CharacterCapsule::stepOffset)
-            .view("velocity", [](const CharacterCapsule& c) { return FieldCodec<math::Vec3>::write(c.velocity); })
+            .view("velocity", &CharacterCapsule::velocity)
             .view("isGrounded", [](const CharacterCapsule& c) { return c.isGrounded; })
             .view("collisionFlags", [](const CharacterCapsule& c) { return c.collisionFlags; })
             .check("radius", [](const CharacterCapsule& c) { return positive(c.radius); })

@@ -35,14 +35,15 @@ public:
     /// The time as the clock shows it.
     std::string FormatTime(int hours, int minutes) const;
 
-    /// Lists the fields for scene files and the dump.
+    /// Lists the fields for scene files and the dump, and SetTime for scenes to bind.
     static void describe(TypeBuilder<FastClockController>& t) {
         t.field("clockText", &FastClockController::clockText)
             .field("realTimeToGameTimeRatio", &FastClockController::realTimeToGameTimeRatio)
             .field("startHour", &FastClockController::startHour)
             .field("startMinute", &FastClockController::startMinute)
             .field("use24HourFormat", &FastClockController::use24HourFormat)
-            .field("currentGameTime", &FastClockController::currentGameTime);
+            .field("currentGameTime", &FastClockController::currentGameTime)
+            .operation("SetTime", &FastClockController::SetTime);
     }
 };
 

@@ -95,7 +95,8 @@ public:
             .field("ProbeNight", &FastClockSky::ProbeNight)
             .field("currentGameTime", &FastClockSky::currentGameTime)
             .field("lastHour", &FastClockSky::lastHour)
-            .operation("UpdateSkybox", &FastClockSky::UpdateSkybox);
+            .operation("UpdateSkybox", &FastClockSky::UpdateSkybox)
+            .operation("SetTime", &FastClockSky::SetTime);
     }
 
 private:

@@ -89,7 +89,7 @@ namespace hari {
 
 template <>
 struct EnumNames<combat::WhileAtk> {
-    static constexpr std::array<std::string_view, 2> names{"MeleeFwd", "Immobile"};
+    static constexpr auto names = std::to_array<std::string_view>({"MeleeFwd", "Immobile"});
 };
 
 } // namespace hari

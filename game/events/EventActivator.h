@@ -105,8 +105,8 @@ namespace hari {
 
 template <>
 struct EnumNames<events::StartConditions> {
-    static constexpr std::array<std::string_view, 5> names{"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
-                                                           "None"};
+    static constexpr auto names = std::to_array<std::string_view>({"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
+                                                           "None"});
 };
 
 } // namespace hari

@@ -76,7 +76,7 @@ namespace hari {
 
 template <>
 struct EnumNames<wardrobe::Ag001_AutoBlink::Status> {
-    static constexpr std::array<std::string_view, 3> names{"Close", "HalfClose", "Open"};
+    static constexpr auto names = std::to_array<std::string_view>({"Close", "HalfClose", "Open"});
 };
 
 } // namespace hari
