@@ -193,7 +193,10 @@ json writeArgs(const Args& args) {
     };
     if (args.empty())
         return nullptr;
-    if (args.size() == 1)
+    // A lone colour or vector stays inside a list, so it reads back as one argument.
+    const bool listValued = args.size() == 1 && (std::holds_alternative<math::Color>(args[0]) ||
+                                                 std::holds_alternative<math::Vec3>(args[0]));
+    if (args.size() == 1 && !listValued)
         return one(args[0]);
     json list = json::array();
     for (const Arg& arg : args)

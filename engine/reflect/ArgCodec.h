@@ -42,7 +42,8 @@ std::string fitArgs(const Args& given, std::span<const ArgKind> kinds, Args& out
 std::string readArgs(const nlohmann::json& v, Args& out);
 /// Reads a list of arguments ("args" of the input timeline); anything but a list is a fault.
 std::string readArgList(const nlohmann::json& v, Args& out);
-/// The arguments as files write them: one as its value, several as a list, none as null.
+/// The arguments as files write them: one as its value (a lone colour or vector inside a list),
+/// several as a list, none as null; readArgs reads them back as they were.
 nlohmann::json writeArgs(const Args& args);
 
 /// The arguments of a call as a field: read and written as readArgs and writeArgs do, object
