@@ -40,7 +40,6 @@ struct AnimationCurve {
 
     bool operator==(const AnimationCurve&) const = default;
 
-    /// Written as the list of its keys; keys out of time order are a fault.
     static void describe(RecordBuilder<AnimationCurve>& t);
 };
 

@@ -89,10 +89,10 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
 } // namespace
 
 std::optional<InputTimeline> InputTimeline::fromFile(const std::filesystem::path& file, std::string& error) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     std::optional<json> entries = readJsonFile(file, errors);
     if (!entries) {
-        error = errors.front();
+        error = errors[0].text();
         return std::nullopt;
     }
     return fromJson(*entries, file.string(), error);

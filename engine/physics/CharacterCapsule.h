@@ -41,7 +41,6 @@ public:
     /// The upright capsule scaled by the object's scale.
     ColliderShape worldShape() const override;
 
-    /// Lists the settings for scene files, and the run-time state for the dump.
     static void describe(TypeBuilder<CharacterCapsule>& t) {
         t.field("center", &CharacterCapsule::center)
             .field("radius", &CharacterCapsule::radius)

@@ -7,10 +7,10 @@ namespace hari {
 std::string DataError::text() const {
     std::string line = file;
     if (!object.empty())
-        line += ": " + object;
+        line += (line.empty() ? "" : ": ") + object;
     if (!field.empty())
-        line += ", field '" + field + "'";
-    return line + ": " + message;
+        line += (line.empty() ? "field '" : ", field '") + field + "'";
+    return line.empty() ? message : line + ": " + message;
 }
 
 void DataErrors::add(std::string file, std::string object, std::string field, std::string message) {

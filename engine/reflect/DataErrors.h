@@ -9,7 +9,7 @@ namespace hari {
 /// One fault found in data read from a file (a scene, a template, an asset list, bindings, a
 /// timeline): where it is and what is wrong.
 struct DataError {
-    /// The file, or whatever else the data came from.
+    /// The file, or whatever else the data came from; empty when the message names it.
     std::string file;
     /// The object or entry concerned, as the line names it ("object 'door'", "preset [1]");
     /// empty for the file as a whole.

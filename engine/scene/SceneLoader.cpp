@@ -12,10 +12,10 @@ namespace hari {
 
 using nlohmann::json;
 
-std::optional<json> readJsonFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<json> readJsonFile(const std::filesystem::path& file, DataErrors& errors) {
     std::ifstream in(file);
     if (!in) {
-        errors.push_back(file.string() + ": cannot be read");
+        errors.add(file.string(), "cannot be read");
         return std::nullopt;
     }
     std::stringstream text;
@@ -23,7 +23,7 @@ std::optional<json> readJsonFile(const std::filesystem::path& file, std::vector<
     try {
         return json::parse(text.str());
     } catch (const json::parse_error& e) {
-        errors.push_back(file.string() + ": malformed JSON: " + e.what());
+        errors.add(file.string(), std::string("malformed JSON: ") + e.what());
         return std::nullopt;
     }
 }
@@ -38,7 +38,7 @@ namespace {
 class Reader final : public LoadContext {
 public:
     Reader(World& world, const SceneLoader::TemplateFinder& templates, std::string source, std::string prefix,
-           std::vector<std::string>& errors)
+           DataErrors& errors)
         : world(world), templates(templates), source(std::move(source)), prefix(std::move(prefix)), errors(errors) {}
 
     GameObject* object(std::string_view id) override {
@@ -52,7 +52,7 @@ public:
 
     std::optional<LoadedScene> read(const json& scene) {
         if (!scene.is_object()) {
-            errors.push_back(source + ": expected an object with \"objects\"");
+            errors.add(source, "expected an object with \"objects\"");
             return std::nullopt;
         }
         for (const auto& [key, value] : scene.items())
@@ -80,12 +80,7 @@ public:
 
 private:
     void fail(const std::string& id, const std::string& field, const std::string& message) {
-        std::string line = source;
-        if (!id.empty())
-            line += ": object '" + id + "'";
-        if (!field.empty())
-            line += ", field '" + field + "'";
-        errors.push_back(line + ": " + message);
+        errors.add(source, id.empty() ? std::string() : "object '" + id + "'", field, message);
         failed = true;
     }
 
@@ -293,7 +288,7 @@ private:
     const SceneLoader::TemplateFinder& templates;
     std::string source;
     std::string prefix;
-    std::vector<std::string>& errors;
+    DataErrors& errors;
     std::unordered_map<std::string, GameObject*> byId;
     std::unordered_map<const json*, Component*> made;
     bool failed = false;
@@ -303,7 +298,7 @@ private:
 
 SceneLoader::SceneLoader(World& world, TemplateFinder templates) : world(world), templates(std::move(templates)) {}
 
-std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, DataErrors& errors) {
     std::optional<json> scene = readJsonFile(file, errors);
     if (!scene)
         return std::nullopt;
@@ -311,7 +306,7 @@ std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& fi
 }
 
 std::optional<LoadedScene> SceneLoader::loadJson(const json& scene, const std::string& source,
-                                                 std::vector<std::string>& errors, const std::string& idPrefix) {
+                                                 DataErrors& errors, const std::string& idPrefix) {
     Reader reader(world, templates, source, idPrefix, errors);
     return reader.read(scene);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/DataErrors.h"
 #include "engine/render/RenderSettings.h"
 
 #include <nlohmann/json.hpp>
@@ -23,8 +24,8 @@ struct LoadedScene {
 };
 
 /// Turns scene JSON into objects built outside the world. Any error refuses the whole scene:
-/// nothing is returned and every error, naming the file, the object id and the field, is
-/// added to `errors`.
+/// nothing is returned and every error, with the file, the object id and the field, is added
+/// to `errors` for the caller to log.
 class SceneLoader {
 public:
     /// Finds the root of a template by name; null with `error` set when it cannot.
@@ -33,19 +34,19 @@ public:
     SceneLoader(World& world, TemplateFinder templates);
 
     /// Reads a scene file.
-    std::optional<LoadedScene> loadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    std::optional<LoadedScene> loadFile(const std::filesystem::path& file, DataErrors& errors);
     /// Reads a scene from parsed JSON; `source` names it in errors. Ids of a template's objects
     /// get `idPrefix` in front.
     std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source,
-                                        std::vector<std::string>& errors, const std::string& idPrefix = {});
+                                        DataErrors& errors, const std::string& idPrefix = {});
 
 private:
     World& world;
     TemplateFinder templates;
 };
 
-/// Parses a JSON file; on failure returns nothing and adds "<file>: <reason>" to `errors`.
-std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+/// Parses a JSON file; on failure returns nothing and adds the reason to `errors`.
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, DataErrors& errors);
 
 /// True for a name that stays inside its folder: not empty, no slashes, no "..", no leading dot.
 bool isPlainName(std::string_view name);

@@ -35,7 +35,6 @@ public:
     /// The time as the clock shows it.
     std::string FormatTime(int hours, int minutes) const;
 
-    /// Lists the fields for scene files and the dump, and SetTime for scenes to bind.
     static void describe(TypeBuilder<FastClockController>& t) {
         t.field("clockText", &FastClockController::clockText)
             .field("realTimeToGameTimeRatio", &FastClockController::realTimeToGameTimeRatio)

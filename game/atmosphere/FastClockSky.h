@@ -73,7 +73,6 @@ public:
     /// Makes `skybox` the scene's sky and logs `message`, unless it is empty or already the sky.
     void SetSkybox(const Sky& skybox, const std::string& message);
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<FastClockSky>& t) {
         t.field("clockText", &FastClockSky::clockText)
             .field("realTimeToGameTimeRatio", &FastClockSky::realTimeToGameTimeRatio)

@@ -33,7 +33,6 @@ public:
     /// The time as the clock shows it.
     std::string FormatTime(int hours, int minutes) const;
 
-    /// Lists the fields for scene files and the dump, and SetTime for scenes to bind.
     static void describe(TypeBuilder<FastHourMinuteClockController>& t) {
         t.field("clockText", &FastHourMinuteClockController::clockText)
             .field("realTimeToGameTimeRatio", &FastHourMinuteClockController::realTimeToGameTimeRatio)

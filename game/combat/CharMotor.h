@@ -69,7 +69,6 @@ public:
     /// Launches the character: airborne with `velocity`, and "OnExternalVelocity" sent.
     void SetVelocity(const math::Vec3& velocity);
 
-    /// Lists the settings for scene files, the run-time state for the dump, and SetControllable.
     static void describe(TypeBuilder<CharMotor>& t) {
         t.field("canControl", &CharMotor::canControl)
             .field("useFixedUpdate", &CharMotor::useFixedUpdate)

@@ -50,7 +50,6 @@ public:
     /// Reads input and drives the motor, the facing and the attacks.
     void onUpdate() override;
 
-    /// Fields for scenes, and the run-time state for the dump.
     static void describe(TypeBuilder<PlayerController>& t);
 
 private:

@@ -90,7 +90,6 @@ public:
     /// event.
     void runStep(int id);
 
-    /// Fields and operations for scenes, messages and the dump.
     static void describe(TypeBuilder<EventActivator>& t);
 
 private:

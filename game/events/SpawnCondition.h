@@ -21,7 +21,6 @@ public:
     /// The comparison.
     ConditionsChecker condition = ConditionsChecker::GreaterOrEqual;
 
-    /// Fields for scenes and the dump.
     static void describe(TypeBuilder<SpawnCondition>& t);
 
 private:

@@ -17,7 +17,6 @@ public:
     /// Marks the root object to survive scene loads when `dontDestroyOnLoad` is set.
     void onCreate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<GameController>& t) {
         t.field("currentPlayer", &GameController::currentPlayer)
             .field("dontDestroyOnLoad", &GameController::dontDestroyOnLoad);

@@ -58,7 +58,6 @@ public:
     void SetHalfCloseEyes();
     void SetOpenEyes();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Ag001_AutoBlink>& t);
 
 private:
