@@ -116,7 +116,9 @@ bool AnimationClip::Curve::activeAt(float t) const {
 }
 
 void AnimationClip::Curve::describe(RecordBuilder<Curve>& t) {
-    t.field("path", &Curve::path).required("property", &Curve::property).field("keys", &Curve::keys, readKeys, writeKeys);
+    t.field("path", &Curve::path)
+        .required("property", &Curve::property)
+        .field("keys", &Curve::keys, readKeys, writeKeys);
 }
 
 void AnimationClip::Event::describe(RecordBuilder<Event>& t) {

@@ -37,6 +37,8 @@ float AnimationCurve::evaluate(float time) const {
     return hermite(*(next - 1), *next, time);
 }
 
-void AnimationCurve::describe(RecordBuilder<AnimationCurve>& t) { t.list("key", &AnimationCurve::keys).check("", keyOrder); }
+void AnimationCurve::describe(RecordBuilder<AnimationCurve>& t) {
+    t.list("key", &AnimationCurve::keys).check("", keyOrder);
+}
 
 } // namespace hari
