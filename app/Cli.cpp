@@ -9,7 +9,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+
 namespace hari::app {
+
+namespace {
+
+/// A number of seconds: above 0 and finite (CLI11's PositiveNumber lets "nan" and "inf" by).
+const CLI::Validator positiveSeconds(
+    [](const std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value <= 0.0)
+            return "expected a positive number of seconds, not " + text;
+        return {};
+    },
+    "POSITIVE");
+
+} // namespace
 
 int runCli(int argc, char** argv) {
     CLI::App cli("Hari: a third-person story game of school days, ghosts and fights.", "hari");
@@ -28,10 +44,10 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
         ->check(CLI::ExistingDirectory);
     auto* seconds = runCommand->add_option("--seconds", run.seconds, "Seconds of real time to run (default 10)")
-                        ->check(CLI::PositiveNumber);
+                        ->check(positiveSeconds);
     auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(CLI::NonNegativeNumber);
     seconds->excludes(frames);
-    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")->check(CLI::PositiveNumber);
+    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")->check(positiveSeconds);
     runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
     runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
     runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");

@@ -1,6 +1,6 @@
 #include "app/DemoNarrator.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Status.h"

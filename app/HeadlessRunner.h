@@ -33,9 +33,13 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameTimes;
 };
 
+struct Session;
+
 /// Runs the game without a window for a number of frames and writes the state dump. Returns
 /// the exit code: 0 after a run, 1 when the scene cannot be loaded, 2 for bad arguments or
 /// files.
 int runHeadless(const RunOptions& options);
+/// Runs a session already prepared from `options` the same way.
+int runHeadless(const RunOptions& options, Session& prepared);
 
 } // namespace hari::app

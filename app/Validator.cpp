@@ -1,7 +1,7 @@
 #include "app/Validator.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Collider.h"
 

@@ -1,7 +1,7 @@
+#include "engine/World.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
 

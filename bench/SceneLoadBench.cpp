@@ -1,9 +1,9 @@
 #include "engine/EngineTypes.h"
+#include "engine/World.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>

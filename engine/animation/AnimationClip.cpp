@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
-#include "engine/reflect/ArgCodec.h"
+#include "engine/core/ArgCodec.h"
 
 #include <algorithm>
 #include <optional>

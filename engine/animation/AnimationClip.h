@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Math.h"
 #include "engine/core/Message.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/animation/AnimatorState.h"
 #include "engine/animation/AnimatorTransition.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 

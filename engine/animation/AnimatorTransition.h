@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLibrary.h"
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/PlainName.h"
 
 namespace hari {
 

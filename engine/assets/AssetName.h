@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <cstddef>
 #include <vector>

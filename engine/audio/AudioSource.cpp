@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetName.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <vector>
 

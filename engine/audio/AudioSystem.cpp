@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/World.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cmath>

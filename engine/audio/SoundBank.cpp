@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/PlainName.h"
 
 #include <algorithm>
 #include <cmath>

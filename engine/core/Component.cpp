@@ -2,19 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TypeInfo.h"
 
 namespace hari {
 
 void RoutineHandle::stop() {
-    if (world)
-        world->scheduler().stop(id);
+    if (scheduler)
+        scheduler->stop(id);
 }
 
-bool RoutineHandle::isRunning() const { return world && world->scheduler().isRunning(id); }
-
-World& Component::world() const { return owner->world(); }
+bool RoutineHandle::isRunning() const { return scheduler && scheduler->isRunning(id); }
 
 void Component::setEnabled(bool value) {
     if (enabled == value)
@@ -23,9 +21,9 @@ void Component::setEnabled(bool value) {
     if (!owner->activeInHierarchy())
         return;
     if (value)
-        world().activate(*this);
+        owner->host().activate(*this);
     else
-        world().deactivate(*this);
+        owner->host().deactivate(*this);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
@@ -33,11 +31,11 @@ RoutineHandle Component::startRoutine(Routine routine) {
         log::error("Cannot start a timed sequence on '{}': the object is inactive", owner->name);
         return {};
     }
-    World& w = world();
-    return {&w, w.scheduler().start(std::move(routine), handle())};
+    Scheduler& scheduler = owner->host().scheduler();
+    return {&scheduler, scheduler.start(std::move(routine), handle())};
 }
 
-void Component::stopAllRoutines() { world().scheduler().stopAll(handle()); }
+void Component::stopAllRoutines() { owner->host().scheduler().stopAll(handle()); }
 
 void Component::invoke(MessageId name, float delay) { invokeRepeating(name, delay, 0.0f); }
 
@@ -54,11 +52,11 @@ void Component::invokeRepeating(MessageId name, float delay, float rate) {
                    owner->name);
         return;
     }
-    world().scheduler().invoke(handle(), name, delay, rate);
+    owner->host().scheduler().invoke(handle(), name, delay, rate);
 }
 
-void Component::cancelInvoke(MessageId name) { world().scheduler().cancelInvokes(handle(), name); }
+void Component::cancelInvoke(MessageId name) { owner->host().scheduler().cancelInvokes(handle(), name); }
 
-bool Component::isInvoking(MessageId name) const { return world().scheduler().isInvoking(handle(), name); }
+bool Component::isInvoking(MessageId name) const { return owner->host().scheduler().isInvoking(handle(), name); }
 
 } // namespace hari

@@ -11,6 +11,7 @@
 namespace hari {
 
 class Collider;
+class Scheduler;
 class GameObject;
 class Gui;
 class World;
@@ -21,7 +22,7 @@ struct TypeInfo;
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    RoutineHandle(World* world, std::uint64_t id) : world(world), id(id) {}
+    RoutineHandle(Scheduler* scheduler, std::uint64_t id) : scheduler(scheduler), id(id) {}
 
     /// Ends the sequence without resuming it; nothing when it already ended.
     void stop();
@@ -30,7 +31,7 @@ public:
     explicit operator bool() const { return isRunning(); }
 
 private:
-    World* world = nullptr;
+    Scheduler* scheduler = nullptr;
     std::uint64_t id = 0;
 };
 
@@ -59,8 +60,8 @@ public:
 
     /// The object this component belongs to.
     GameObject& gameObject() const { return *owner; }
-    /// The world of this component's object.
-    World& world() const;
+    /// The world of this component's object (defined with World).
+    inline World& world() const;
     /// The reflected description of this component's class.
     const TypeInfo& type() const { return *typeInfo; }
 

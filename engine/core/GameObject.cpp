@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,7 +9,7 @@
 
 namespace hari {
 
-GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), home(&world) {}
+GameObject::GameObject(ObjectHost& host, std::string objectName) : name(std::move(objectName)), home(&host) {}
 
 GameObject::~GameObject() = default;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Math.h"
-#include "engine/ui/RectLayout.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ struct TypeInfo;
 /// the world, not to a template or a scene still being loaded).
 class GameObject final : public Object {
 public:
-    explicit GameObject(World& world, std::string name = "GameObject");
+    explicit GameObject(ObjectHost& host, std::string name = "GameObject");
     ~GameObject() override;
 
     /// The id the scene file gave it, or a generated one for objects made at run time.
@@ -29,7 +29,10 @@ public:
     std::string name;
     std::string tag = "Untagged";
 
-    World& world() const { return *home; }
+    /// The world this object belongs to (defined with World, which every user of it includes).
+    inline World& world() const;
+    /// The world as the object model sees it.
+    ObjectHost& host() const { return *home; }
 
     bool activeSelf() const { return selfActive; }
     bool activeInHierarchy() const { return hierarchyActive; }
@@ -41,8 +44,6 @@ public:
     math::Vec3 localPosition{0.0f};
     math::Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     math::Vec3 localScale{1.0f};
-    /// Placement on the screen, read by the widgets on this object.
-    RectLayout rect;
 
     math::Vec3 position() const;
     void setPosition(const math::Vec3& world);
@@ -78,6 +79,9 @@ public:
     T& addComponent();
     /// Adds a component by its reflected type.
     Component& addComponent(const TypeInfo& type);
+    /// The first component of type T, added when the object has none.
+    template <typename T>
+    T& getOrAddComponent();
 
     template <typename T>
     T* getComponent() const;
@@ -109,7 +113,7 @@ private:
     math::Quat parentRotation() const;
     math::Vec3 parentScale() const;
 
-    World* home;
+    ObjectHost* home;
     Ref<GameObject> above;
     std::vector<Ref<GameObject>> kids;
     std::vector<std::unique_ptr<Component>> parts;

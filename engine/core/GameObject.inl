@@ -1,12 +1,19 @@
 #pragma once
 
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace hari {
 
 template <typename T>
 T& GameObject::addComponent() {
     return static_cast<T&>(addComponent(typeOf<T>()));
+}
+
+template <typename T>
+T& GameObject::getOrAddComponent() {
+    if (T* found = getComponent<T>())
+        return *found;
+    return addComponent<T>();
 }
 
 template <typename T>

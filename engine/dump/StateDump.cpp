@@ -1,11 +1,12 @@
 #include "engine/dump/StateDump.h"
 
+#include "engine/World.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widget.h"
 
 #include <variant>
@@ -29,7 +30,8 @@ json dumpComponent(const Component& c) {
 json dumpObject(const GameObject& o) {
     json components = json::array();
     for (const auto& part : o.components())
-        components.push_back(dumpComponent(*part));
+        if (!part->type().internal)
+            components.push_back(dumpComponent(*part));
     json out = {{"id", o.id},
                 {"name", o.name},
                 {"tag", o.tag},
@@ -41,7 +43,7 @@ json dumpObject(const GameObject& o) {
     if (o.parent())
         out["parent"] = o.parent()->id;
     if (o.getComponent<Widget>())
-        out["rect"] = toJson(o.rect);
+        out["rect"] = toJson(layoutOf(o));
     return out;
 }
 

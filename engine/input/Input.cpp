@@ -1,11 +1,11 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 
 namespace hari {
 
@@ -147,17 +147,14 @@ std::size_t Input::keyCount() { return keyIds().size(); }
 std::size_t Input::sourceCount() { return sourceNames.size(); }
 
 bool Input::loadBindings(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) {
-        log::error("{}: input bindings cannot be read", file.string());
+    DataErrors errors;
+    std::optional<json> bindings = readJsonFile(file, errors);
+    if (!bindings) {
+        const bool unreadable = errors[0].message == "cannot be read";
+        log::error("{}: input bindings {}", file.string(), unreadable ? "cannot be read" : "are not valid JSON");
         return false;
     }
-    const json bindings = json::parse(stream, nullptr, false);
-    if (bindings.is_discarded()) {
-        log::error("{}: input bindings are not valid JSON", file.string());
-        return false;
-    }
-    return loadBindings(bindings, file.string());
+    return loadBindings(*bindings, file.string());
 }
 
 bool Input::loadBindings(const json& bindings, const std::string& source) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/DataErrors.h"
+#include "engine/core/DataErrors.h"
 
 #include <nlohmann/json.hpp>
 

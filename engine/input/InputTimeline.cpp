@@ -1,11 +1,11 @@
 #include "engine/input/InputTimeline.h"
 
+#include "engine/World.h"
+#include "engine/core/ArgCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/reflect/ArgCodec.h"
-#include "engine/reflect/TypeInfo.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/TypeInfo.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "engine/physics/CharacterCapsule.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 

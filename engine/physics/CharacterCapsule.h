@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/Collider.h"
-#include "engine/reflect/FieldCodec.h"
 
 namespace hari {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/reflect/TypeBuilder.h"
 
 #include <string>
 

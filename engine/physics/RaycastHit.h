@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <string>
 

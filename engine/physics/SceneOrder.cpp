@@ -1,6 +1,6 @@
 #include "engine/physics/SceneOrder.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 
 #include <limits>

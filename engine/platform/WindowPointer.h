@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Math.h"
 #include "engine/ui/Widget.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/render/QualitySettings.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
 #include <optional>

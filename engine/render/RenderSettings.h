@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetName.h"
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <array>
 #include <string>

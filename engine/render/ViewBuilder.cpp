@@ -1,7 +1,7 @@
 #include "engine/render/ViewBuilder.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"

@@ -1,7 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/World.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fstream>
 #include <set>
@@ -12,26 +14,7 @@ namespace hari {
 
 using nlohmann::json;
 
-std::optional<json> readJsonFile(const std::filesystem::path& file, DataErrors& errors) {
-    std::ifstream in(file);
-    if (!in) {
-        errors.add(file.string(), "cannot be read");
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        errors.add(file.string(), std::string("malformed JSON: ") + e.what());
-        return std::nullopt;
-    }
-}
 
-bool isPlainName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
-}
 
 namespace {
 
@@ -174,7 +157,7 @@ private:
                 readValue(entry["scale"], o.localScale, id, "scale");
             for (const char* key : rectLayoutKeys)
                 if (entry.contains(key))
-                    if (std::string error = readRectField(key, entry[key], o.rect, *this); !error.empty())
+                    if (std::string error = readRectField(key, entry[key], rectOf(o), *this); !error.empty())
                         fail(id, key, error);
         }
     }

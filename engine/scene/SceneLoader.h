@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/DataErrors.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/DataErrors.h"
 #include "engine/render/RenderSettings.h"
 
 #include <nlohmann/json.hpp>
@@ -44,11 +44,5 @@ private:
     World& world;
     TemplateFinder templates;
 };
-
-/// Parses a JSON file; on failure returns nothing and adds the reason to `errors`.
-std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, DataErrors& errors);
-
-/// True for a name that stays inside its folder: not empty, no slashes, no "..", no leading dot.
-bool isPlainName(std::string_view name);
 
 } // namespace hari

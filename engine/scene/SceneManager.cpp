@@ -1,7 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/World.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/PlainName.h"
 
 #include <algorithm>
 

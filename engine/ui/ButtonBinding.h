@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 #include "engine/ui/GuiItem.h"
 #include "engine/ui/GuiStyle.h"
 #include "engine/ui/ScreenRect.h"

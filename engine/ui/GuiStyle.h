@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Math.h"
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 #include "engine/ui/TextAlignment.h"
 
 namespace hari {

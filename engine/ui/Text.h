@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Math.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/TextAlignment.h"
 #include "engine/ui/Widget.h"
 

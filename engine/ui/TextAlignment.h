@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "engine/ui/TouchJoystick.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 #include <cmath>
 

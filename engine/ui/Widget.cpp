@@ -1,8 +1,9 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hari {
 
@@ -20,7 +21,7 @@ ScreenRect containerOf(const GameObject& object, const ScreenRect& screen, float
 // Anchored positions have y upward while screen rectangles have it downward.
 ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale) {
     const ScreenRect box = containerOf(object, screen, scale);
-    const RectLayout& r = object.rect;
+    const RectLayout& r = layoutOf(object);
     const float width = r.size.x * scale;
     const float height = r.size.y * scale;
     const float centreX = box.x + r.anchor.x * box.width + r.anchoredPosition.x * scale;
@@ -30,7 +31,7 @@ ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale
 
 } // namespace
 
-RectLayout& Widget::rect() const { return gameObject().rect; }
+RectLayout& Widget::rect() const { return rectOf(gameObject()); }
 
 ScreenRect Widget::screenRect() const {
     const Gui& gui = world().gui;

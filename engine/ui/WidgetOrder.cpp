@@ -1,6 +1,6 @@
 #include "engine/ui/WidgetOrder.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 

@@ -1,6 +1,6 @@
 #include "game/atmosphere/AtmosphereTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/atmosphere/FastClockController.h"
 #include "game/atmosphere/FastClockSky.h"
 #include "game/atmosphere/FastHourMinuteClockController.h"

@@ -1,7 +1,7 @@
 #include "game/atmosphere/FastClockSky.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/atmosphere/GameClock.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "engine/assets/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
 
 #include <string>

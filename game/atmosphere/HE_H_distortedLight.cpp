@@ -1,7 +1,7 @@
 #include "game/atmosphere/HE_H_distortedLight.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 namespace hari::atmosphere {
 namespace {

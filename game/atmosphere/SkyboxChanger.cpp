@@ -1,6 +1,6 @@
 #include "game/atmosphere/SkyboxChanger.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/atmosphere/TimeOfDay.h"
 
 namespace hari::atmosphere {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetName.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/combat/AiEnemy.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/BulletStatus.h"
 #include "game/events/EventActivator.h"

@@ -1,7 +1,7 @@
 #include "game/combat/BulletStatus.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/combat/Status.h"

@@ -1,7 +1,7 @@
 #include "game/combat/CharMotor.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

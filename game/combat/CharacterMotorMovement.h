@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <limits>
 

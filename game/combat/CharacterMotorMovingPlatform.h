@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 #include "game/combat/MovementTransferOnJump.h"
 
 namespace hari::combat {

@@ -1,6 +1,6 @@
 #include "game/combat/CombatTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/combat/AiEnemy.h"
 #include "game/combat/BulletStatus.h"
 #include "game/combat/ChangeMaterial.h"

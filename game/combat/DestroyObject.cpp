@@ -1,6 +1,6 @@
 #include "game/combat/DestroyObject.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::combat {
 

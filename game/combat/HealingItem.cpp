@@ -1,7 +1,7 @@
 #include "game/combat/HealingItem.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/Status.h"
 

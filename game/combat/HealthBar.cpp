@@ -1,7 +1,7 @@
 #include "game/combat/HealthBar.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/combat/Status.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/combat/OrbitCamera.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/events/EventActivator.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "game/combat/PlayerController.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

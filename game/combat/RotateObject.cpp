@@ -1,7 +1,7 @@
 #include "game/combat/RotateObject.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 
 namespace hari::combat {
 

@@ -1,7 +1,7 @@
 #include "game/combat/Status.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cstdint>

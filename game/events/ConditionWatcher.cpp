@@ -1,6 +1,6 @@
 #include "game/events/ConditionWatcher.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::events {
 

@@ -1,8 +1,8 @@
 #include "game/events/EventConditions.h"
 
+#include "engine/World.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/events/EventSetting.h"
 
 namespace hari::events {

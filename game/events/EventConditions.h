@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/FieldCodec.h"
 
 #include <array>
 #include <string>

@@ -1,13 +1,14 @@
 #include "game/events/MoveImage.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/events/MoveTowards.h"
 
 namespace hari::events {
 
 void MoveImage::onUpdate() {
-    RectLayout& rect = gameObject().rect;
+    RectLayout& rect = rectOf(gameObject());
     const float dt = world().time.deltaTime;
     if (onMoving) {
         // The slide runs in three dimensions so that a z left in the target still counts.

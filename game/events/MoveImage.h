@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace hari::events {
 

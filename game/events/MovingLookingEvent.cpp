@@ -1,7 +1,7 @@
 #include "game/events/MovingLookingEvent.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/CharacterCapsule.h"
 #include "game/events/MoveTowards.h"
 

@@ -1,7 +1,7 @@
 #include "game/events/PlayerActivateEvent.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/ScreenRect.h"

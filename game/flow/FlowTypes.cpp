@@ -1,6 +1,6 @@
 #include "game/flow/FlowTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/flow/GameController.h"
 
 namespace hari::flow {

@@ -1,8 +1,7 @@
 #include "game/progress/ActivateObjectsBasedOnPrefs.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/progress/RequiredSwitch.h"
 #include "game/progress/Switch.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "game/progress/SetActiveDay.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/progress/Switch.h"
 
 namespace hari::progress {

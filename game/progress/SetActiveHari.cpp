@@ -1,6 +1,6 @@
 #include "game/progress/SetActiveHari.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/progress/Switch.h"
 #include "game/progress/Weekday.h"
 

@@ -1,6 +1,6 @@
 #include "game/progress/SetDayOne.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::progress {
 

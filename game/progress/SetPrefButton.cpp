@@ -1,6 +1,6 @@
 #include "game/progress/SetPrefButton.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::progress {
 

@@ -1,7 +1,7 @@
 #include "game/progress/SetStats.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 namespace hari::progress {
 

@@ -1,8 +1,8 @@
 #include "game/progress/Teleport.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
 
 namespace hari::progress {

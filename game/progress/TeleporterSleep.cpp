@@ -1,6 +1,6 @@
 #include "game/progress/TeleporterSleep.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "game/progress/Teleport.h"
 

@@ -1,8 +1,8 @@
 #include "game/progress/setActiveOnTriggerEnter.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 #include <fmt/format.h>
 

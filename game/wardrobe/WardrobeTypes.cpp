@@ -1,6 +1,6 @@
 #include "game/wardrobe/WardrobeTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/wardrobe/Ag001_AutoBlink.h"
 
 namespace hari::wardrobe {

@@ -1,6 +1,6 @@
 #include "game/world/FollowPlayerController.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace hari::world {
 

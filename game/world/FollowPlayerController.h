@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/world/LookAtPlayer.h"
 
+#include "engine/World.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace hari::world {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/ClipAnimation.h"
 #include "engine/assets/AssetName.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <string>
 

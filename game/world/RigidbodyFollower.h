@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/reflect/TypeBuilder.h"
 
 namespace hari::world {
 

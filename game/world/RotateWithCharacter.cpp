@@ -1,7 +1,7 @@
 #include "game/world/RotateWithCharacter.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/world/SwingDoor.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/world/DoorTrigger.h"
 
 namespace hari::world {

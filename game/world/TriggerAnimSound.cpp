@@ -1,8 +1,8 @@
 #include "game/world/TriggerAnimSound.h"
 
+#include "engine/World.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/world/OneShotTrigger.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/UpDownHilang.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/world/UpDownObjectC.h"
 

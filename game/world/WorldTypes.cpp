@@ -1,6 +1,6 @@
 #include "game/world/WorldTypes.h"
 
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/world/AutomaticDoor.h"
 #include "game/world/DestroyObjectC.h"
 #include "game/world/DoorTrigger.h"

@@ -1,7 +1,7 @@
 #include "game/world/destroyOnTriggerEnter.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
 namespace hari::world {

@@ -1,8 +1,8 @@
 #include "game/world/playAnimationOnTriggerEnter.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
 namespace hari::world {

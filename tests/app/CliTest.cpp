@@ -73,7 +73,7 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
     const std::string notJson = write("broken.json", "[{").string();
     const std::vector<std::string> cases{
         "run --bogus", "run --seconds 1 --frames 3", "run --input " + (dir / "none.json").string(),
-          "run --dt -1", "run" + good() + data() + " --input " + timeline,
+          "run --dt -1", "run --dt nan", "run --seconds inf", "run" + good() + data() + " --input " + timeline,
           "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
           "run" + good() + data() + " --pref =3", "frobnicate"};
     for (const std::string& args : cases) {

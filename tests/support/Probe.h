@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
+#include "engine/World.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/WavFile.h"
-#include "engine/core/World.h"
 #include "support/TestWorld.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
+#include "engine/World.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 
 #include "support/Probe.h"
 #include "support/TestWorld.h"

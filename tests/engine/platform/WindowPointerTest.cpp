@@ -1,7 +1,7 @@
 #include "support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/WindowPointer.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/WidgetOrder.h"

@@ -1,8 +1,8 @@
 #include "support/TestWorld.h"
 #include "UiFixture.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/dump/StateDump.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 
 namespace hari::test {

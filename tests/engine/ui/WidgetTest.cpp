@@ -3,6 +3,7 @@
 
 #include "engine/dump/StateDump.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -36,12 +37,12 @@ protected:
 };
 
 TEST_F(Hud, WidgetsAreReadWithTheirLayout) {
-    const RectLayout& bar = t.object("bar").rect;
+    const RectLayout& bar = layoutOf(t.object("bar"));
     EXPECT_EQ(bar.anchor, math::Vec2(0, 1));
     EXPECT_EQ(bar.anchoredPosition, math::Vec2(60, -20));
     EXPECT_EQ(bar.size, math::Vec2(100, 20));
-    EXPECT_EQ(t.object("label").rect.anchor, math::Vec2(1, 0.5f));
-    EXPECT_EQ(t.object("plain").rect, RectLayout{});
+    EXPECT_EQ(layoutOf(t.object("label")).anchor, math::Vec2(1, 0.5f));
+    EXPECT_EQ(layoutOf(t.object("plain")), RectLayout{});
 
     const Image& image = *t.object("bar").getComponent<Image>();
     EXPECT_EQ(image.sprite.name, "White");
@@ -79,7 +80,7 @@ TEST_F(Hud, TheDumpShowsTheLayoutOfWidgetObjectsOnly) {
 
 TEST_F(Hud, CopiesKeepTheLayout) {
     GameObject& copy = t.world.instantiate(t.object("bar"));
-    EXPECT_EQ(copy.rect, t.object("bar").rect);
+    EXPECT_EQ(layoutOf(copy), layoutOf(t.object("bar")));
     EXPECT_EQ(copy.getComponent<Image>()->fillAmount(), 1.0f);
 }
 
@@ -146,7 +147,7 @@ TEST(WidgetLoad, AnchorPresetsNameTheCornersEdgesAndCentre) {
                           Case{"LowerRight", {1, 0}}}) {
         TestWorld t;
         t.load({{"objects", {{{"id", "w"}, {"anchor", c.preset}, {"components", {{{"type", "Text"}}}}}}}});
-        EXPECT_EQ(t.object("w").rect.anchor, c.anchor) << c.preset;
+        EXPECT_EQ(layoutOf(t.object("w")).anchor, c.anchor) << c.preset;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 #include "game/combat/CharMotor.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/Status.h"

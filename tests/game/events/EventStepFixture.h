@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "game/events/EventActivator.h"
 #include "game/events/EventSetting.h"
 

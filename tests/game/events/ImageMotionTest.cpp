@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/events/FadeImage.h"
 #include "game/events/MoveImage.h"
 #include "game/events/ShakeScreen.h"
@@ -32,14 +33,14 @@ TEST(MoveImage, SlidesAndResizesAtItsSpeedsAndStaysAtTheTarget) {
     move.size = {100.0f, 150.0f};
     move.scalingSpeed = 20.0f;
     s.t.frames(2, step);
-    EXPECT_EQ(s.picture.rect.anchoredPosition, math::Vec2(25.0f, 0.0f));
-    EXPECT_EQ(s.picture.rect.size, math::Vec2(100.0f, 110.0f));
+    EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(25.0f, 0.0f));
+    EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 110.0f));
     s.t.frames(6, step);
-    EXPECT_EQ(s.picture.rect.anchoredPosition, math::Vec2(100.0f, 0.0f));
-    EXPECT_EQ(s.picture.rect.size, math::Vec2(100.0f, 140.0f));
+    EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(100.0f, 0.0f));
+    EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 140.0f));
     s.t.frames(4, step);
-    EXPECT_EQ(s.picture.rect.anchoredPosition, math::Vec2(100.0f, 0.0f));
-    EXPECT_EQ(s.picture.rect.size, math::Vec2(100.0f, 150.0f));
+    EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(100.0f, 0.0f));
+    EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 150.0f));
     EXPECT_TRUE(move.onMoving) << "the flags stay set at the target";
     EXPECT_TRUE(move.onScaling);
 }
@@ -52,8 +53,8 @@ TEST(MoveImage, ADepthInTheTargetCountsInTheDistance) {
     move.speed = 20.0f;
     s.t.frames(1, step);
     // 5 pixels along (30, 0, 40) / 50.
-    EXPECT_NEAR(s.picture.rect.anchoredPosition.x, 3.0f, 1e-4f);
-    EXPECT_EQ(s.picture.rect.size, math::Vec2(100.0f, 100.0f)) << "resizing is off";
+    EXPECT_NEAR(layoutOf(s.picture).anchoredPosition.x, 3.0f, 1e-4f);
+    EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 100.0f)) << "resizing is off";
 }
 
 TEST(FadeImage, FadesOverLerpSpeedSecondsAndStopsAtTheEndColor) {

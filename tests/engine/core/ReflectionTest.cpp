@@ -1,5 +1,5 @@
-#include "engine/reflect/TypeBuilder.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeInfo.h"
 
 #include "support/TestWorld.h"
 

@@ -1,5 +1,5 @@
-#include "engine/reflect/ArgCodec.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/ArgCodec.h"
+#include "engine/core/TypeBuilder.h"
 
 #include "support/TestWorld.h"
 

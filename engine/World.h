@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Gui.h"
@@ -29,7 +31,7 @@ class SceneManager;
 /// Everything a running game has: its objects in scene order, time, randomness, input, the
 /// preference store, render settings, the scheduler of timed sequences and the scene manager.
 /// frame() runs one frame of the loop.
-class World {
+class World final : public ObjectHost {
 public:
     /// A world with a memory-only preference store.
     World();
@@ -47,7 +49,7 @@ public:
     Gui gui;
 
     PreferenceStore& prefs() { return *store; }
-    Scheduler& scheduler() { return *sequences; }
+    Scheduler& scheduler() override { return *sequences; }
     SceneManager& scenes() { return *sceneManager; }
     PhysicsWorld& physics() { return *physicsWorld; }
     AudioSystem& audio() { return *audioSystem; }
@@ -61,6 +63,9 @@ public:
 
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
+    /// Shows each later frame through `screen` between its interface and its end; null goes
+    /// back to showing nothing. The world does not own it: it must stay until replaced.
+    void setPresenter(Presenter* screen) { presenter = screen; }
 
     /// Asks the application to end after the current frame (the game's own quit).
     void requestQuit() { quitting = true; }
@@ -129,9 +134,9 @@ private:
     void flushDestroys();
 
     bool callOperation(Component& component, const OperationInfo& op, const Args& args);
-    void componentAdded(Component& component);
-    void activate(Component& component);
-    void deactivate(Component& component);
+    void componentAdded(Component& component) override;
+    void activate(Component& component) override;
+    void deactivate(Component& component) override;
     void markDestroyed(GameObject& object);
     std::string nextRuntimeId(std::string_view base);
 
@@ -152,8 +157,9 @@ private:
     HookPass updatePass;
     HookPass afterUpdatePass;
     HookPass drawPass;
-    std::vector<GameObject*> doomedObjects;
-    std::vector<Component*> doomedComponents;
+    Presenter* presenter = nullptr;
+    std::vector<Ref<GameObject>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
     struct DelayedDestroy {
         double due;
         Handle target;
@@ -181,5 +187,9 @@ std::vector<T*> World::findObjectsOfType() const {
                 found.push_back(match);
     return found;
 }
+
+inline World& GameObject::world() const { return static_cast<World&>(*home); }
+
+inline World& Component::world() const { return owner->world(); }
 
 } // namespace hari

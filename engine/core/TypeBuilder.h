@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Routine.h"
-#include "engine/reflect/ArgCodec.h"
-#include "engine/reflect/FieldCodec.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/ArgCodec.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeInfo.h"
 
 #include <cassert>
 #include <concepts>
@@ -107,6 +108,12 @@ public:
         f.write = [show](const Component& c) { return nlohmann::json(show(static_cast<const T&>(c))); };
         f.copy = [](const Component&, Component&, const CloneMap&) {};
         info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Marks the class as one the engine adds on its own (see TypeInfo::internal).
+    TypeBuilder& internal() {
+        info.internal = true;
         return *this;
     }
 

@@ -1,8 +1,8 @@
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflect/ArgCodec.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/ArgCodec.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -51,6 +51,8 @@ void World::frame(float realDelta) {
     sequences->runDue();
     afterUpdate();
     drawGui();
+    if (presenter)
+        presenter->present();
     endFrame();
 }
 
@@ -156,7 +158,6 @@ void cloneHierarchy(World& world, const GameObject& source, std::vector<std::uni
     made.localPosition = source.localPosition;
     made.localRotation = source.localRotation;
     made.localScale = source.localScale;
-    made.rect = source.rect;
     made.setActive(source.activeSelf());
     if (parent)
         made.setParent(parent, false);
@@ -273,7 +274,7 @@ void World::destroy(GameObject& object, float delay) {
     }
     if (object.destroying)
         return;
-    doomedObjects.push_back(&object);
+    doomedObjects.emplace_back(object);
 }
 
 void World::destroy(Component& component, float delay) {
@@ -283,7 +284,7 @@ void World::destroy(Component& component, float delay) {
     }
     if (component.destroying)
         return;
-    doomedComponents.push_back(&component);
+    doomedComponents.emplace_back(component);
 }
 
 void World::markDestroyed(GameObject& object) {
@@ -311,12 +312,12 @@ void World::flushDestroys() {
     if (doomedObjects.empty() && doomedComponents.empty())
         return;
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        std::vector<GameObject*> objects;
+        std::vector<Ref<GameObject>> objects;
         objects.swap(doomedObjects);
-        std::vector<Component*> components;
+        std::vector<Ref<Component>> components;
         components.swap(doomedComponents);
-        for (Component* c : components) {
-            if (c->destroying)
+        for (const Ref<Component>& c : components) {
+            if (!c || c->destroying)
                 continue;
             deactivate(*c);
             c->destroying = true;
@@ -324,9 +325,11 @@ void World::flushDestroys() {
                 c->onDestroy();
             sequences->forget(c->handle());
         }
-        for (GameObject* object : objects) {
+        for (const Ref<GameObject>& object : objects) {
+            if (!object)
+                continue;
             if (GameObject* parent = object->parent(); parent && !parent->destroying)
-                std::erase_if(parent->kids, [object](const Ref<GameObject>& k) { return k.get() == object; });
+                std::erase_if(parent->kids, [&object](const Ref<GameObject>& k) { return k == object; });
             markDestroyed(*object);
         }
     }

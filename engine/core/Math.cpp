@@ -1,4 +1,4 @@
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <algorithm>
 #include <cmath>

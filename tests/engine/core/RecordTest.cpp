@@ -1,4 +1,4 @@
-#include "engine/reflect/RecordBuilder.h"
+#include "engine/core/RecordBuilder.h"
 
 #include "support/TestWorld.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Message.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,8 @@
 
 namespace hari {
 
+/// Declared by the asset library; reading a field only names the kind.
+enum class AssetKind;
 class Component;
 class GameObject;
 class Object;
@@ -76,6 +77,9 @@ struct TypeInfo {
     bool hasPhysicsStep = false;
     bool hasAfterUpdate = false;
     bool hasGui = false;
+    /// Added by the engine on its own, never named by scene files; the dump leaves it out of
+    /// the component list.
+    bool internal = false;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(MessageId operationName) const;

@@ -1,4 +1,4 @@
-#include "engine/reflect/ArgCodec.h"
+#include "engine/core/ArgCodec.h"
 
 #include "engine/core/GameObject.h"
 

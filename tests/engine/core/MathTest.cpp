@@ -1,4 +1,4 @@
-#include "engine/math/Math.h"
+#include "engine/core/Math.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>

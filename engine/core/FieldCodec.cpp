@@ -1,4 +1,4 @@
-#include "engine/reflect/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Math.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/core/TypeInfo.h"
 
 #include <nlohmann/json.hpp>
 

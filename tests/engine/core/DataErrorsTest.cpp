@@ -1,4 +1,4 @@
-#include "engine/reflect/DataErrors.h"
+#include "engine/core/DataErrors.h"
 
 #include "support/TestWorld.h"
 
