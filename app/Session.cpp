@@ -131,6 +131,14 @@ int openSession(const RunOptions& options, Session& session) {
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)
         session.narrator.emplace(world, std::cout);
+    if (session.timeline) {
+        session.pointer = std::make_unique<WindowPointer>(world);
+        session.timeline->routeTaps([&pointer = *session.pointer](float x, float y) {
+            pointer.move(WindowPointer::mouse, {x, y});
+            pointer.down(WindowPointer::mouse, {x, y});
+            pointer.up(WindowPointer::mouse, {x, y});
+        });
+    }
     return loadStartScene(world, options) ? 0 : 1;
 }
 

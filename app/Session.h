@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/World.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/platform/WindowPointer.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,8 @@ struct Session {
     std::unique_ptr<World> world;
     /// Set with --demo.
     std::optional<DemoNarrator> narrator;
+    /// Routes the timeline's taps to the widgets when no window does.
+    std::unique_ptr<WindowPointer> pointer;
 };
 
 /// Reads what the options name before anything opens (the timeline file, the --pref

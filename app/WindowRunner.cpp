@@ -49,7 +49,7 @@ int playDemoInstead(RunOptions options, Session& session) {
             return code;
     }
     if (!options.seconds && !options.frames)
-        options.seconds = 12.0;
+        options.seconds = 27.0;
     return runHeadless(options, session);
 }
 
@@ -116,6 +116,9 @@ int runWindowed(RunOptions options) {
     if (int code = openSession(options, session))
         return code;
     Screen screen(*window, *session.world);
+    // The timeline's taps go through the window's own event queue, as clicks of the mouse.
+    if (session.timeline)
+        session.timeline->routeTaps([&events = screen.events](float x, float y) { events.tap(x, y); });
     openAudio(*session.world);
     if (int code = play(screen, session, options))
         return code;

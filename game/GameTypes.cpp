@@ -7,10 +7,12 @@
 #include "game/progress/ProgressTypes.h"
 #include "game/wardrobe/WardrobeTypes.h"
 #include "game/world/WorldTypes.h"
+#include "kits/KitTypes.h"
 
 namespace hari::game {
 
 void registerGameTypes() {
+    kits::registerKitTypes();
     progress::registerProgressTypes();
     flow::registerFlowTypes();
     combat::registerCombatTypes();

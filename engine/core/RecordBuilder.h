@@ -203,6 +203,18 @@ public:
         return *this;
     }
 
+    /// A member only the running game holds (what the record made at run time): no file sets
+    /// it, the dump leaves it out and a copy starts with its default.
+    template <typename F>
+    RecordBuilder& runTimeOnly(F T::*member) {
+        typename RecordInfo<T>::Entry e;
+        e.read = [](const nlohmann::json&, T&, LoadContext&) { return std::string(); };
+        e.write = [](const T&, nlohmann::json&) {};
+        e.copy = [member](const T&, T& to, const CloneMap&) { to.*member = defaults().*member; };
+        info.entries.push_back(std::move(e));
+        return *this;
+    }
+
     /// A check run once every member has read cleanly; a non-empty result is the fault,
     /// reported under `field` (or alone when `field` is empty).
     template <typename Fn>

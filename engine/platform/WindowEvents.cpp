@@ -49,6 +49,29 @@ void WindowEvents::handle(const SDL_Event& e) {
     devices.handle(e);
 }
 
+void WindowEvents::tap(float x, float y) const {
+    const float scale = pixelScale();
+    const Sint32 wx = static_cast<Sint32>(x / scale), wy = static_cast<Sint32>(y / scale);
+    const Uint32 id = SDL_GetWindowID(window.sdlWindow());
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = id;
+    move.motion.x = wx;
+    move.motion.y = wy;
+    SDL_PushEvent(&move);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event click{};
+        click.type = type;
+        click.button.windowID = id;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        click.button.clicks = 1;
+        click.button.x = wx;
+        click.button.y = wy;
+        SDL_PushEvent(&click);
+    }
+}
+
 float WindowEvents::pixelScale() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window.sdlWindow(), &w, &h);

@@ -22,6 +22,9 @@ public:
     /// Handles every event waiting and keeps the interface's screen size current; false once
     /// the window is closed.
     bool poll();
+    /// Queues a click of the left mouse button at `x`, `y` screen pixels from the top-left
+    /// corner, with the move there before it; the next poll hands it on like a real one.
+    void tap(float x, float y) const;
 
 private:
     void handle(const SDL_Event& event);

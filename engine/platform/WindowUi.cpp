@@ -143,7 +143,9 @@ void WindowUi::drawWidget(ImDrawList& list, Widget& widget) {
             list.AddRectFilled(corner(part), farCorner(part), colour({0.9f, 0.9f, 0.95f, 1.0f}), r.height * 0.3f);
     } else if (auto* button = dynamic_cast<Button*>(&widget)) {
         // A button usually shows the image on its object; one without is drawn as a frame.
-        if (!button->gameObject().getComponent<Image>())
+        if (button->selected)
+            list.AddRect(corner(r), farCorner(r), colour({1.0f, 0.85f, 0.3f, 1.0f}), 6.0f * scale, 0, 4.0f * scale);
+        else if (!button->gameObject().getComponent<Image>())
             list.AddRect(corner(r), farCorner(r), colour({0.9f, 0.9f, 0.95f, button->interactable ? 1.0f : 0.4f}),
                          6.0f * scale, 0, 2.0f * scale);
     } else if (auto* touch = dynamic_cast<TouchButton*>(&widget)) {

@@ -135,7 +135,24 @@ TEST_F(WindowRun, WithoutADisplayAWindowedRunPlaysTheHeadlessDemo) {
     std::string out;
     EXPECT_EQ(hari("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "run --frames 3", dir, out), 0) << out;
     EXPECT_NE(out.find("playing the headless demo"), std::string::npos) << out;
-    EXPECT_NE(out.find("== Home"), std::string::npos) << out;
+    EXPECT_NE(out.find("== Splash"), std::string::npos) << out;
+}
+
+TEST_F(WindowRun, AClickThroughTheMainMenuReachesTheFirstDay) {
+    // New Game sits 130 layout pixels above the middle of a 1280x720 canvas shown at its own size.
+    std::ofstream(dir / "taps.json") << R"([{"t": 1.5, "tap": [640, 230]}])";
+    const fs::path dump = dir / "dump.json";
+    std::string out;
+    ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                   "run --scene MainMenu --seconds 8 --screenshot " + (dir / "menu.png").string() + " --input " +
+                       (dir / "taps.json").string() + " --dump " + dump.string(),
+                   dir, out),
+              0)
+        << out;
+    std::ifstream in(dump);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"scene\": \"Start\""), std::string::npos) << out;
+    EXPECT_NE(text.find("Scene 'LoadingScreen' loaded"), std::string::npos) << "through the loading scene";
 }
 
 /// Pixels of the green prompt that the scene "Before" draws from onGui at the bottom centre.
