@@ -1,9 +1,12 @@
 #include "kits/KitTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "kits/controller/MessageLine.h"
+#include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
 #include "kits/menu/MenuNavigator.h"
+#include "kits/menu/PauseController.h"
 #include "kits/menu/SaveSlotScreen.h"
 #include "kits/menu/SceneFader.h"
 #include "kits/menu/SoundPlayer.h"
@@ -18,6 +21,9 @@ void registerKitTypes() {
     r.add<SoundPlayer>("SoundPlayer");
     r.add<SaveSlotScreen>("SaveSlotScreen");
     r.add<MenuNavigator>("MenuNavigator");
+    r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
+    r.add<MessageLine>("MessageLine");
+    r.add<PauseController>("PauseController");
 }
 
 } // namespace hari::kits

@@ -177,7 +177,9 @@ std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json
 }
 
 void SceneManager::replace(LoadedScene scene, const std::string& name) {
+    replacing = true;
     world.clearScene();
+    replacing = false;
     world.render = scene.render;
     active = name;
     world.adopt(std::move(scene.objects));

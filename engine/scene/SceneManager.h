@@ -51,6 +51,8 @@ public:
     /// Name of the scene in play (the file's stem for a scene loaded by path).
     const std::string& activeScene() const { return active; }
     int activeBuildIndex() const { return buildIndex(active); }
+    /// True while the current scene's objects are being destroyed to make way for the next.
+    bool isReplacing() const { return replacing; }
 
     /// Replaces the current scene with `name` at the end of this frame, dropping any
     /// background load. A name outside the build list is refused with an error and the
@@ -107,6 +109,7 @@ private:
     std::vector<Listener> listeners;
     std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>> templates;
     std::set<std::string, std::less<>> templatesLoading;
+    bool replacing = false;
 };
 
 } // namespace hari

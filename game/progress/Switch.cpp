@@ -6,10 +6,11 @@
 namespace hari::progress {
 
 bool requireObject(const Component& owner, std::string_view field, const Ref<GameObject>& object) {
-    if (object)
-        return true;
+    return requireRef(owner, field, object);
+}
+
+void reportMissing(const Component& owner, std::string_view field) {
     log::error("{} on '{}': {} is not set", owner.type().name, owner.gameObject().name, field);
-    return false;
 }
 
 bool setActiveRequired(const Component& owner, std::string_view field, const Ref<GameObject>& object, bool active) {

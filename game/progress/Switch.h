@@ -19,6 +19,18 @@ inline void setActiveIfSet(const Ref<GameObject>& object, bool active) {
 /// the scene: it is logged with `owner`'s class, its object and `field`.
 bool requireObject(const Component& owner, std::string_view field, const Ref<GameObject>& object);
 
+/// Logs, as requireObject does, that the reference `field` of `owner` is not set.
+void reportMissing(const Component& owner, std::string_view field);
+
+/// requireObject for a reference to a component (a widget, a controller).
+template <typename T>
+bool requireRef(const Component& owner, std::string_view field, const Ref<T>& ref) {
+    if (ref)
+        return true;
+    reportMissing(owner, field);
+    return false;
+}
+
 /// Switches an object the scene must set; an unset one is logged as by requireObject and
 /// only this switch is skipped. False when it was skipped.
 bool setActiveRequired(const Component& owner, std::string_view field, const Ref<GameObject>& object, bool active);
