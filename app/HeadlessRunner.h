@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ads/SimulatedAdvertising.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +33,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     /// Windowed: writes each frame's time in milliseconds here, one per line.
     std::optional<std::filesystem::path> frameTimes;
+    /// How simulated advertisements end: on screen in a window unless set, watched when
+    /// headless unless set.
+    std::optional<AdMode> ads;
+    /// Reads the network as unreachable whatever the device has.
+    bool offline = false;
 };
 
 struct Session;

@@ -127,6 +127,9 @@ int openSession(const RunOptions& options, Session& session) {
         world.quality.setQualityLevel(*options.quality);
     for (const StoredValue& stored : session.prefs)
         store(world.prefs(), stored);
+    world.setAds(std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched)));
+    if (options.offline)
+        world.network().force(false);
     if (!world.scenes().setFolder(options.scenesDir))
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)

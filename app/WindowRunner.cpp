@@ -113,6 +113,8 @@ int runWindowed(RunOptions options) {
         return playDemoInstead(std::move(options), session);
     }
 
+    if (!options.ads)
+        options.ads = AdMode::Overlay;
     if (int code = openSession(options, session))
         return code;
     Screen screen(*window, *session.world);

@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/NetworkReachability.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Presenter.h"
@@ -56,6 +57,8 @@ public:
     /// The advertising package; a null one until the application installs another.
     Advertising& ads() { return *advertising; }
     void setAds(std::unique_ptr<Advertising> provider) { advertising = std::move(provider); }
+    /// Whether the device has a network connection.
+    NetworkReachability& network() { return reachability; }
 
     /// Reads the assets of `folder`: the declared asset names, the quality presets and every
     /// declared sound. Errors are logged; false on any.
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<Advertising> advertising = std::make_unique<NullAdvertising>();
+    NetworkReachability reachability{time};
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<Component*> updating;
     std::vector<Component*> physicsStepping;
