@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include "app/FlagRanges.h"
 #include "app/HeadlessRunner.h"
 #include "app/Paths.h"
 #include "app/Validator.h"
@@ -28,10 +29,11 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
         ->check(CLI::ExistingDirectory);
     auto* seconds = runCommand->add_option("--seconds", run.seconds, "Seconds of real time to run (default 10)")
-                        ->check(CLI::PositiveNumber);
-    auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(CLI::NonNegativeNumber);
+                        ->check(numberIn(0.0, maxRunSeconds, false));
+    auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(countUpTo(maxRunFrames));
     seconds->excludes(frames);
-    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")->check(CLI::PositiveNumber);
+    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")
+        ->check(numberIn(minFrameSeconds, maxFrameSeconds, true));
     runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
     runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
     runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");
@@ -52,6 +54,8 @@ int runCli(int argc, char** argv) {
         cli.parse(argc, argv);
         if (headless && (*screenshot || *frameTimes))
             throw CLI::ValidationError("--screenshot and --frame-times need a window, not --headless");
+        if (std::string error = frameBudgetError(run); !error.empty())
+            throw CLI::ValidationError(error);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
