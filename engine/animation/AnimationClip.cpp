@@ -2,6 +2,8 @@
 
 #include "engine/core/RecordReader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <variant>
 
@@ -146,8 +148,9 @@ std::string FieldCodec<AnimationClip>::read(const json& v, AnimationClip& out, L
         .optional("events", result.events);
     if (result.name.empty())
         record.fail("name", "must not be empty");
-    if (result.length <= 0.0f)
-        record.fail("length", "must be positive");
+    if (!(result.length >= AnimationClip::minLength && result.length <= AnimationClip::maxLength))
+        record.fail("length", fmt::format("must be from {:g} to {:g} seconds", AnimationClip::minLength,
+                                          AnimationClip::maxLength));
     for (std::size_t i = 0; i < result.events.size(); ++i)
         if (result.events[i].t > result.length)
             record.fail("events", "element " + std::to_string(i) + ": t is past the clip's length");

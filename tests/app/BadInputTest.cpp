@@ -87,6 +87,7 @@ TEST_F(BadInputTest, ValuesOutsideTheirFieldsRangeAreLoadErrorsNamingFieldAndRan
          "object 'day', field 'SetActiveDay.hari': 18446744073709551615 is out of the 32-bit range (from -2147483648 "
          "to 2147483647)"},
         {run + " --scene Enum", 1, "field 'MeshRenderer.shape': no member numbered 18446744073709551615"},
+        {run + " --scene TinyLoop", 1, "field 'ClipAnimation.clips': element 0: length: must be from 0.001 to 1e+06"},
         {run + " --input " + fixtures + "/wide-frame.json", 2,
          "\"frame\" must be a frame number from 0 to 9223372036854775807"},
     };
