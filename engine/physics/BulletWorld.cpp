@@ -158,8 +158,10 @@ void BulletWorld::place(ColliderProxy& p, const btTransform& pose) {
 }
 
 void BulletWorld::step(float dt) {
-    settle();
+    // Colliders rebuilt while syncing (a field changed since they were added) wait again, so
+    // they enter after it.
     syncIn();
+    settle();
     tidyBroadphase();
     simulation.stepSimulation(dt, 0);
     syncOut();
