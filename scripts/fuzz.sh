@@ -30,5 +30,5 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # -timeout marks an input that takes longer than this as a hang; -rss_limit_mb one that eats
 # memory. Both are faults of their own.
-exec "$build/fuzz_$target" "$work" "fuzz/corpus/$target" -dict=fuzz/hari.dict -max_total_time="$seconds" \
+exec "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" -dict=fuzz/hari.dict -max_total_time="$seconds" \
   -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$crashes/" -print_final_stats=1
