@@ -62,11 +62,27 @@ StoreCheck check(const fs::path& file) {
     return result;
 }
 
+/// How long the writer takes to commit its first frame on this machine (a sanitizer build
+/// starts far slower), so the kills fall before, during and after the first commits.
+std::chrono::milliseconds firstCommit(const fs::path& data) {
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t writer = startWriter(data);
+    const auto limit = begin + std::chrono::seconds(60);
+    while (check(data / "prefs.sqlite").values.empty() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto took = std::chrono::steady_clock::now() - begin;
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(took);
+}
+
 TEST(KillTest, EveryKillLeavesOneWholeCommittedFrameAndNothingGoesBack) {
     const fs::path data = fs::temp_directory_path() / ("hari-kill-" + std::to_string(::getpid()));
     fs::remove_all(data);
+    const auto warm = static_cast<int>(firstCommit(data).count());
+    fs::remove_all(data);
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> moment(10, 250);
+    std::uniform_int_distribution<int> moment(warm / 2, warm * 2 + 100);
     std::int64_t seen = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t writer = startWriter(data);
