@@ -46,6 +46,14 @@ int runCli(int argc, char** argv) {
     auto* frameTimes = runCommand->add_option("--frame-times", run.frameTimes,
                                               "Windowed: write each frame's time in milliseconds to this file");
 
+    std::string ads;
+    runCommand
+        ->add_option("--ads", ads,
+                     "How advertisements end: watched, skipped or none (default: on screen in a window, "
+                     "watched headless)")
+        ->check(CLI::IsMember({"watched", "skipped", "none"}));
+    runCommand->add_flag("--offline", run.offline, "Read the network as unreachable");
+
     std::string validateDir = (root / "scenes").string();
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
     validate->add_option("DIR", validateDir, "Scenes folder (default: the bundled scenes)");
@@ -71,11 +79,13 @@ int runCli(int argc, char** argv) {
         run.scenesDir = scenesDir;
     if (!dataDir.empty())
         run.dataDir = dataDir;
+    if (!ads.empty())
+        run.ads = adModeNamed(ads);
     if (run.demo) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
-            run.seconds = 14.0;
+            run.seconds = 28.0;
     }
     return headless ? runHeadless(run) : runWindowed(run);
 }

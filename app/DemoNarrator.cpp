@@ -6,6 +6,7 @@
 #include "game/combat/Status.h"
 #include "game/events/AnimateText.h"
 #include "game/events/EventSetting.h"
+#include "kits/menu/LoadingScreenController.h"
 
 namespace hari::app {
 
@@ -36,6 +37,8 @@ void DemoNarrator::tellScene() {
     out << '\n';
     for (Text* text : world.findObjectsOfType<Text>())
         out << "  " << text->gameObject().name << " reads \"" << text->text << "\"\n";
+    if (const auto* loading = world.findObjectOfType<kits::LoadingScreenController>())
+        out << "  loading " << loading->loadingTarget() << " behind the bar\n";
     out.flush();
     loaded.clear();
 }

@@ -13,8 +13,8 @@ class World;
 
 namespace hari::app {
 
-/// Tells what the headless demo shows: after each scene has started, the objects it shows
-/// and the texts on screen; each dialogue line once it is typed out; every change of a
+/// Tells what the headless demo shows: after each scene has started, the objects it shows,
+/// the texts on screen and the scene a loading scene loads; each dialogue line once it is typed out; every change of a
 /// character's health, and characters that are gone.
 class DemoNarrator final : public Object {
 public:

@@ -6,6 +6,12 @@ namespace hari::app {
 
 int runHeadless(const RunOptions& options) {
     Session session;
+    if (int code = prepareSession(options, session))
+        return code;
+    return runHeadless(options, session);
+}
+
+int runHeadless(const RunOptions& options, Session& session) {
     if (int code = openSession(options, session))
         return code;
     const std::int64_t frames = frameCount(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ads/SimulatedAdvertising.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,11 +33,20 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     /// Windowed: writes each frame's time in milliseconds here, one per line.
     std::optional<std::filesystem::path> frameTimes;
+    /// How simulated advertisements end: on screen in a window unless set, watched when
+    /// headless unless set.
+    std::optional<AdMode> ads;
+    /// Reads the network as unreachable whatever the device has.
+    bool offline = false;
 };
+
+struct Session;
 
 /// Runs the game without a window for a number of frames and writes the state dump. Returns
 /// the exit code: 0 after a run, 1 when the scene cannot be loaded, 2 for bad arguments or
 /// files, 3 when stored values could not be written to the store by the end.
 int runHeadless(const RunOptions& options);
+/// Runs a session already prepared from `options` the same way.
+int runHeadless(const RunOptions& options, Session& prepared);
 
 } // namespace hari::app

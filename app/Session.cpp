@@ -6,6 +6,7 @@
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,12 +19,12 @@ namespace {
 // How long the end of a run waits for another process to let go of the store.
 constexpr std::chrono::milliseconds storePatience{2000};
 
-/// Applies one --pref; returns an error text, empty on success.
-std::string applyPref(PreferenceStore& store, const std::string& text) {
+/// Reads one --pref; returns an error text, empty on success.
+std::string readPref(const std::string& text, StoredValue& out) {
     const std::size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
         return "--pref " + text + ": expected KEY=VALUE";
-    const std::string key = text.substr(0, eq);
+    out.key = text.substr(0, eq);
     std::string value = text.substr(eq + 1);
     char kind = 'i';
     if (value.size() >= 2 && value[1] == ':' && (value[0] == 's' || value[0] == 'f' || value[0] == 'i')) {
@@ -31,7 +32,7 @@ std::string applyPref(PreferenceStore& store, const std::string& text) {
         value.erase(0, 2);
     }
     if (kind == 's') {
-        store.setString(key, value);
+        out.value = value;
         return {};
     }
     try {
@@ -39,19 +40,28 @@ std::string applyPref(PreferenceStore& store, const std::string& text) {
         if (kind == 'f') {
             const float f = std::stof(value, &used);
             if (used == value.size()) {
-                store.setFloat(key, f);
+                out.value = f;
                 return {};
             }
         } else {
             const long long i = std::stoll(value, &used);
             if (used == value.size() && i >= INT32_MIN && i <= INT32_MAX) {
-                store.setInt(key, static_cast<std::int32_t>(i));
+                out.value = static_cast<std::int32_t>(i);
                 return {};
             }
         }
     } catch (const std::exception&) {
     }
     return "--pref " + text + ": '" + value + "' is not " + (kind == 'f' ? "a float" : "a 32-bit integer");
+}
+
+void store(PreferenceStore& prefs, const StoredValue& stored) {
+    if (const auto* i = std::get_if<std::int32_t>(&stored.value))
+        prefs.setInt(stored.key, *i);
+    else if (const auto* f = std::get_if<float>(&stored.value))
+        prefs.setFloat(stored.key, *f);
+    else
+        prefs.setString(stored.key, std::get<std::string>(stored.value));
 }
 
 bool loadStartScene(World& world, const RunOptions& options) {
@@ -97,34 +107,33 @@ int fail(const std::string& message) {
 }
 
 std::int64_t frameCount(const RunOptions& options) {
+    assert(options.dt > 0.0 && "the command line lets only positive --dt through");
     if (options.frames)
         return *options.frames;
     const double seconds = options.seconds.value_or(10.0);
     return static_cast<std::int64_t>(std::ceil(seconds / options.dt - 1e-6));
 }
 
-int checkOptions(const RunOptions& options) {
-    if (!(options.dt > 0.0))
-        return fail("--dt must be a positive number of seconds");
-    if (options.input) {
-        std::string error;
-        if (!InputTimeline::fromFile(*options.input, error))
+int prepareSession(const RunOptions& options, Session& session) {
+    if (options.input)
+        if (int code = readTimeline(*options.input, session))
+            return code;
+    for (const std::string& pref : options.prefs) {
+        StoredValue stored;
+        if (std::string error = readPref(pref, stored); !error.empty())
             return fail(error);
+        session.prefs.push_back(std::move(stored));
     }
-    PreferenceStore scratch;
-    for (const std::string& pref : options.prefs)
-        if (std::string error = applyPref(scratch, pref); !error.empty())
-            return fail(error);
     return 0;
 }
 
+int readTimeline(const std::filesystem::path& file, Session& session) {
+    std::string error;
+    session.timeline = InputTimeline::fromFile(file, error);
+    return session.timeline ? 0 : fail(error);
+}
+
 int openSession(const RunOptions& options, Session& session) {
-    if (int code = checkOptions(options))
-        return code;
-    if (options.input) {
-        std::string error;
-        session.timeline = InputTimeline::fromFile(*options.input, error);
-    }
     session.world = std::make_unique<World>(std::make_unique<PreferenceStore>(options.dataDir));
     World& world = *session.world;
     world.random.seed(options.seed);
@@ -132,12 +141,23 @@ int openSession(const RunOptions& options, Session& session) {
     world.loadAssets(options.assetsDir);
     if (options.quality)
         world.quality.setQualityLevel(*options.quality);
-    for (const std::string& pref : options.prefs)
-        applyPref(world.prefs(), pref);
+    for (const StoredValue& stored : session.prefs)
+        store(world.prefs(), stored);
+    world.setAds(std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched)));
+    if (options.offline)
+        world.network().force(false);
     if (!world.scenes().setFolder(options.scenesDir))
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)
         session.narrator.emplace(world, std::cout);
+    if (session.timeline) {
+        session.pointer = std::make_unique<WindowPointer>(world);
+        session.timeline->routeTaps([&pointer = *session.pointer](float x, float y) {
+            pointer.move(WindowPointer::mouse, {x, y});
+            pointer.down(WindowPointer::mouse, {x, y});
+            pointer.up(WindowPointer::mouse, {x, y});
+        });
+    }
     return loadStartScene(world, options) ? 0 : 1;
 }
 

@@ -4,28 +4,46 @@
 #include "app/HeadlessRunner.h"
 #include "engine/World.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/platform/WindowPointer.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace hari::app {
 
-/// A run of the game as the options set it up: the world with its store, seed, bindings,
-/// assets, stored values and start scene, the input timeline and the demo's narrator.
-struct Session {
-    /// The running game.
-    std::unique_ptr<World> world;
-    /// The --input entries still to come.
-    std::optional<InputTimeline> timeline;
-    /// Set with --demo.
-    std::optional<DemoNarrator> narrator;
+/// A --pref as read: the key and the value of the kind it names.
+struct StoredValue {
+    std::string key;
+    std::variant<std::int32_t, float, std::string> value;
 };
 
-/// Checks what can be checked before anything opens: --dt, the timeline file and the --pref
-/// values. Returns 0, or 2 after printing a one-line error.
-int checkOptions(const RunOptions& options);
-/// Builds the session up to its loaded start scene. Returns 0, or the exit code after
+/// A run of the game as the options set it up. Preparing reads what the options name (the
+/// input timeline, the --pref values); opening builds the world with its store, seed,
+/// bindings, assets, stored values and start scene, and the demo's narrator.
+struct Session {
+    /// The --pref values, in order.
+    std::vector<StoredValue> prefs;
+    /// The --input entries still to come.
+    std::optional<InputTimeline> timeline;
+    /// The running game, once opened.
+    std::unique_ptr<World> world;
+    /// Set with --demo.
+    std::optional<DemoNarrator> narrator;
+    /// Routes the timeline's taps to the widgets when no window does.
+    std::unique_ptr<WindowPointer> pointer;
+};
+
+/// Reads what the options name before anything opens (the timeline file, the --pref
+/// values) and keeps it in `session`. Returns 0, or 2 after printing a one-line
+/// error.
+int prepareSession(const RunOptions& options, Session& session);
+/// Reads the timeline `file` into `session`. Returns 0, or 2 after printing the error.
+int readTimeline(const std::filesystem::path& file, Session& session);
+/// Builds a prepared session up to its loaded start scene. Returns 0, or the exit code after
 /// printing the error: 2 for bad arguments or files, 1 when the scene cannot be loaded.
 int openSession(const RunOptions& options, Session& session);
 /// Runs frame `k` (from 1) of `dt` real seconds, `elapsed` real seconds into the run with

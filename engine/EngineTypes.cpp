@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,6 +45,7 @@ void registerEngineTypes() {
     r.add<Button>("Button");
     r.add<TouchButton>("TouchButton");
     r.add<TouchJoystick>("TouchJoystick");
+    r.add<TemplateInstance>("TemplateInstance");
 }
 
 } // namespace hari

@@ -50,6 +50,8 @@ void World::frame(float realDelta) {
     sequences->runDue();
     afterUpdate();
     drawGui();
+    if (presenter)
+        presenter->present();
     endFrame();
 }
 
@@ -271,7 +273,7 @@ void World::destroy(GameObject& object, float delay) {
     }
     if (object.destroying)
         return;
-    doomedObjects.push_back(&object);
+    doomedObjects.emplace_back(object);
 }
 
 void World::destroy(Component& component, float delay) {
@@ -281,7 +283,7 @@ void World::destroy(Component& component, float delay) {
     }
     if (component.destroying)
         return;
-    doomedComponents.push_back(&component);
+    doomedComponents.emplace_back(component);
 }
 
 void World::markDestroyed(GameObject& object) {
@@ -309,12 +311,12 @@ void World::flushDestroys() {
     if (doomedObjects.empty() && doomedComponents.empty())
         return;
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        std::vector<GameObject*> objects;
+        std::vector<Ref<GameObject>> objects;
         objects.swap(doomedObjects);
-        std::vector<Component*> components;
+        std::vector<Ref<Component>> components;
         components.swap(doomedComponents);
-        for (Component* c : components) {
-            if (c->destroying)
+        for (const Ref<Component>& c : components) {
+            if (!c || c->destroying)
                 continue;
             deactivate(*c);
             c->destroying = true;
@@ -322,9 +324,11 @@ void World::flushDestroys() {
                 c->onDestroy();
             sequences->forget(c->handle());
         }
-        for (GameObject* object : objects) {
+        for (const Ref<GameObject>& object : objects) {
+            if (!object)
+                continue;
             if (GameObject* parent = object->parent(); parent && !parent->destroying)
-                std::erase_if(parent->kids, [object](const Ref<GameObject>& k) { return k.get() == object; });
+                std::erase_if(parent->kids, [&object](const Ref<GameObject>& k) { return k == object; });
             markDestroyed(*object);
         }
     }

@@ -6,11 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/NetworkReachability.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Gui.h"
@@ -54,6 +57,8 @@ public:
     /// The advertising package; a null one until the application installs another.
     Advertising& ads() { return *advertising; }
     void setAds(std::unique_ptr<Advertising> provider) { advertising = std::move(provider); }
+    /// Whether the device has a network connection.
+    NetworkReachability& network() { return reachability; }
 
     /// Reads the assets of `folder`: the declared asset names, the quality presets and every
     /// declared sound. Errors are logged; false on any.
@@ -61,6 +66,9 @@ public:
 
     /// Runs one frame of `realDelta` real seconds.
     void frame(float realDelta);
+    /// Shows each later frame through `screen` between its interface and its end; null goes
+    /// back to showing nothing. The world does not own it: it must stay until replaced.
+    void setPresenter(Presenter* screen) { presenter = screen; }
 
     /// Asks the application to end after the current frame (the game's own quit).
     void requestQuit() { quitting = true; }
@@ -141,6 +149,7 @@ private:
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<Advertising> advertising = std::make_unique<NullAdvertising>();
+    NetworkReachability reachability{time};
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<Component*> updating;
     std::vector<Component*> physicsStepping;
@@ -152,8 +161,9 @@ private:
     HookPass updatePass;
     HookPass afterUpdatePass;
     HookPass drawPass;
-    std::vector<GameObject*> doomedObjects;
-    std::vector<Component*> doomedComponents;
+    Presenter* presenter = nullptr;
+    std::vector<Ref<GameObject>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
     struct DelayedDestroy {
         double due;
         Handle target;

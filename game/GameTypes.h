@@ -2,7 +2,8 @@
 
 namespace hari::game {
 
-/// Registers every game component type with the type registry.
+/// Registers every game component type, and those of the kits the game builds on, with the
+/// type registry.
 void registerGameTypes();
 
 } // namespace hari::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ads/AdScreen.h"
+
 #include <functional>
 
 namespace hari {
@@ -20,6 +22,11 @@ public:
     /// Hands results that arrived since the last frame to their callbacks (the world calls it
     /// once a frame, on the main loop).
     virtual void deliver() {}
+    /// The advertisement on screen, which the window draws above everything and which takes
+    /// the input while it shows; null when none shows.
+    virtual const AdScreen* screen() const { return nullptr; }
+    /// The player pressed the button of the advertisement on screen (when it is ready).
+    virtual void pressButton() {}
 };
 
 /// A package with no advertisement to show: every call returns at once, no callback comes.

@@ -79,6 +79,9 @@ public:
     T& addComponent();
     /// Adds a component by its reflected type.
     Component& addComponent(const TypeInfo& type);
+    /// The first component of type T, added when the object has none.
+    template <typename T>
+    T& getOrAddComponent();
 
     template <typename T>
     T* getComponent() const;

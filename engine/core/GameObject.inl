@@ -10,6 +10,13 @@ T& GameObject::addComponent() {
 }
 
 template <typename T>
+T& GameObject::getOrAddComponent() {
+    if (T* found = getComponent<T>())
+        return *found;
+    return addComponent<T>();
+}
+
+template <typename T>
 T* GameObject::getComponent() const {
     for (const auto& part : parts)
         if (auto* match = dynamic_cast<T*>(part.get()))

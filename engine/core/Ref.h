@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 
@@ -22,8 +23,15 @@ public:
 
     /// The object, or null when unset or destroyed.
     T* get() const { return static_cast<T*>(Object::resolve(handle)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// The object; reaching through an empty reference is a fault of the caller, who tests
+    /// it first.
+    T* operator->() const { return &**this; }
+    /// See operator->.
+    T& operator*() const {
+        T* object = get();
+        assert(object && "reached through an empty Ref");
+        return *object;
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     /// Same target; two empty references compare equal whatever they once pointed at.

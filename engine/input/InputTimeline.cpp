@@ -77,6 +77,13 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                          : key == "call"    ? Kind::Call
                                             : Kind::Click;
             ++kinds;
+        } else if (key == "tap") {
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+                return "\"tap\" must be a screen position [x, y]";
+            entry.kind = Kind::Tap;
+            entry.x = v[0].get<float>();
+            entry.y = v[1].get<float>();
+            ++kinds;
         } else if (key == "value") {
             if (!v.is_number())
                 return "\"value\" must be a number";
@@ -89,7 +96,7 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         }
     }
     if (kinds != 1)
-        return "needs exactly one of press, release, axis, call or click";
+        return "needs exactly one of press, release, axis, call, click or tap";
     if (!entry.at && !entry.frame)
         return "needs \"t\" or \"frame\"";
     if (entry.at && entry.frame)
@@ -165,6 +172,12 @@ void InputTimeline::run(World& world, const Entry& e) {
     case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
     case Entry::Kind::Call: call(world, e); break;
     case Entry::Kind::Click: click(world, e); break;
+    case Entry::Kind::Tap:
+        if (tapRoute)
+            tapRoute(e.x, e.y);
+        else
+            log::warning("{}: nothing routes taps in this run", describeEntry(source, e.index));
+        break;
     }
 }
 

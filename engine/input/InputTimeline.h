@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,17 +17,21 @@ class World;
 
 /// A scripted list of input and calls for headless runs: presses and releases of buttons and
 /// keys, axis values, operation calls on scene objects and button clicks, each at a time in
-/// seconds ("t") or before a frame number ("frame", counted from 1).
+/// seconds ("t") or before a frame number ("frame", counted from 1). A tap ("tap": [x, y], in
+/// screen pixels from the top-left corner) goes to whoever routes pointers: the window, or a
+/// headless runner's stand-in for it.
 class InputTimeline {
 public:
     struct Entry {
-        enum class Kind { Press, Release, Axis, Call, Click };
+        enum class Kind { Press, Release, Axis, Call, Click, Tap };
         Kind kind = Kind::Press;
         std::optional<double> at;
         std::optional<std::int64_t> frame;
         /// Control, axis, "#id/Type.Operation" or "#id", by kind.
         std::string target;
         float value = 0.0f;
+        /// Where a tap lands.
+        float x = 0.0f, y = 0.0f;
         Arg arg;
         /// Position in the file, for error lines.
         std::size_t index = 0;
@@ -41,6 +46,8 @@ public:
     /// Runs, in file order, every entry due before frame number `frame` (from 1), whose
     /// frame starts `time` seconds into the run.
     void runDue(World& world, std::int64_t frame, double time);
+    /// Sends taps to `route`; without one a tap is logged and dropped.
+    void routeTaps(std::function<void(float x, float y)> route) { tapRoute = std::move(route); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
 
@@ -53,6 +60,7 @@ private:
     std::string source;
     std::vector<Entry> entries;
     std::vector<bool> ran;
+    std::function<void(float, float)> tapRoute;
 };
 
 } // namespace hari

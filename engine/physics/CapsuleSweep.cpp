@@ -22,6 +22,10 @@ constexpr btScalar ceilingNormal = -0.5f;
 // How far past a rounded contact the surface under it is looked for.
 constexpr btScalar probeReach = 0.02f;
 constexpr btScalar probeHeight = 0.05f;
+// A landing leaves the capsule a skin above flat ground and skin / cos(slope) above a slope,
+// so a down pass shorter than that would end in the air. Looking this much further down finds
+// ground as steep as 60 degrees that the capsule still stands on.
+constexpr btScalar groundReach = 2.0f * skin;
 
 const ColliderProxy* proxyOf(const btCollisionObject* object) {
     return static_cast<const ColliderProxy*>(object->getUserPointer());
@@ -228,6 +232,8 @@ void CapsuleSweep::settle(Attempt& run, btVector3 delta) const {
     for (int i = 0; i < maxSlides; ++i) {
         std::optional<Hit> hit = advance(run.position, delta);
         if (!hit)
+            hit = groundWithinReach(run.position);
+        if (!hit)
             return;
         run.hits.push_back(*hit);
         run.flags |= hit->normal.y() > 1e-3f ? CharacterCapsule::below : CharacterCapsule::sides;
@@ -242,6 +248,18 @@ void CapsuleSweep::settle(Attempt& run, btVector3 delta) const {
         if (hit->normal.y() > 1e-3f)
             return;
     }
+}
+
+// Ground just under the end of a down pass holds the capsule as if the pass had reached it, so
+// a mover pulled down by less than the skin each step stays grounded on every step.
+std::optional<CapsuleSweep::Hit> CapsuleSweep::groundWithinReach(btVector3& position) const {
+    btVector3 probe = position;
+    btVector3 reach(0.0f, -groundReach, 0.0f);
+    std::optional<Hit> hit = advance(probe, reach);
+    if (!hit || hit->normal.y() <= 1e-3f)
+        return std::nullopt;
+    position = probe;
+    return hit;
 }
 
 std::optional<CapsuleSweep::Hit> CapsuleSweep::advance(btVector3& position, btVector3& delta) const {

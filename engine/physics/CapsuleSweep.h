@@ -10,9 +10,9 @@ namespace hari {
 struct ColliderProxy;
 
 /// The character capsule's move in three passes: up (step offset and upward motion), sideways
-/// (sliding along what it meets) and down (downward motion and the step taken back). A blocked
-/// sideways move is tried again with the step offset and kept when it gets further and lands on
-/// walkable ground. Each pass sweeps with exact casts where CapsuleCast knows the case and
+/// (sliding along what it meets) and down (downward motion and the step taken back, landing on
+/// ground found just below where that ends). A blocked sideways move is tried again with the
+/// step offset and kept when it gets further and lands on walkable ground. Each pass sweeps with exact casts where CapsuleCast knows the case and
 /// Bullet's convex sweep otherwise, both allowing no penetration, so the capsule never sinks.
 class CapsuleSweep {
 public:
@@ -67,6 +67,7 @@ private:
     void rise(Attempt& run, float height, bool reportCeiling) const;
     void slide(Attempt& run, btVector3 delta, float highestStep) const;
     void settle(Attempt& run, btVector3 delta) const;
+    std::optional<Hit> groundWithinReach(btVector3& position) const;
     std::optional<Hit> advance(btVector3& position, btVector3& delta) const;
     btVector3 gap(const btVector3& normal) const;
     Support supportAt(const Hit& hit, const btVector3& centre) const;

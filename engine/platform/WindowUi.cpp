@@ -1,6 +1,7 @@
 #include "engine/platform/WindowUi.h"
 
 #include "engine/World.h"
+#include "engine/ads/AdScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -20,6 +21,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace hari {
@@ -86,6 +88,8 @@ WindowUi::~WindowUi() {
 }
 
 bool WindowUi::handle(const SDL_Event& event) {
+    if (const AdScreen* ad = world.ads().screen())
+        return handleAd(event, *ad);
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
@@ -117,6 +121,8 @@ void WindowUi::draw() {
         drawWidget(list, *widget);
     for (const GuiItem& item : world.gui.items())
         drawItem(list, item);
+    if (const AdScreen* ad = world.ads().screen())
+        drawAd(*ImGui::GetForegroundDrawList(), *ad);
     ImGui::Render();
     glViewport(0, 0, window.width(), window.height());
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -143,7 +149,9 @@ void WindowUi::drawWidget(ImDrawList& list, Widget& widget) {
             list.AddRectFilled(corner(part), farCorner(part), colour({0.9f, 0.9f, 0.95f, 1.0f}), r.height * 0.3f);
     } else if (auto* button = dynamic_cast<Button*>(&widget)) {
         // A button usually shows the image on its object; one without is drawn as a frame.
-        if (!button->gameObject().getComponent<Image>())
+        if (button->selected)
+            list.AddRect(corner(r), farCorner(r), colour({1.0f, 0.85f, 0.3f, 1.0f}), 6.0f * scale, 0, 4.0f * scale);
+        else if (!button->gameObject().getComponent<Image>())
             list.AddRect(corner(r), farCorner(r), colour({0.9f, 0.9f, 0.95f, button->interactable ? 1.0f : 0.4f}),
                          6.0f * scale, 0, 2.0f * scale);
     } else if (auto* touch = dynamic_cast<TouchButton*>(&widget)) {
@@ -168,6 +176,59 @@ void WindowUi::drawItem(ImDrawList& list, const GuiItem& item) {
         return;
     }
     text(list, item.rect, item.text, size, item.style.color, item.style.alignment);
+}
+
+void WindowUi::drawAd(ImDrawList& list, const AdScreen& ad) {
+    const auto w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
+    const float unit = std::min(w, h) / 720.0f;
+    list.AddRectFilled(ImVec2(0, 0), ImVec2(w, h), colour({0.05f, 0.05f, 0.08f, 0.92f}));
+    const ScreenRect middle{0.0f, h * 0.3f, w, h * 0.4f};
+    const auto secondsLeft = static_cast<int>(std::ceil(ad.secondsLeft));
+    const std::string countdown = ad.kind == AdScreen::Kind::RewardedVideo
+                                      ? fmt::format("Your reward in {}", secondsLeft)
+                                      : (secondsLeft > 0 ? fmt::format("Close in {}", secondsLeft) : std::string());
+    text(list, middle, ad.title(), 56.0f * unit, {1, 1, 1, 1}, TextAlignment::UpperCenter);
+    text(list, middle, countdown, 40.0f * unit, {0.85f, 0.85f, 0.9f, 1}, TextAlignment::LowerCenter);
+    const ScreenRect b = AdScreen::buttonRect(window.width(), window.height());
+    const float alpha = ad.buttonReady() ? 1.0f : 0.3f;
+    list.AddRectFilled(corner(b), farCorner(b), colour({0.9f, 0.9f, 0.95f, alpha}), 8.0f * unit);
+    text(list, b, ad.buttonText(), 32.0f * unit, {0.1f, 0.1f, 0.12f, 1}, TextAlignment::MiddleCenter);
+}
+
+bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
+    const ScreenRect b = AdScreen::buttonRect(window.width(), window.height());
+    const auto hits = [&](float x, float y) {
+        return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
+    };
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window.sdlWindow(), &windowWidth, &windowHeight);
+    const float scale = windowWidth > 0 ? static_cast<float>(window.width()) / static_cast<float>(windowWidth) : 1.0f;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && ad.buttonReady() &&
+            hits(static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale))
+            world.ads().pressButton();
+        return true;
+    case SDL_FINGERDOWN:
+        if (ad.buttonReady() && hits(event.tfinger.x * static_cast<float>(window.width()),
+                                     event.tfinger.y * static_cast<float>(window.height())))
+            world.ads().pressButton();
+        return true;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+            world.ads().pressButton();
+        return true;
+    // Releases still reach the game, so nothing held when the advertisement came stays held.
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERMOTION:
+    case SDL_TEXTINPUT:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_JOYBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::uint32_t WindowUi::texture(const std::string& sprite) {

@@ -52,9 +52,18 @@ bool SceneManager::loadScene(std::string_view name) {
     if (!knows(name))
         return false;
     pending = std::string(name);
-    background.reset();
-    prepared.reset();
+    dropBackground();
     return true;
+}
+
+void SceneManager::dropBackground() {
+    if (background && !background->isDone && !background->failed) {
+        background->failed = true;
+        log::info("The background load of '{}' was dropped for another scene change", background->scene);
+    }
+    background.reset();
+    backgroundFile.reset();
+    prepared.reset();
 }
 
 bool SceneManager::loadScene(int index) {
@@ -72,8 +81,12 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
         load->failed = true;
         return load;
     }
-    pending.reset();
-    prepared.reset();
+    if (pending) {
+        load->failed = true;
+        log::info("The background load of '{}' gives way to the load of '{}' asked for first", name, *pending);
+        return load;
+    }
+    dropBackground();
     background = load;
     return load;
 }
@@ -85,13 +98,33 @@ void SceneManager::applyPending() {
         loadNow(name);
         return;
     }
-    if (!background)
+    if (background)
+        advanceBackground();
+}
+
+// One step a frame, so a loading screen sees the file read before the objects are built.
+void SceneManager::advanceBackground() {
+    const std::filesystem::path file = scenesFolder / (background->scene + ".json");
+    if (!backgroundFile && !prepared) {
+        std::vector<std::string> errors;
+        backgroundFile = readJsonFile(file, errors);
+        for (const std::string& e : errors)
+            log::error("{}", e);
+        if (!backgroundFile) {
+            log::error("Scene file {} was refused; the current scene stays", file.string());
+            background->failed = true;
+            dropBackground();
+            return;
+        }
+        background->progress = 0.45f;
         return;
+    }
     if (!prepared) {
-        prepared = read(scenesFolder / (background->scene + ".json"));
+        prepared = buildObjects(*backgroundFile, file);
+        backgroundFile.reset();
         if (!prepared) {
             background->failed = true;
-            background.reset();
+            dropBackground();
             return;
         }
         background->progress = 0.9f;
@@ -126,8 +159,20 @@ bool SceneManager::loadFileNow(const std::filesystem::path& file) {
 
 std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file) {
     std::vector<std::string> errors;
+    std::optional<nlohmann::json> json = readJsonFile(file, errors);
+    for (const std::string& e : errors)
+        log::error("{}", e);
+    if (!json) {
+        log::error("Scene file {} was refused; the current scene stays", file.string());
+        return std::nullopt;
+    }
+    return buildObjects(*json, file);
+}
+
+std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json, const std::filesystem::path& file) {
+    std::vector<std::string> errors;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
-    std::optional<LoadedScene> scene = loader.loadFile(file, errors);
+    std::optional<LoadedScene> scene = loader.loadJson(json, file.string(), errors);
     for (const std::string& e : errors)
         log::error("{}", e);
     if (!scene)
@@ -136,7 +181,9 @@ std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file)
 }
 
 void SceneManager::replace(LoadedScene scene, const std::string& name) {
+    replacing = true;
     world.clearScene();
+    replacing = false;
     world.render = scene.render;
     active = name;
     world.adopt(std::move(scene.objects));

@@ -17,16 +17,20 @@ namespace hari {
 
 class World;
 
-/// A scene prepared in the background. Its activation is held while allowSceneActivation is
-/// false; progress stops at 0.9 until then.
+/// A scene prepared in the background over the frames that follow the request: its file is
+/// read at the end of one frame (progress 0.45) and its objects built at the end of the next
+/// (0.9). Its activation is held while allowSceneActivation is false; progress stays at 0.9
+/// until then, and reaches 1 with isDone when the scene has replaced the current one.
 struct AsyncLoad {
     std::string scene;
     float progress = 0.0f;
     bool allowSceneActivation = true;
     bool isDone = false;
-    /// The name was refused or the scene could not be read: the load will never be done, and
-    /// whoever waits for it can stop waiting.
+    /// The name was refused, the scene could not be read, or another change replaced the
+    /// load: it will never be done, and whoever waits for it can stop waiting.
     bool failed = false;
+    /// True once the scene is built and only its activation is left.
+    bool isReady() const { return progress >= 0.9f && !failed; }
 };
 
 /// The build list, the current scene, scene changes at the end of the frame, background loads
@@ -47,13 +51,22 @@ public:
     /// Name of the scene in play (the file's stem for a scene loaded by path).
     const std::string& activeScene() const { return active; }
     int activeBuildIndex() const { return buildIndex(active); }
+    /// True while the current scene's objects are being destroyed to make way for the next.
+    bool isReplacing() const { return replacing; }
 
-    /// Replaces the current scene with `name` at the end of this frame. A name outside the
-    /// build list is refused with an error and the current scene stays.
+    /// Replaces the current scene with `name` at the end of this frame, dropping any
+    /// background load. A name outside the build list is refused with an error and the
+    /// current scene stays.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
-    /// Prepares `name` in the background; a later change drops it.
+    /// Prepares `name` in the background. A later change drops it (marked failed), and so
+    /// does a direct load already requested in this frame, which goes ahead: a direct load
+    /// always wins over a background one.
     std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+    /// The background load in progress, or null.
+    const AsyncLoad* backgroundLoad() const { return background.get(); }
+    /// The scene that replaces the current one at the end of this frame, if any.
+    const std::optional<std::string>& pendingScene() const { return pending; }
     /// Loads `name` from the build list at once (start-up); false with errors logged.
     bool loadNow(std::string_view name);
     /// Loads a scene file by path at once (tools and tests); false with errors logged.
@@ -79,6 +92,9 @@ private:
     };
 
     std::optional<LoadedScene> read(const std::filesystem::path& file);
+    std::optional<LoadedScene> buildObjects(const nlohmann::json& scene, const std::filesystem::path& file);
+    void advanceBackground();
+    void dropBackground();
     bool knows(std::string_view name) const;
     void replace(LoadedScene scene, const std::string& name);
 
@@ -88,10 +104,12 @@ private:
     std::string active;
     std::optional<std::string> pending;
     std::shared_ptr<AsyncLoad> background;
+    std::optional<nlohmann::json> backgroundFile;
     std::optional<LoadedScene> prepared;
     std::vector<Listener> listeners;
     std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>> templates;
     std::set<std::string, std::less<>> templatesLoading;
+    bool replacing = false;
 };
 
 } // namespace hari

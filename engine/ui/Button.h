@@ -18,6 +18,8 @@ public:
     std::vector<ButtonBinding> onHover;
     /// A button that is not interactable ignores presses and hovers.
     bool interactable = true;
+    /// The button that keyboard or gamepad confirmation would press; drawn with a frame.
+    bool selected = false;
 
     /// Runs the onClick calls; a hidden or non-interactable button logs a warning instead.
     void press();
@@ -29,6 +31,7 @@ public:
         t.field("onClick", &Button::onClick)
             .field("onHover", &Button::onHover)
             .field("interactable", &Button::interactable)
+            .field("selected", &Button::selected)
             .operation("Press", &Button::press)
             .operation("Hover", &Button::hover);
     }

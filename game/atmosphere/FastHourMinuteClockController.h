@@ -1,46 +1,21 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
-#include "engine/ui/Text.h"
-
-#include <string>
+#include "game/atmosphere/FastClock.h"
 
 namespace hari::atmosphere {
 
-/// A game clock that starts on a full hour and shows the minutes in steps of ten; otherwise
-/// it runs like FastClockController.
-class FastHourMinuteClockController final : public Component {
+/// A game clock that starts on a full hour and shows the minutes in steps of ten.
+class FastHourMinuteClockController final : public FastClock {
 public:
-    /// Where the time is shown; optional.
-    Ref<Text> clockText;
-    /// Game seconds per second of scaled time.
-    float realTimeToGameTimeRatio = 60.0f;
-    /// Hour at which the clock starts.
-    int startHour = 0;
-    /// 24-hour text, else 12-hour text with "AM"/"PM".
-    bool use24HourFormat = true;
-    /// Game seconds since midnight.
-    float currentGameTime = 0.0f;
-
     /// Sets the clock to the start hour.
-    void onStart() override;
-    /// Advances the clock and shows the time, minutes cut down to tens.
-    void onUpdate() override;
-
-    /// Sets the game time to `hour`:`minute`.
-    void SetTime(int hour, int minute);
-    /// The time as the clock shows it.
-    std::string FormatTime(int hours, int minutes) const;
+    void onStart() override { SetTime(startHour, 0); }
 
     /// Lists the fields for scene files and the dump.
-    static void describe(TypeBuilder<FastHourMinuteClockController>& t) {
-        t.field("clockText", &FastHourMinuteClockController::clockText)
-            .field("realTimeToGameTimeRatio", &FastHourMinuteClockController::realTimeToGameTimeRatio)
-            .field("startHour", &FastHourMinuteClockController::startHour)
-            .field("use24HourFormat", &FastHourMinuteClockController::use24HourFormat)
-            .field("currentGameTime", &FastHourMinuteClockController::currentGameTime);
-    }
+    static void describe(TypeBuilder<FastHourMinuteClockController>& t) { describeClock(t); }
+
+protected:
+    /// Minutes cut down to tens.
+    int shownMinute(int minute) const override { return minute / 10 * 10; }
 };
 
 } // namespace hari::atmosphere

@@ -1,7 +1,7 @@
 #include "game/events/Dialog.h"
 
 #include "engine/physics/Collider.h"
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 namespace hari::events {
 

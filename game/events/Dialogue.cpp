@@ -1,6 +1,6 @@
 #include "game/events/Dialogue.h"
 
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 namespace hari::events {
 

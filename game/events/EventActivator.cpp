@@ -7,16 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventSetting.h"
+#include "game/progress/Switch.h"
 
 #include <algorithm>
 
 namespace hari::events {
 namespace {
-
-void setActiveIfSet(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->setActive(active);
-}
 
 /// Steps run inside one another's NextEvent; a scene that jumps back without ever waiting
 /// would recurse without end, so a chain this deep is taken for such a loop.
@@ -131,20 +127,20 @@ void EventActivator::ActivateEventId(int id) {
 void EventActivator::FreezePlayer() {
     globalFreeze = true;
     holdsFreeze = true;
-    setActiveIfSet(mainPlayer, false);
-    setActiveIfSet(tombol, false);
-    setActiveIfSet(tombol2, true);
-    setActiveIfSet(moving, true);
+    progress::setActiveIfSet(mainPlayer, false);
+    progress::setActiveIfSet(tombol, false);
+    progress::setActiveIfSet(tombol2, true);
+    progress::setActiveIfSet(moving, true);
 }
 
 void EventActivator::EndEvent() {
     if (freezePlayerDuringEvent) {
         globalFreeze = false;
         holdsFreeze = false;
-        setActiveIfSet(mainPlayer, true);
-        setActiveIfSet(tombol, true);
-        setActiveIfSet(tombol2, false);
-        setActiveIfSet(moving, false);
+        progress::setActiveIfSet(mainPlayer, true);
+        progress::setActiveIfSet(tombol, true);
+        progress::setActiveIfSet(tombol2, false);
+        progress::setActiveIfSet(moving, false);
     }
     runEvent = 0;
     eventRunning = false;

@@ -229,10 +229,8 @@ void EventSetting::ShakeCamera() {
         return;
     }
     GameObject& object = camera->gameObject();
-    auto* shake = object.getComponent<ShakeScreen>();
-    if (!shake)
-        shake = &object.addComponent<ShakeScreen>();
-    shake->Shake(floatVar, floatVar2);
+    auto& shake = object.getOrAddComponent<ShakeScreen>();
+    shake.Shake(floatVar, floatVar2);
 }
 
 bool EventSetting::CheckCondition() {
@@ -277,13 +275,11 @@ void EventSetting::StartDialogue() {
         nameText->text = stringVar;
         nameText->gameObject().setActive(true);
     }
-    auto* typewriter = textObject.getComponent<AnimateText>();
-    if (!typewriter)
-        typewriter = &textObject.addComponent<AnimateText>();
+    auto& typewriter = textObject.getOrAddComponent<AnimateText>();
     showText->text.clear();
-    typewriter->setEnabled(true);
-    typewriter->source = this;
-    typewriter->StartAnimate(message);
+    typewriter.setEnabled(true);
+    typewriter.source = this;
+    typewriter.StartAnimate(message);
 }
 
 void EventSetting::FinishDialogue() {
@@ -367,18 +363,16 @@ void EventSetting::moveObjectTowards() {
 }
 
 MovingLookingEvent& EventSetting::startMoving(GameObject& t, GameObject* destination) {
-    auto* mover = t.getComponent<MovingLookingEvent>();
-    if (!mover)
-        mover = &t.addComponent<MovingLookingEvent>();
-    mover->destinationObject = destination;
-    mover->moveSpeed = floatVar;
-    mover->destinationPosition = vector3Var;
-    mover->useCharacterController = boolVar;
-    mover->reachDistance = floatVar2;
-    mover->sendMsgWhenReact = msgString;
-    mover->stopWhenReach = stopMoving;
-    mover->onMoving = true;
-    return *mover;
+    auto& mover = t.getOrAddComponent<MovingLookingEvent>();
+    mover.destinationObject = destination;
+    mover.moveSpeed = floatVar;
+    mover.destinationPosition = vector3Var;
+    mover.useCharacterController = boolVar;
+    mover.reachDistance = floatVar2;
+    mover.sendMsgWhenReact = msgString;
+    mover.stopWhenReach = stopMoving;
+    mover.onMoving = true;
+    return mover;
 }
 
 // With sendBack the mover advances the event when it arrives.
@@ -465,18 +459,16 @@ void EventSetting::playAudio(bool oneShot) {
         NextEvent();
         return;
     }
-    auto* source = target->getComponent<AudioSource>();
-    if (!source)
-        source = &target->addComponent<AudioSource>();
+    auto& source = target->getOrAddComponent<AudioSource>();
     if (oneShot) {
         if (!audiClip.empty())
-            source->playOneShot(audiClip);
+            source.playOneShot(audiClip);
     } else if (boolVar) {
-        source->stop();
+        source.stop();
     } else {
-        source->clip = audiClip;
-        source->loop = boolVar2;
-        source->play();
+        source.clip = audiClip;
+        source.loop = boolVar2;
+        source.play();
     }
     NextEvent();
 }
@@ -537,16 +529,14 @@ void EventSetting::lookAtTarget() {
         return;
     }
     GameObject& lookAt = *target2;
-    auto* mover = t->getComponent<MovingLookingEvent>();
     if (boolVar) {
-        if (!mover)
-            mover = &t->addComponent<MovingLookingEvent>();
-        mover->lookAtObject = target2;
-        mover->lockYAngle = boolVar2;
-        mover->lookSpeed = floatVar;
-        mover->onLooking = true;
+        auto& mover = t->getOrAddComponent<MovingLookingEvent>();
+        mover.lookAtObject = target2;
+        mover.lockYAngle = boolVar2;
+        mover.lookSpeed = floatVar;
+        mover.onLooking = true;
     } else {
-        if (mover)
+        if (auto* mover = t->getComponent<MovingLookingEvent>())
             mover->onLooking = false;
         const math::Vec3 point = lookAt.position();
         t->lookAt({point.x, boolVar2 ? t->position().y : point.y, point.z});
@@ -572,14 +562,12 @@ void EventSetting::fadeImage() {
         return;
     }
     GameObject& object = imageVar->gameObject();
-    auto* fade = object.getComponent<FadeImage>();
-    if (!fade)
-        fade = &object.addComponent<FadeImage>();
-    fade->SetFirstColor(colorVar);
-    fade->startColor = colorVar;
-    fade->endColor = colorVar2;
-    fade->lerpSpeed = floatVar3;
-    fade->fading = true;
+    auto& fade = object.getOrAddComponent<FadeImage>();
+    fade.SetFirstColor(colorVar);
+    fade.startColor = colorVar;
+    fade.endColor = colorVar2;
+    fade.lerpSpeed = floatVar3;
+    fade.fading = true;
     NextEvent();
 }
 
@@ -591,19 +579,17 @@ void EventSetting::moveImage() {
     }
     GameObject& object = imageVar->gameObject();
     object.setActive(true);
-    auto* mover = object.getComponent<MoveImage>();
-    if (!mover)
-        mover = &object.addComponent<MoveImage>();
+    auto& mover = object.getOrAddComponent<MoveImage>();
     if (boolVar4) {
-        mover->destinationPosition = vector3Var;
-        mover->speed = floatVar4;
+        mover.destinationPosition = vector3Var;
+        mover.speed = floatVar4;
     }
-    mover->onMoving = boolVar4;
+    mover.onMoving = boolVar4;
     if (boolVar2) {
-        mover->size = vector2Var;
-        mover->scalingSpeed = floatVar5;
+        mover.size = vector2Var;
+        mover.scalingSpeed = floatVar5;
     }
-    mover->onScaling = boolVar2;
+    mover.onScaling = boolVar2;
     NextEvent();
 }
 

@@ -11,6 +11,7 @@
 #include "game/events/MoveImage.h"
 #include "game/events/MovingLookingEvent.h"
 #include "game/events/PlayerActivateEvent.h"
+#include "game/events/ReloadScene.h"
 #include "game/events/ShakeScreen.h"
 #include "game/events/SpawnCondition.h"
 #include "game/events/SpawnConditionBool.h"
@@ -32,6 +33,7 @@ void registerEventsTypes() {
     r.add<MoveImage>("MoveImage");
     r.add<FadeImage>("FadeImage");
     r.add<ShakeScreen>("ShakeScreen");
+    r.add<ReloadScene>("events.ReloadScene");
 }
 
 } // namespace hari::events

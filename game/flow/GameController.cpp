@@ -1,11 +1,278 @@
 #include "game/flow/GameController.h"
 
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "game/progress/Switch.h"
+#include "game/progression/ExperienceBar.h"
+#include "game/progression/PlayerData.h"
+#include "kits/controller/MessageLine.h"
+
+#include <cmath>
+#include <utility>
+
 namespace hari::flow {
 
-void GameController::onCreate() {
-    // Only ever switched on: other components of the same root may have asked for it too.
+namespace {
+
+Ref<GameController>& theInstance() {
+    static Ref<GameController> instance;
+    return instance;
+}
+
+const char* const mainMenuScene = "MainMenu";
+const char* const sceneNameKey = "sceneName";
+const char* const savedKey = "Saved";
+/// The maxima the player starts a new game with.
+const int startingMaxHealth = 100;
+const float startingMaxStamina = 100.0f;
+
+} // namespace
+
+GameController* GameController::instance() { return theInstance().get(); }
+
+void GameController::onStart() {
+    if (GameController* other = instance(); other && other != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    theInstance() = this;
     if (dontDestroyOnLoad)
         gameObject().root().dontDestroyOnLoad = true;
+    gameObject().name += " Instance";
+    followSceneLoads();
+    if (kits::MessageLine* line = infoLine())
+        line->Show("Init Scene");
+    findPlayer();
+    LoadPlayerData();
+    if (!progression::resetBar(*this))
+        return;
+    if (progress::requireRef(*this, "currentController", currentController))
+        copyMaxima();
+}
+
+void GameController::onSceneLoaded(const std::string& scene) {
+    PlayerSupervisor::onSceneLoaded(scene);
+    // The new scene's player comes with the scene's maxima; the ones earned so far win.
+    if (currentController) {
+        currentController->maxHealth = maxHealth;
+        currentController->maxStamina = static_cast<float>(maxStamina);
+    }
+    // The interface came along from the last scene, maybe still showing its game over.
+    const bool inPlay = static_cast<bool>(currentPlayer);
+    for (const Ref<GameObject>& child : gameObject().children())
+        if (child)
+            child->setActive(inPlay);
+    if (!inPlay)
+        return;
+    for (const auto& [panel, shown] : {std::pair{modar, false}, std::pair{hilang, true}, std::pair{kontrol, true}})
+        if (panel)
+            panel->setActive(shown);
+}
+
+void GameController::characterDied(GameObject& player) { OnCharacterDead(&player); }
+
+void GameController::OnCharacterDead(GameObject* player) {
+    oldPlayer = player;
+    if (playerPrefab) {
+        startRespawn();
+        return;
+    }
+    if (kits::MessageLine* line = infoLine())
+        line->Show("Restarting Scene...");
+    invoke("Gameover", respawnTimer);
+}
+
+void GameController::Gameover() {
+    world().ads().showInterstitial();
+    progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+}
+
+void GameController::Quitgame() {
+    if (playerPrefab) {
+        startRespawn();
+        return;
+    }
+    if (infoLine())
+        startRespawn();
+    world().ads().showInterstitial();
+    if (!progress::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
+        return;
+    invoke("Backtomenu", respawnTimers);
+    if (kamera)
+        world().destroy(*kamera);
+}
+
+void GameController::Backtomenu() {
+    stripOldPlayer();
+    world().scenes().loadScene(mainMenuScene);
+    if (oldPlayer && destroyBodyAfterDead)
+        world().destroy(*oldPlayer);
+    if (kamera)
+        world().destroy(*kamera);
+}
+
+void GameController::ResetScene() {
+    stripOldPlayer();
+    world().scenes().loadScene(world().scenes().activeScene());
+    if (oldPlayer && destroyBodyAfterDead)
+        world().destroy(*oldPlayer);
+}
+
+void GameController::stripOldPlayer() {
+    if (oldPlayer)
+        stripPlayer(*oldPlayer);
+}
+
+void GameController::SaveGames() {
+    PreferenceStore& prefs = world().prefs();
+    prefs.setString(sceneNameKey, world().scenes().activeScene());
+    prefs.save();
+    world().ads().showInterstitial();
+    prefs.setInt(savedKey, 1);
+}
+
+void GameController::LoadGames() {
+    const PreferenceStore& prefs = world().prefs();
+    if (!prefs.hasKey(sceneNameKey)) {
+        log::warning("No saved game data found.");
+        return;
+    }
+    const std::string saved = prefs.getString(sceneNameKey);
+    SceneManager& scenes = world().scenes();
+    if (saved == scenes.activeScene())
+        return;
+    if (scenes.buildIndex(saved) < 0) {
+        log::error("GameController: the stored {} '{}' is not a scene of the build list; the game stays here",
+                   sceneNameKey, saved);
+        return;
+    }
+    scenes.loadScene(saved);
+}
+
+void GameController::GainExperience(int amount) { progression::gainExperience(*this, amount); }
+
+void GameController::CheckLevelUp() { progression::checkLevelUp(*this); }
+
+void GameController::LevelUp() {
+    level += 1;
+    log::info("Level Up! New Level: {0}", level);
+    if (level >= maxLevel) {
+        log::info("Maximum level reached. Cannot gain more experience.");
+        return;
+    }
+    if (!progress::requireRef(*this, "expSlider", expSlider))
+        return;
+    expSlider->setValue(currentExp);
+    progression::showExp(expText, currentExp, false);
+    if (!progress::requireRef(*this, "currentController", currentController))
+        return;
+    currentController->maxHealth += 5;
+    if (currentController->maxHealth > 299)
+        return;
+    currentController->maxStamina += 5.0f;
+    if (currentController->maxStamina >= 300.0f)
+        return;
+    copyMaxima();
+    SavePlayerData();
+    if (!progress::requireRef(*this, "lvText", lvText))
+        return;
+    lvText->text = std::to_string(level);
+    startRoutine(ngilang());
+}
+
+Routine GameController::ngilang() {
+    if (!hore)
+        co_return;
+    hore->setActive(true);
+    co_await seconds(3.0f);
+    if (hore)
+        hore->setActive(false);
+}
+
+void GameController::SavePlayerData() {
+    if (!progress::requireRef(*this, "currentController", currentController))
+        return;
+    copyMaxima();
+    PreferenceStore& prefs = world().prefs();
+    prefs.setInt(progression::playerLevelKey, level);
+    prefs.setInt(progression::playerMaxHealthKey, maxHealth);
+    prefs.setInt(progression::playerMaxStaminaKey, maxStamina);
+    playerExp = static_cast<int>(std::trunc(currentExp));
+    prefs.setInt(progression::playerExpKey, playerExp);
+    prefs.save();
+    log::info("Player data saved!");
+}
+
+void GameController::LoadPlayerData() {
+    const PreferenceStore& prefs = world().prefs();
+    if (!prefs.hasKey(progression::playerLevelKey)) {
+        level = 1;
+        if (!progress::requireRef(*this, "currentController", currentController))
+            return;
+        currentController->maxHealth = startingMaxHealth;
+        currentController->maxStamina = startingMaxStamina;
+        log::info("No saved data found, starting with default values.");
+        return;
+    }
+    level = prefs.getInt(progression::playerLevelKey);
+    playerExp = prefs.getInt(progression::playerExpKey);
+    currentExp = static_cast<float>(playerExp);
+    if (!progress::requireRef(*this, "currentController", currentController))
+        return;
+    // A store with the level but not the maxima keeps the starting ones rather than zero.
+    currentController->maxHealth = prefs.getInt(progression::playerMaxHealthKey, startingMaxHealth);
+    currentController->maxStamina =
+        static_cast<float>(prefs.getInt(progression::playerMaxStaminaKey, static_cast<int>(startingMaxStamina)));
+    if (progress::requireRef(*this, "lvText", lvText))
+        lvText->text = std::to_string(level);
+}
+
+void GameController::copyMaxima() {
+    maxHealth = currentController->maxHealth;
+    maxStamina = static_cast<int>(std::trunc(currentController->maxStamina));
+}
+
+void GameController::describe(TypeBuilder<GameController>& t) {
+    t.field("playerPrefab", &GameController::playerPrefab)
+        .field("spawnPoint", &GameController::spawnPoint)
+        .field("respawnTimer", &GameController::respawnTimer)
+        .field("respawnTimers", &GameController::respawnTimers)
+        .field("destroyBodyAfterDead", &GameController::destroyBodyAfterDead)
+        .field("displayInfoInFadeText", &GameController::displayInfoInFadeText)
+        .field("currentPlayer", &GameController::currentPlayer)
+        .field("currentController", &GameController::currentController)
+        .field("oldPlayer", &GameController::oldPlayer)
+        .field("modar", &GameController::modar)
+        .field("hilang", &GameController::hilang)
+        .field("kontrol", &GameController::kontrol)
+        .field("kamera", &GameController::kamera)
+        .field("level", &GameController::level)
+        .field("maxLevel", &GameController::maxLevel)
+        .field("maxHealth", &GameController::maxHealth)
+        .field("maxStamina", &GameController::maxStamina)
+        .field("lvText", &GameController::lvText)
+        .field("hore", &GameController::hore)
+        .field("playerExp", &GameController::playerExp)
+        .field("expSlider", &GameController::expSlider)
+        .field("currentExp", &GameController::currentExp)
+        .field("maxExp", &GameController::maxExp)
+        .field("expGainRate", &GameController::expGainRate)
+        .field("expText", &GameController::expText)
+        .field("dontDestroyOnLoad", &GameController::dontDestroyOnLoad)
+        .check("maxExp", [](const GameController& c) { return c.maxExp > 0.0f ? "" : "must be above 0"; })
+        .operation("OnCharacterDead", &GameController::OnCharacterDead)
+        .operation("Gameover", &GameController::Gameover)
+        .operation("Quitgame", &GameController::Quitgame)
+        .operation("Backtomenu", &GameController::Backtomenu)
+        .operation("ResetScene", &GameController::ResetScene)
+        .operation("SaveGames", &GameController::SaveGames)
+        .operation("LoadGames", &GameController::LoadGames)
+        .operation("GainExperience", &GameController::GainExperience)
+        .operation("CheckLevelUp", &GameController::CheckLevelUp)
+        .operation("LevelUp", &GameController::LevelUp)
+        .operation("SavePlayerData", &GameController::SavePlayerData)
+        .operation("LoadPlayerData", &GameController::LoadPlayerData);
 }
 
 } // namespace hari::flow

@@ -1,27 +1,97 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "kits/controller/PlayerSupervisor.h"
+#include "kits/controller/ThirdPersonCharacter.h"
+
+#include <string>
 
 namespace hari::flow {
 
-/// Keeps the current player character and lives on across scene loads.
-class GameController final : public Component {
+/// The one component that lives on across scene loads: it looks after the player character,
+/// shows the game-over panel after a death, quits to the main menu, quick-saves the scene, and
+/// keeps the player's level, experience bar and level-up rewards in the store.
+class GameController final : public kits::PlayerSupervisor {
 public:
-    /// The live player character.
-    Ref<GameObject> currentPlayer;
-    /// Keeps the controller's root object alive when the scene is replaced.
+    /// Seconds between quitting and returning to the main menu.
+    float respawnTimers = 0.0f;
+    /// The player object that died.
+    Ref<GameObject> oldPlayer;
+    /// The game-over panel, and the interface and on-screen controls it replaces.
+    Ref<GameObject> modar;
+    Ref<GameObject> hilang;
+    Ref<GameObject> kontrol;
+    /// The camera rig, destroyed on the way to the main menu.
+    Ref<GameObject> kamera;
+    int level = 1;
+    /// Level-ups from this level on grant nothing.
+    int maxLevel = 99;
+    /// Copies of the character's maxima, refreshed before they are stored.
+    int maxHealth = 100;
+    int maxStamina = 100;
+    Ref<Text> lvText;
+    /// The level-up banner, shown for 3 seconds (optional).
+    Ref<GameObject> hore;
+    /// Experience as last stored or loaded.
+    int playerExp = 0;
+    Ref<Slider> expSlider;
+    /// Experience inside the current level.
+    float currentExp = 0.0f;
+    /// Experience per level, the same for every level.
+    float maxExp = 100.0f;
+    /// Points per second of the extra fill a gain that leaves the bar short adds.
+    float expGainRate = 1.0f;
+    /// Shows "EXP: " and the experience (optional).
+    Ref<Text> expText;
+    /// Keep the controller's object alive across scene loads.
     bool dontDestroyOnLoad = true;
 
-    /// Marks the root object to survive scene loads when `dontDestroyOnLoad` is set.
-    void onCreate() override;
+    /// The controller in charge, or null.
+    static GameController* instance();
 
-    /// Lists the fields for scene files and the dump.
-    static void describe(TypeBuilder<GameController>& t) {
-        t.field("currentPlayer", &GameController::currentPlayer)
-            .field("dontDestroyOnLoad", &GameController::dontDestroyOnLoad);
-    }
+    /// Becomes the instance (or leaves, when there already is one), finds the player and
+    /// loads the player's data.
+    void onStart() override;
+    void characterDied(GameObject& player) override;
+
+    /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
+    void OnCharacterDead(GameObject* player);
+    /// Shows an advertisement and the game-over panel in place of the interface.
+    void Gameover();
+    /// Leaves for the main menu `respawnTimers` later, without interface or camera.
+    void Quitgame();
+    /// Loads the main menu, clearing away a dead body.
+    void Backtomenu();
+    /// Loads the scene in play afresh, clearing away a dead body.
+    void ResetScene();
+    /// Quick save of the scene in play.
+    void SaveGames();
+    /// Quick load of the saved scene; nothing when it is the one in play.
+    void LoadGames();
+    /// Adds `amount` points and levels up for every full bar.
+    void GainExperience(int amount);
+    void CheckLevelUp();
+    /// One level: more health and stamina up to their caps, stored, with the banner.
+    void LevelUp();
+    void SavePlayerData();
+    void LoadPlayerData();
+
+    /// Lists the fields for scene files and the dump, and the operations scenes call.
+    static void describe(TypeBuilder<GameController>& t);
+
+protected:
+    /// Finds the new scene's player, gives it the maxima earned so far, and shows the
+    /// controller's interface only in scenes that have a player.
+    void onSceneLoaded(const std::string& scene) override;
+
+private:
+    Routine ngilang();
+    void copyMaxima();
+    void stripOldPlayer();
 };
 
 } // namespace hari::flow

@@ -2,7 +2,6 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "game/progress/RequiredSwitch.h"
 #include "game/progress/Switch.h"
 
 #include <fmt/format.h>

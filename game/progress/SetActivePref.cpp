@@ -1,7 +1,6 @@
 #include "game/progress/SetActivePref.h"
 
 #include "engine/World.h"
-#include "game/progress/RequiredSwitch.h"
 #include "game/progress/Switch.h"
 
 namespace hari::progress {

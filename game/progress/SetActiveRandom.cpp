@@ -1,7 +1,7 @@
 #include "game/progress/SetActiveRandom.h"
 
 #include "engine/World.h"
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 namespace hari::progress {
 

@@ -1,7 +1,7 @@
 #include "game/progress/SetActiveTanggal.h"
 
 #include "engine/World.h"
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 #include "game/progress/Weekday.h"
 
 #include <array>

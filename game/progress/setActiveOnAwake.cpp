@@ -1,6 +1,6 @@
 #include "game/progress/setActiveOnAwake.h"
 
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 namespace hari::progress {
 

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
-#include "game/progress/RequiredSwitch.h"
+#include "game/progress/Switch.h"
 
 #include <fmt/format.h>
 

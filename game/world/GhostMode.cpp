@@ -1,28 +1,28 @@
 #include "game/world/GhostMode.h"
 
 #include "engine/World.h"
+#include "game/progress/Switch.h"
 #include "game/world/PlayerForm.h"
-#include "game/world/RequiredObject.h"
 
 namespace hari::world {
 
 void GhostMode::onStart() {
-    if (!switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"body", body, true}}))
+    if (!progress::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"body", body, true}}))
         return;
     // Any other stored value leaves the button as the scene authored it.
     const int allowed = world().prefs().getInt(prefs);
     if (allowed == 0 || allowed == 1)
-        switchObjects(*this, {{"ghostbutton", ghostbutton, allowed == 1}});
+        progress::setActiveRequired(*this, "ghostbutton", ghostbutton, allowed == 1);
 }
 
 void GhostMode::Ghost() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        switchObjects(*this, {{"orang", orang, false},
-                              {"body", body, false},
-                              {"hantu", hantu, true},
-                              {"attackbutton", attackbutton, false},
-                              {"combatbutton", combatbutton, false}});
+        progress::switchObjects(*this, {{"orang", orang, false},
+                                        {"body", body, false},
+                                        {"hantu", hantu, true},
+                                        {"attackbutton", attackbutton, false},
+                                        {"combatbutton", combatbutton, false}});
         break;
     case PlayerForm::Ghost: showHuman(true); break;
     case PlayerForm::Neither: break;
@@ -32,11 +32,11 @@ void GhostMode::Ghost() {
 void GhostMode::Human() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        switchObjects(*this, {{"orang", orang, true},
-                              {"body", body, true},
-                              {"hantu", hantu, false},
-                              {"attackbutton", attackbutton, true},
-                              {"combatbutton", combatbutton, true}});
+        progress::switchObjects(*this, {{"orang", orang, true},
+                                        {"body", body, true},
+                                        {"hantu", hantu, false},
+                                        {"attackbutton", attackbutton, true},
+                                        {"combatbutton", combatbutton, true}});
         break;
     case PlayerForm::Ghost: showHuman(false); break;
     case PlayerForm::Neither: break;
@@ -44,11 +44,11 @@ void GhostMode::Human() {
 }
 
 void GhostMode::showHuman(bool combat) {
-    switchObjects(*this, {{"hantu", hantu, false},
-                          {"orang", orang, true},
-                          {"body", body, true},
-                          {"attackbutton", attackbutton, combat},
-                          {"combatbutton", combatbutton, combat}});
+    progress::switchObjects(*this, {{"hantu", hantu, false},
+                                    {"orang", orang, true},
+                                    {"body", body, true},
+                                    {"attackbutton", attackbutton, combat},
+                                    {"combatbutton", combatbutton, combat}});
 }
 
 } // namespace hari::world

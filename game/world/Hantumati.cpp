@@ -1,7 +1,7 @@
 #include "game/world/Hantumati.h"
 
 #include "engine/World.h"
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
@@ -14,7 +14,7 @@ void Hantumati::Mokad() {
 
 Routine Hantumati::ilangdeh() {
     co_await seconds(1.0f);
-    switchObjects(*this, {{"hilang", hilang, false}});
+    progress::setActiveRequired(*this, "hilang", hilang, false);
 }
 
 } // namespace hari::world

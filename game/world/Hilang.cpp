@@ -1,13 +1,13 @@
 #include "game/world/Hilang.h"
 
 #include "engine/physics/Collider.h"
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
 void Hilang::onTriggerEnter(Collider& other) {
     if (other.gameObject().tag == "Player")
-        switchObjects(*this, {{"NPC", NPC, true}});
+        progress::setActiveRequired(*this, "NPC", NPC, true);
 }
 
 } // namespace hari::world

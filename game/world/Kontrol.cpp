@@ -1,11 +1,11 @@
 #include "game/world/Kontrol.h"
 
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
-void Kontrol::OpenDialog() { switchObjects(*this, {{"controlsObject", controlsObject, false}}); }
+void Kontrol::OpenDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, false); }
 
-void Kontrol::CloseDialog() { switchObjects(*this, {{"controlsObject", controlsObject, true}}); }
+void Kontrol::CloseDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, true); }
 
 } // namespace hari::world

@@ -1,6 +1,6 @@
 #include "game/world/Lenyap.h"
 
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
@@ -8,7 +8,7 @@ void Lenyap::CloseDialog() { startRoutine(nunggu()); }
 
 Routine Lenyap::nunggu() {
     co_await seconds(static_cast<float>(waktu));
-    switchObjects(*this, {{"Canvas", Canvas, false}});
+    progress::setActiveRequired(*this, "Canvas", Canvas, false);
 }
 
 } // namespace hari::world

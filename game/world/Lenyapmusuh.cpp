@@ -1,6 +1,6 @@
 #include "game/world/Lenyapmusuh.h"
 
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
@@ -8,7 +8,7 @@ void Lenyapmusuh::onStart() { startRoutine(menunggu()); }
 
 Routine Lenyapmusuh::menunggu() {
     co_await seconds(static_cast<float>(waktu));
-    switchObjects(*this, {{"Musuh", Musuh, false}});
+    progress::setActiveRequired(*this, "Musuh", Musuh, false);
 }
 
 } // namespace hari::world

@@ -1,9 +1,9 @@
 #include "game/world/Muncul.h"
 
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
-void Muncul::EventStart() { switchObjects(*this, {{"Event", Event, true}}); }
+void Muncul::EventStart() { progress::setActiveRequired(*this, "Event", Event, true); }
 
 } // namespace hari::world

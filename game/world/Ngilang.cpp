@@ -1,13 +1,13 @@
 #include "game/world/Ngilang.h"
 
-#include "game/world/RequiredObject.h"
+#include "game/progress/Switch.h"
 
 namespace hari::world {
 
-void Ngilang::AwalDialog() { switchObjects(*this, {{"controlsObject", controlsObject, false}}); }
+void Ngilang::AwalDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, false); }
 
-void Ngilang::SelesaiDialog() { switchObjects(*this, {{"controlsObject", controlsObject, true}}); }
+void Ngilang::SelesaiDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, true); }
 
-void Ngilang::CloseDialog() { switchObjects(*this, {{"NPC", NPC, false}}); }
+void Ngilang::CloseDialog() { progress::setActiveRequired(*this, "NPC", NPC, false); }
 
 } // namespace hari::world

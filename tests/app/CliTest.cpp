@@ -71,11 +71,12 @@ protected:
 TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
     const std::string timeline = write("steps.json", R"([{"t": 0, "press": "Fire1"}, {"press": "Jump"}])").string();
     const std::string notJson = write("broken.json", "[{").string();
+    const std::string badTap = write("tap.json", R"([{"t": 0, "tap": [640]}])").string();
     const std::vector<std::string> cases{
         "run --bogus", "run --seconds 1 --frames 3", "run --input " + (dir / "none.json").string(),
-          "run --dt -1", "run" + good() + data() + " --input " + timeline,
+          "run --dt -1", "run --dt nan", "run --seconds inf", "run" + good() + data() + " --input " + timeline,
           "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
-          "run" + good() + data() + " --pref =3", "frobnicate"};
+          "run" + good() + data() + " --pref =3", "run" + good() + data() + " --input " + badTap, "frobnicate"};
     for (const std::string& args : cases) {
         Result r = hari(args);
         EXPECT_EQ(r.code, 2) << args;
@@ -156,6 +157,16 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
 TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     Result r = hari("run --headless --demo" + data());
     ASSERT_EQ(r.code, 0) << r.err;
+    // From the splash through the menu's new game and the loading scene into the first day.
+    const std::vector<std::string> flow{"== Splash (Day 0, Time 0) ==", "== MainMenu (Day 0, Time 0) ==",
+                                        "  New Game Label reads \"New Game\"", "== LoadingScreen",
+                                        "  loading Start behind the bar", "== Start (Day 1, Time 0) ==",
+                                        "== LoadingScreen", "  loading Home behind the bar", "== Home (Day 1"};
+    std::size_t at = 0;
+    for (const std::string& line : flow) {
+        at = r.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
     for (const char* line :
          {"== Home (Day 1, Time 0) ==", "Calendar reads \"1\"", "School Uniform on the Chair;", "== School (Day 2, Time 0) ==",
           "Day Board reads \"2\"", "Tuesday Maths Test;", "== City (Day 2, Time 0) ==", "== Home (Day 2, Time 0) ==",
@@ -171,6 +182,15 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     const std::size_t fight = r.out.find("  Street Ghost: health 7/14\n", city);
     EXPECT_NE(fight, std::string::npos) << r.out;
     EXPECT_LT(r.out.find("  Street Ghost is gone\n", city), r.out.find("== Home (Day 2")) << r.out;
+}
+
+TEST_F(CliTest, AHeadlessTapPressesTheButtonUnderIt) {
+    // New Game sits 130 layout pixels above the middle of the menu's 1280x720 canvas.
+    const std::string taps = write("taps.json", R"([{"t": 1.5, "tap": [640, 230]}, {"t": 2, "tap": [5, 5]}])").string();
+    const fs::path dump = dir / "dump.json";
+    Result r = hari("run --headless --scene MainMenu --seconds 3 --input " + taps + " --dump " + dump.string() + data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen");
 }
 
 TEST_F(CliTest, HariWalksFromTheBedToSchoolAndThroughTheGateToTheCity) {

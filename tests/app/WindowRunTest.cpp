@@ -135,7 +135,59 @@ TEST_F(WindowRun, WithoutADisplayAWindowedRunPlaysTheHeadlessDemo) {
     std::string out;
     EXPECT_EQ(hari("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "run --frames 3", dir, out), 0) << out;
     EXPECT_NE(out.find("playing the headless demo"), std::string::npos) << out;
-    EXPECT_NE(out.find("== Home"), std::string::npos) << out;
+    EXPECT_NE(out.find("== Splash"), std::string::npos) << out;
+}
+
+TEST_F(WindowRun, AClickThroughTheMainMenuReachesTheFirstDay) {
+    // New Game sits 130 layout pixels above the middle of a 1280x720 canvas shown at its own size.
+    std::ofstream(dir / "taps.json") << R"([{"t": 1.5, "tap": [640, 230]}])";
+    const fs::path dump = dir / "dump.json";
+    std::string out;
+    ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                   "run --scene MainMenu --seconds 8 --screenshot " + (dir / "menu.png").string() + " --input " +
+                       (dir / "taps.json").string() + " --dump " + dump.string(),
+                   dir, out),
+              0)
+        << out;
+    std::ifstream in(dump);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"scene\": \"Start\""), std::string::npos) << out;
+    EXPECT_NE(text.find("Scene 'LoadingScreen' loaded"), std::string::npos) << "through the loading scene";
+}
+
+/// Pixels of the green prompt that the scene "Before" draws from onGui at the bottom centre.
+int promptPixels(const Picture& p) {
+    int n = 0;
+    for (int y = 640; y < 720; ++y)
+        for (int x = 560; x < 760; ++x)
+            if (const unsigned char* c = p.at(x, y); c[1] > 200 && c[0] < 100 && c[2] < 100)
+                ++n;
+    return n;
+}
+
+TEST_F(WindowRun, ASceneChangeFrameShowsTheOldSceneWholeAndTheNextFrameTheNewOne) {
+    // "Before" has a day sky, a red box and an onGui prompt; its gate loads "After" (a night
+    // sky and a yellow lamp, no prompt) at the end of frame 3.
+    const fs::path change = dir / "change.json";
+    std::ofstream(change) << R"([{"frame": 3, "call": "#gate/Teleporter.Tele"}])";
+    for (const int frames : {3, 4}) {
+        const bool before = frames == 3;
+        const fs::path file = dir / ("frame" + std::to_string(frames) + ".png");
+        std::string out;
+        ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                       "run --scenes " + std::string(HARI_FIXTURES_DIR) + "/present --scene Before --input " +
+                           change.string() + " --frames " + std::to_string(frames) + " --screenshot " + file.string(),
+                       dir, out),
+                  0)
+            << out;
+        const Picture p = read(file);
+        ASSERT_EQ(p.width, 1280) << out;
+        const unsigned char* box = p.at(640, 360);
+        EXPECT_GT(box[0], 200) << "frame " << frames;
+        EXPECT_EQ(box[1] < 120, before) << "frame " << frames << ": the red box, then the yellow lamp";
+        EXPECT_EQ(p.at(900, 150)[2] > 200, before) << "frame " << frames << ": the day sky, then the night";
+        EXPECT_EQ(promptPixels(p) > 20, before) << "frame " << frames << ": the prompt goes with its scene";
+    }
 }
 
 TEST_F(WindowRun, PicturesAndFrameTimesNeedAWindow) {

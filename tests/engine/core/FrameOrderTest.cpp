@@ -1,6 +1,9 @@
 #include "support/Probe.h"
 #include "support/TestWorld.h"
 
+#include "engine/render/Presenter.h"
+#include "engine/ui/Gui.h"
+
 namespace hari::test {
 namespace {
 
@@ -43,6 +46,46 @@ TEST(FrameOrder, PhasesRunInTheirOrderAndDestroyComesLast) {
     t.frames(1, Time::fixedDeltaTime);
     EXPECT_EQ(journal(), (Lines{"a:physics", "a:stepSequence", "a:update", "a:invoke", "a:sequence", "a:after",
                                 "a:disable", "a:destroy"}));
+}
+
+/// Draws a label each frame, noting it.
+class Labeller final : public Probe {
+public:
+    void onGui(Gui& gui) override {
+        note("gui");
+        gui.label(math::Vec2(0.0f), label);
+    }
+};
+
+/// Notes each frame it shows with the labels the frame drew and the objects still there.
+class JournalPresenter final : public Presenter {
+public:
+    explicit JournalPresenter(World& world) : world(world) { world.setPresenter(this); }
+    ~JournalPresenter() override { world.setPresenter(nullptr); }
+
+    void present() override {
+        journal().push_back("present " + std::to_string(world.gui.items().size()) + " label(s), " +
+                            std::to_string(world.objects().size()) + " object(s)");
+    }
+
+private:
+    World& world;
+};
+
+TEST(FrameOrder, TheFrameIsPresentedAfterItsInterfaceAndBeforeItsEnd) {
+    journal().clear();
+    TestWorld t;
+    Labeller& labeller = addProbe<Labeller>(t.world.createObject("Object"), "a");
+    t.frames(1, Time::fixedDeltaTime);
+    JournalPresenter screen(t.world);
+    journal().clear();
+    t.world.destroy(labeller.gameObject());
+    t.frames(1, Time::fixedDeltaTime);
+    EXPECT_EQ(journal(), (Lines{"a:physics", "a:update", "a:after", "a:gui", "present 1 label(s), 1 object(s)", "a:disable",
+                                "a:destroy"}));
+    journal().clear();
+    t.frames(1, Time::fixedDeltaTime);
+    EXPECT_EQ(journal(), (Lines{"present 0 label(s), 0 object(s)"}));
 }
 
 TEST(FrameOrder, FrameTimeIsCappedThenScaled) {

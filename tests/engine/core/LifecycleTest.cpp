@@ -29,6 +29,20 @@ TEST(Lifecycle, HooksOfAComponentAddedToAnActiveObject) {
                                 "a:update", "a:after"}));
 }
 
+TEST(Lifecycle, GetOrAddComponentAddsOnlyToAnObjectWithoutOne) {
+    Fresh f;
+    GameObject& bare = f.t.world.createObject("Bare");
+    nextProbeLabel() = "added";
+    Probe& added = bare.getOrAddComponent<Probe>();
+    EXPECT_EQ(&bare.getOrAddComponent<Probe>(), &added);
+    EXPECT_EQ(journal(), (Lines{"added:create", "added:enable"})) << "added once, hooks run as for addComponent";
+
+    GameObject& holder = f.t.world.createObject("Holder");
+    SceneProbe& derived = addProbe<SceneProbe>(holder, "derived");
+    EXPECT_EQ(&holder.getOrAddComponent<Probe>(), &derived) << "a derived component counts";
+    EXPECT_EQ(holder.components().size(), 1u);
+}
+
 TEST(Lifecycle, AnInactiveObjectsComponentsAreCreatedOnFirstActivation) {
     Fresh f;
     GameObject& object = f.t.world.createObject("Object");

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct Ground {
     void settle(CharacterCapsule& capsule) {
         s.steps(1);
         capsule.move({0, -1, 0});
+    }
+
+    // A ramp whose top rises along +z from the floor at z = 1.
+    void ramp(float degrees) {
+        math::Quat tilt = math::fromEuler({degrees, 0, 0});
+        if ((tilt * math::up).z > 0.0f)
+            tilt = math::fromEuler({-degrees, 0, 0});
+        BoxCollider& ramp = s.box("ramp", math::Vec3(0, 0, 1) - tilt * math::Vec3(0, 0.1f, -6), {4, 0.2f, 12});
+        ramp.gameObject().setRotation(tilt);
     }
 
     // Walks as the character motor does, pressing down to keep to the ground.
@@ -109,12 +119,7 @@ TEST(PhysicsCapsule, WalksUpSlopesWithinTheSlopeLimitOnly) {
     };
     for (const Case& c : {Case{30, true}, Case{60, false}}) {
         Ground g;
-        // A ramp whose top rises along +z from the floor at z = 1.
-        math::Quat tilt = math::fromEuler({c.degrees, 0, 0});
-        if ((tilt * math::up).z > 0.0f)
-            tilt = math::fromEuler({-c.degrees, 0, 0});
-        BoxCollider& ramp = g.s.box("ramp", math::Vec3(0, 0, 1) - tilt * math::Vec3(0, 0.1f, -6), {4, 0.2f, 12});
-        ramp.gameObject().setRotation(tilt);
+        g.ramp(c.degrees);
         CharacterCapsule& hero = g.hero({0, 0, 0});
         g.settle(hero);
         Ground::walk(hero, {0, 0, 0.1f}, 30);
@@ -126,6 +131,49 @@ TEST(PhysicsCapsule, WalksUpSlopesWithinTheSlopeLimitOnly) {
             EXPECT_LT(at.y, 0.05f) << c.degrees;
             EXPECT_LT(at.z, 1.0f) << c.degrees;
         }
+    }
+}
+
+TEST(PhysicsCapsule, GravityAloneKeepsItGroundedOnEveryStepOnceItLands) {
+    // Falls under gravity and, like a mover that does not press down, starts each step from
+    // rest once grounded: one step's fall is then shorter than the gap kept above the ground.
+    class Faller final : public Component {
+    public:
+        float fall = 0.0f;
+        void onPhysicsStep() override {
+            auto* capsule = gameObject().getComponent<CharacterCapsule>();
+            const float dt = world().time.fixedDeltaTime;
+            fall = (capsule->isGrounded ? 0.0f : fall) + 9.81f * dt;
+            capsule->move({0, -fall * dt, 0});
+        }
+    };
+    struct Case {
+        float degrees;
+        float groundAtHero;
+    };
+    for (const Case& c : {Case{0, 0}, Case{30, 2 * std::tan(glm::radians(30.0f))}, Case{45, 2}}) {
+        SCOPED_TRACE(c.degrees);
+        Ground g;
+        if (c.degrees > 0)
+            g.ramp(c.degrees);
+        CharacterCapsule& hero = g.hero({0, c.groundAtHero + 0.5f, 3});
+        hero.gameObject().addComponent<Faller>();
+        int landedAt = -1;
+        for (int step = 0; step < 100; ++step) {
+            g.s.steps(1);
+            if (landedAt < 0 && hero.isGrounded)
+                landedAt = step;
+            if (landedAt >= 0) {
+                ASSERT_TRUE(hero.isGrounded) << "step " << step << ", landed at step " << landedAt;
+            }
+        }
+        ASSERT_GE(landedAt, 0);
+        // The round bottom touches a slope beside the point under its centre.
+        const float rest = c.groundAtHero + hero.radius * (1 / std::cos(glm::radians(c.degrees)) - 1);
+        const float feet = hero.gameObject().position().y;
+        EXPECT_GE(feet, rest - 1e-3f);
+        EXPECT_LT(feet, rest + 0.02f);
+        EXPECT_NEAR(glm::length(hero.velocity), 0.0f, 1e-3f) << "at rest, not bobbing";
     }
 }
 

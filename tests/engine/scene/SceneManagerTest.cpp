@@ -145,7 +145,11 @@ TEST(SceneManager, ABackgroundLoadWaitsWhileItsActivationIsHeld) {
     std::shared_ptr<AsyncLoad> load = f.scenes.loadSceneAsync("Second");
     ASSERT_TRUE(load);
     load->allowSceneActivation = false;
-    f.t.frames(3);
+    f.t.frames(1);
+    EXPECT_FLOAT_EQ(load->progress, 0.45f) << "the file is read first";
+    EXPECT_FALSE(load->isReady());
+    f.t.frames(2);
+    EXPECT_TRUE(load->isReady());
     EXPECT_EQ(f.scenes.activeScene(), "Start");
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     EXPECT_FALSE(load->isDone);
@@ -174,8 +178,9 @@ TEST(SceneManager, AnAbandonedBackgroundLoadNeverBlocksALaterChange) {
         held->allowSceneActivation = false;
         f.t.frames(2);
         c.change(f.scenes);
+        EXPECT_TRUE(held->failed) << c.what << ": whoever waits for the dropped load learns it";
         held.reset();
-        f.t.frames(1);
+        f.t.frames(2);
         EXPECT_EQ(f.scenes.activeScene(), "Third") << c.what;
         EXPECT_FALSE(f.has("second")) << c.what;
         f.t.frames(3);
@@ -192,6 +197,35 @@ TEST(SceneManager, AnAbandonedBackgroundLoadNeverBlocksALaterChange) {
     f.t.frames(2);
     EXPECT_EQ(f.scenes.activeScene(), "Third") << "letting a dropped load go on changes nothing";
     EXPECT_FALSE(held->isDone);
+}
+
+TEST(SceneManager, ADirectLoadAskedForFirstWinsOverABackgroundLoadOfTheSameFrame) {
+    // A continue button asks for the saved scene directly and then for a held fade into the
+    // loading scene: the saved scene comes, and the background load is given up at once.
+    Fixture f;
+    ASSERT_TRUE(f.scenes.loadScene("Second"));
+    std::shared_ptr<AsyncLoad> fade = f.scenes.loadSceneAsync("Third");
+    fade->allowSceneActivation = false;
+    EXPECT_TRUE(fade->failed);
+    EXPECT_EQ(f.scenes.backgroundLoad(), nullptr);
+    f.t.frames(1);
+    EXPECT_EQ(f.scenes.activeScene(), "Second");
+    f.t.frames(3);
+    EXPECT_EQ(f.scenes.activeScene(), "Second");
+    ASSERT_TRUE(f.scenes.loadScene("Third"));
+    f.t.frames(1);
+    EXPECT_EQ(f.scenes.activeScene(), "Third") << "and holds up no later change";
+}
+
+TEST(SceneManager, ABackgroundLoadOfAFaultySceneFailsAndTheSceneStays) {
+    Fixture f;
+    std::shared_ptr<AsyncLoad> load = f.scenes.loadSceneAsync("Broken");
+    f.t.frames(3);
+    EXPECT_TRUE(load->failed);
+    EXPECT_FALSE(load->isReady());
+    EXPECT_EQ(f.scenes.activeScene(), "Start");
+    EXPECT_EQ(f.scenes.backgroundLoad(), nullptr);
+    EXPECT_TRUE(f.scenes.loadSceneAsync("../Start")->failed);
 }
 
 TEST(SceneManager, TemplatesLoadFromTheirFolderAndCopiesPointIntoThemselves) {

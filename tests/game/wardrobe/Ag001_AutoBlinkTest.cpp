@@ -115,10 +115,12 @@ TEST(Ag001_AutoBlink, RandomChecksEveryIntervalArmABlinkWhenTheDrawIsAboveTheThr
             EXPECT_NEAR(shown[i].front().time, armedAt[i], 1e-6) << "blink " << i << " shows at its check";
             EXPECT_LE(shown[i].back().time - shown[i].front().time, 0.4 + 1e-3) << "blink " << i << " within a pass";
         }
-        if (c.threshold < 0.0f)
+        if (c.threshold < 0.0f) {
             EXPECT_EQ(shown.size(), 10u) << "a negative threshold arms at every check";
-        if (c.threshold >= 1.0f)
+        }
+        if (c.threshold >= 1.0f) {
             EXPECT_TRUE(shown.empty()) << "a threshold of 1 never arms";
+        }
     }
 }
 

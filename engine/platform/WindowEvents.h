@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/platform/SdlInputDevices.h"
+#include "engine/platform/WindowPointer.h"
+
+#include <SDL.h>
+
+namespace hari {
+
+class Window;
+class WindowUi;
+class World;
+
+/// Hands the window's events of a frame to whoever takes them, first come first served: the
+/// interface's own controls, the fullscreen key (F11 or Alt+Return), the widgets under the
+/// mouse and the fingers, then the input devices. Closing the window ends the run.
+class WindowEvents {
+public:
+    /// `window`, `world` and `ui` must outlive it.
+    WindowEvents(Window& window, World& world, WindowUi& ui);
+
+    /// Handles every event waiting and keeps the interface's screen size current; false once
+    /// the window is closed.
+    bool poll();
+    /// Queues a click of the left mouse button at `x`, `y` screen pixels from the top-left
+    /// corner, with the move there before it; the next poll hands it on like a real one.
+    void tap(float x, float y) const;
+
+private:
+    void handle(const SDL_Event& event);
+    /// True when a widget took the pointer part of the event.
+    bool pointerEvent(const SDL_Event& event);
+    /// Screen pixels per window coordinate of the mouse (above 1 on high-density displays).
+    float pixelScale() const;
+
+    Window& window;
+    World& world;
+    WindowUi& ui;
+    SdlInputDevices devices;
+    WindowPointer pointer;
+    bool closing = false;
+};
+
+} // namespace hari

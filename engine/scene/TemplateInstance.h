@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace hari {
+
+/// Places a copy of an object template where its own object stands when it is created, so
+/// several scenes can share one authored hierarchy (a HUD, a menu). The copy is a root object
+/// of its own, so it can outlive the scene as a whole when it asks to. The copies take ids of
+/// the form "<this object's id>.<id in the template>", the copied root "<this object's
+/// id>.<template>", so input timelines and tests can address them.
+class TemplateInstance final : public Component {
+public:
+    /// The template to copy ("@Name" in scene files).
+    Ref<GameObject> source;
+
+    /// Copies `source` to the own object's placement; an unset template is logged.
+    void onCreate() override;
+
+    /// Lists the fields for scene files and the dump.
+    static void describe(TypeBuilder<TemplateInstance>& t) { t.field("source", &TemplateInstance::source); }
+};
+
+} // namespace hari

@@ -1,0 +1,62 @@
+#include "game/progression/LevelUpSystem.h"
+
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "game/progression/ExperienceBar.h"
+#include "game/progression/PlayerData.h"
+
+#include <cmath>
+#include <string>
+
+namespace hari::progression {
+
+void LevelUpSystem::onStart() {
+    LoadPlayerData();
+    if (!resetBar(*this))
+        return;
+    showExp(expText, currentExp, true);
+}
+
+void LevelUpSystem::GainExperience(int amount) { gainExperience(*this, amount); }
+
+void LevelUpSystem::CheckLevelUp() { checkLevelUp(*this); }
+
+void LevelUpSystem::LevelUp() {
+    level += 1;
+    log::info("Level Up! New Level: {0}", level);
+    if (!progress::requireRef(*this, "expSlider", expSlider))
+        return;
+    expSlider->setValue(currentExp);
+    showExp(expText, currentExp, false);
+    SavePlayerData();
+    if (!progress::requireRef(*this, "lvText", lvText))
+        return;
+    lvText->text = std::to_string(level);
+}
+
+void LevelUpSystem::SavePlayerData() {
+    PreferenceStore& prefs = world().prefs();
+    prefs.setInt(playerLevelKey, level);
+    prefs.setInt(playerMaxHealthKey, maxHealth);
+    prefs.setInt(playerMaxStaminaKey, maxStamina);
+    playerExp = static_cast<int>(std::trunc(currentExp));
+    prefs.setInt(playerExpKey, playerExp);
+    prefs.save();
+    log::info("Player data saved!");
+}
+
+void LevelUpSystem::LoadPlayerData() {
+    const PreferenceStore& prefs = world().prefs();
+    if (!prefs.hasKey(playerLevelKey)) {
+        log::info("No saved data found, starting with default values.");
+        return;
+    }
+    level = prefs.getInt(playerLevelKey);
+    playerExp = prefs.getInt(playerExpKey);
+    currentExp = static_cast<float>(playerExp);
+    if (!progress::requireRef(*this, "lvText", lvText))
+        return;
+    lvText->text = std::to_string(level);
+}
+
+} // namespace hari::progression

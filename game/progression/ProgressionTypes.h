@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hari::progression {
+
+/// Registers the level, experience and money components.
+void registerProgressionTypes();
+
+} // namespace hari::progression

@@ -1,0 +1,29 @@
+#include "kits/KitTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "kits/controller/MessageLine.h"
+#include "kits/controller/ThirdPersonCharacter.h"
+#include "kits/menu/LevelSelectPanel.h"
+#include "kits/menu/LoadingScreenController.h"
+#include "kits/menu/MenuNavigator.h"
+#include "kits/menu/PauseController.h"
+#include "kits/menu/SaveSlotScreen.h"
+#include "kits/menu/SceneFader.h"
+#include "kits/menu/SoundPlayer.h"
+
+namespace hari::kits {
+
+void registerKitTypes() {
+    TypeRegistry& r = types();
+    r.add<SceneFader>("SceneFader");
+    r.add<LoadingScreenController>("LoadingScreenController");
+    r.add<LevelSelectPanel>("LevelSelectPanel");
+    r.add<SoundPlayer>("SoundPlayer");
+    r.add<SaveSlotScreen>("SaveSlotScreen");
+    r.add<MenuNavigator>("MenuNavigator");
+    r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
+    r.add<MessageLine>("MessageLine");
+    r.add<PauseController>("PauseController");
+}
+
+} // namespace hari::kits

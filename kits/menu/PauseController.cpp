@@ -1,0 +1,61 @@
+#include "kits/menu/PauseController.h"
+
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace hari::kits {
+
+void PauseController::onStart() {
+    if (pauseMenu)
+        pauseMenu->setActive(false);
+    // A menu that survives the scene it was opened in must not keep the next one paused.
+    world().scenes().onSceneLoaded(handle(), [this](const std::string&) {
+        if (isPaused)
+            Resume();
+    });
+}
+
+void PauseController::onUpdate() {
+    const Input& input = world().input;
+    if (input.getKeyDown(pauseKey) || input.getKeyDown(gamepadPauseKey))
+        TogglePause();
+}
+
+void PauseController::onDisable() {
+    if (isPaused)
+        Resume();
+}
+
+void PauseController::Pause() {
+    if (!pauseMenu) {
+        log::error("PauseController on '{}': pauseMenu is not set", gameObject().name);
+        return;
+    }
+    pauseMenu->setActive(true);
+    world().sendMessage(*pauseMenu, "Init");
+    world().time.timeScale = pausedTimeScale;
+    isPaused = true;
+}
+
+void PauseController::Resume() {
+    if (pauseMenu)
+        pauseMenu->setActive(false);
+    world().time.timeScale = 1.0f;
+    isPaused = false;
+}
+
+void PauseController::TogglePause() {
+    if (isPaused)
+        Resume();
+    else
+        Pause();
+}
+
+void PauseController::MainMenu() {
+    Resume();
+    world().prefs().setString(sceneToLoadKey, "");
+    world().scenes().loadScene(loadingScene);
+}
+
+} // namespace hari::kits

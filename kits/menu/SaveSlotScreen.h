@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+
+namespace hari::kits {
+
+/// The menu kit's save-slot screen. A slot n is kept under "slot_" + n (the slot number),
+/// "slot_saveName_" + n, "slot_sceneName_" + n and "slot_savePercentage_" + n; loading one
+/// writes "slotLoaded_" = n and "sceneToLoad" = its scene and opens the loading scene.
+class SaveSlotScreen final : public Component {
+public:
+    /// One text per slot, slot 1 first; each shows the slot's name or "Empty".
+    std::vector<Ref<Text>> slotTexts;
+    /// The loading scene opened by a load.
+    std::string loader = "LoadingScreen";
+
+    /// Shows the slots each time the screen is shown.
+    void onEnable() override;
+    /// Fills the slot texts from the store.
+    void Refresh();
+    /// Saves the active scene into `slot` and makes it durable at once.
+    void SaveSlot(int slot);
+    /// Continues the game of `slot` through the loading scene; an empty slot, or one whose
+    /// scene is not in the build list, is refused with an error.
+    void LoadSlot(int slot);
+    /// Empties `slot`.
+    void DeleteSlot(int slot);
+
+    /// Lists the fields and the operations.
+    static void describe(TypeBuilder<SaveSlotScreen>& t) {
+        t.field("slotTexts", &SaveSlotScreen::slotTexts)
+            .field("loader", &SaveSlotScreen::loader)
+            .operation("Refresh", &SaveSlotScreen::Refresh)
+            .operation("SaveSlot", &SaveSlotScreen::SaveSlot)
+            .operation("LoadSlot", &SaveSlotScreen::LoadSlot)
+            .operation("DeleteSlot", &SaveSlotScreen::DeleteSlot);
+    }
+
+private:
+    bool validSlot(int slot) const;
+};
+
+} // namespace hari::kits

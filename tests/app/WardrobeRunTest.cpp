@@ -1,0 +1,112 @@
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Headless runs of the bundled wardrobe room, each with a store of its own.
+class WardrobeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hari-wardrobe-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the room for `seconds` with `steps` as the timeline and returns the dump.
+    json run(const json& steps, double seconds, const std::string& flags = "") {
+        const fs::path timeline = dir / "steps.json", dump = dir / "dump.json";
+        std::ofstream(timeline) << steps.dump();
+        const std::string command = std::string(HARI_BINARY) + " run --headless --scene Wardrobe --seconds " +
+                                    std::to_string(seconds) + " --input " + timeline.string() + " --dump " +
+                                    dump.string() + " --data-dir " + (dir / "data").string() + " " + flags +
+                                    " >/dev/null 2>" + (dir / "stderr.txt").string();
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::ifstream in(dump);
+        return json::parse(in);
+    }
+
+    static std::map<std::string, bool> active(const json& dump) {
+        std::map<std::string, bool> states;
+        for (const json& o : dump["objects"])
+            states[o["id"].get<std::string>()] = o["active"].get<bool>();
+        return states;
+    }
+
+    static int logged(const json& dump, const std::string& text) {
+        int n = 0;
+        for (const json& line : dump["log"])
+            n += line["text"] == text;
+        return n;
+    }
+
+    static int prizesShown(const json& dump) {
+        int n = 0;
+        for (const auto& [id, on] : active(dump))
+            n += id.starts_with("prize") && on;
+        return n;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WardrobeRun, ButtonsDressHariAndTheCatwalkShowsTheChoice) {
+    const json steps = json::array({{{"t", 0.1}, {"click", "#outfit_SetCostume4"}},
+                                    {{"t", 0.2}, {"click", "#hair_SetHair2"}},
+                                    {{"t", 0.3}, {"click", "#wear_SetAcc1"}},
+                                    {{"t", 0.4}, {"click", "#shoes_SetShoes"}},
+                                    {{"t", 0.5}, {"click", "#top_SetTop3"}},
+                                    {{"t", 1.0}, {"click", "#walkOut"}}});
+    const json dump = run(steps, 1.5);
+    ASSERT_EQ(dump["scene"], "Catwalk");
+    std::map<std::string, bool> on = active(dump);
+    for (const char* id : {"costume4", "rambut2", "acc1", "shoe1"})
+        EXPECT_TRUE(on[id]) << id;
+    for (const char* id : {"costume", "top1", "top3", "top4", "bottom1", "rambut", "shoe", "acc2", "acc"})
+        EXPECT_FALSE(on[id]) << id;
+    EXPECT_EQ(logged(dump, "Ads: interstitial shown"), 1) << "the catwalk asks for one as it starts";
+}
+
+TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrize) {
+    const json steps = json::array({{{"t", 0.2}, {"click", "#rewardButton"}}});
+    const json watched = run(steps, 1.0);
+    EXPECT_EQ(prizesShown(watched), 1);
+    EXPECT_EQ(logged(watched, "Give reward"), 1);
+
+    const json skipped = run(steps, 1.0, "--ads skipped");
+    EXPECT_EQ(prizesShown(skipped), 1);
+    EXPECT_EQ(logged(skipped, "Ad skipped -> no reward for you"), 1);
+
+    const json none = run(steps, 1.0, "--ads none");
+    EXPECT_EQ(prizesShown(none), 0);
+    EXPECT_EQ(logged(none, "Give reward") + logged(none, "Ad skipped -> no reward for you"), 0);
+
+    const json later = run(steps, 2.6);
+    EXPECT_EQ(prizesShown(later), 0) << "the prize hides two seconds after the draw";
+}
+
+TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused) {
+    const json dump = run(json::array(), 0.2, "--offline");
+    std::map<std::string, bool> on = active(dump);
+    EXPECT_TRUE(on["offline"]);
+    EXPECT_FALSE(on["online"]);
+    const int status = std::system((std::string(HARI_BINARY) + " run --headless --ads sometimes >/dev/null 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "support/TestWorld.h"
+
+#include "engine/ads/AdResults.h"
+#include "engine/ads/SimulatedAdvertising.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace hari::test {
+namespace {
+
+struct Answer {
+    bool watched;
+    std::thread::id thread;
+};
+
+// An advertising service that, like a network's SDK, reports from a thread of its own, and
+// twice, to prove the second report is dropped.
+class ThreadedAds final : public Advertising {
+public:
+    ~ThreadedAds() override { join(); }
+    void initialize() override {}
+    void showInterstitial() override {}
+    void showRewardedVideo(std::function<void(bool)> completed) override {
+        const AdResults::Ticket ticket = results.open(std::move(completed));
+        worker = std::thread([this, ticket] {
+            results.report(ticket, true);
+            results.report(ticket, false);
+        });
+    }
+    void deliver() override { results.deliver(); }
+    void join() {
+        if (worker.joinable())
+            worker.join();
+    }
+
+private:
+    AdResults results;
+    std::thread worker;
+};
+
+TEST(Advertising, AThreadedProvidersResultReachesTheCallbackOnceOnTheMainLoop) {
+    TestWorld t;
+    auto ads = std::make_unique<ThreadedAds>();
+    ThreadedAds& provider = *ads;
+    t.world.setAds(std::move(ads));
+    std::vector<Answer> answers;
+    t.world.ads().showRewardedVideo([&](bool watched) { answers.push_back({watched, std::this_thread::get_id()}); });
+    provider.join();
+    EXPECT_TRUE(answers.empty()) << "nothing is called from the provider's thread";
+    t.frames(3);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].watched);
+    EXPECT_EQ(answers[0].thread, std::this_thread::get_id());
+}
+
+TEST(Advertising, ResultsOfDroppedOrUnknownRequestsAreIgnored) {
+    AdResults results;
+    int calls = 0;
+    const AdResults::Ticket dropped = results.open([&](bool) { ++calls; });
+    results.drop(dropped);
+    results.report(dropped, true);
+    results.report(12345, true);
+    results.deliver();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(results.pending(), 0u);
+}
+
+TEST(Advertising, HeadlessModesAnswerOnTheNextDeliveryOrNever) {
+    struct Case {
+        AdMode mode;
+        std::vector<bool> answers;
+    };
+    for (const Case& c : {Case{AdMode::Watched, {true}}, Case{AdMode::Skipped, {false}}, Case{AdMode::None, {}}}) {
+        Time clock;
+        SimulatedAdvertising ads(clock, c.mode);
+        std::vector<bool> answers;
+        ads.showRewardedVideo([&](bool watched) { answers.push_back(watched); });
+        EXPECT_TRUE(answers.empty()) << "never inside the request";
+        ads.showInterstitial();
+        EXPECT_EQ(ads.screen(), nullptr);
+        for (int i = 0; i < 3; ++i)
+            ads.deliver();
+        EXPECT_EQ(answers, c.answers);
+    }
+}
+
+// The overlay, driven as the window drives it: frames of real time and presses of its button.
+struct Overlay {
+    Overlay() : ads(clock, AdMode::Overlay) {}
+    void run(float seconds, float timeScale = 1.0f) {
+        clock.timeScale = timeScale;
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f) {
+            clock.advance(0.1f);
+            ads.deliver();
+        }
+    }
+    void requestVideo() {
+        ads.showRewardedVideo([this](bool watched) { answers.push_back(watched); });
+    }
+    Time clock;
+    SimulatedAdvertising ads;
+    std::vector<bool> answers;
+};
+
+TEST(Advertising, AnOverlayVideoCountsDownInRealTimeAndEndsWatchedOrSkipped) {
+    Overlay watched;
+    watched.requestVideo();
+    ASSERT_NE(watched.ads.screen(), nullptr);
+    EXPECT_EQ(watched.ads.screen()->kind, AdScreen::Kind::RewardedVideo);
+    watched.run(SimulatedAdvertising::videoSeconds - 0.5f, 0.0f);
+    EXPECT_TRUE(watched.answers.empty());
+    EXPECT_NEAR(watched.ads.screen()->secondsLeft, 0.5f, 1e-3f) << "a paused game does not pause the video";
+    watched.run(0.6f);
+    EXPECT_EQ(watched.answers, std::vector<bool>{true});
+    EXPECT_EQ(watched.ads.screen(), nullptr);
+    watched.ads.pressButton();
+    watched.run(0.2f);
+    EXPECT_EQ(watched.answers, std::vector<bool>{true}) << "one answer per request";
+
+    Overlay skipped;
+    skipped.requestVideo();
+    skipped.run(1.0f);
+    ASSERT_TRUE(skipped.ads.screen()->buttonReady());
+    skipped.ads.pressButton();
+    EXPECT_EQ(skipped.ads.screen(), nullptr);
+    EXPECT_TRUE(skipped.answers.empty()) << "the answer waits for the loop";
+    skipped.run(SimulatedAdvertising::videoSeconds + 1.0f);
+    EXPECT_EQ(skipped.answers, std::vector<bool>{false});
+}
+
+TEST(Advertising, AnOverlayInterstitialClosesOnlyAfterItsCountdownAndVideosWaitTheirTurn) {
+    Overlay o;
+    o.ads.showInterstitial();
+    o.ads.showInterstitial();
+    o.requestVideo();
+    ASSERT_NE(o.ads.screen(), nullptr);
+    EXPECT_EQ(o.ads.screen()->kind, AdScreen::Kind::Interstitial);
+    o.ads.pressButton();
+    EXPECT_EQ(o.ads.screen()->kind, AdScreen::Kind::Interstitial) << "closed before its countdown ran out";
+    o.run(SimulatedAdvertising::interstitialSeconds + 2.0f);
+    ASSERT_NE(o.ads.screen(), nullptr);
+    EXPECT_TRUE(o.ads.screen()->buttonReady());
+    EXPECT_STREQ(o.ads.screen()->buttonText(), "Close");
+    o.ads.pressButton();
+    ASSERT_NE(o.ads.screen(), nullptr) << "two requests in one step make one interstitial";
+    EXPECT_EQ(o.ads.screen()->kind, AdScreen::Kind::RewardedVideo);
+    EXPECT_STREQ(o.ads.screen()->buttonText(), "Skip");
+    o.run(SimulatedAdvertising::videoSeconds + 0.2f);
+    EXPECT_EQ(o.answers, std::vector<bool>{true});
+    EXPECT_EQ(o.ads.screen(), nullptr);
+}
+
+TEST(Advertising, TheOverlayButtonStaysOnScreenAtEveryShape) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{320, 240}}) {
+        const ScreenRect b = AdScreen::buttonRect(w, h);
+        EXPECT_GT(b.width, 0.0f);
+        EXPECT_GE(b.x, 0.0f);
+        EXPECT_LE(b.x + b.width, static_cast<float>(w));
+        EXPECT_GE(b.y, 0.0f);
+        EXPECT_LE(b.y + b.height, static_cast<float>(h));
+    }
+}
+
+} // namespace
+} // namespace hari::test

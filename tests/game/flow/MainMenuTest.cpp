@@ -1,0 +1,164 @@
+#include "game/flow/LevelSelectItem.h"
+#include "game/flow/MainMenuController.h"
+#include "kits/menu/LevelSelectPanel.h"
+
+#include "support/SceneFolderWorld.h"
+
+namespace hari::test {
+namespace {
+
+/// The bundled main menu, started and faded in.
+struct Menu {
+    Menu() : w(bundledScenes(), "MainMenu") { w.run(1.1f); }
+    flow::MainMenuController& controller() { return *w.object("menu").getComponent<flow::MainMenuController>(); }
+    bool shown(const std::string& id) { return w.object(id).activeSelf(); }
+    std::string state() { return w.object("menu").getComponent<Animator>()->currentState(); }
+    bool clicked() {
+        for (const PlayedSound& s : w.world.audio().playing())
+            if (s.clip == "Click")
+                return true;
+        return false;
+    }
+
+    SceneFolderWorld w;
+};
+
+TEST(MainMenu, PanelOperationsSwitchTheirPanelsPlayTheirAnimationAndClick) {
+    struct Case {
+        void (flow::MainMenuController::*open)();
+        std::vector<std::string> on, off;
+        std::string state;
+    };
+    using C = flow::MainMenuController;
+    const std::vector<Case> cases{
+        {&C::openOptions, {"optionsPanel"}, {"mainButtons", "controlsHelp"}, "buttonTweenAnims_on"},
+        {&C::openStartGameOptions, {"mainButtons"}, {"optionsPanel", "controlsHelp"}, "buttonTweenAnims_on"},
+        {&C::openReconfig, {"controlsHelp"}, {"optionsPanel", "mainButtons"}, "OptTweenAnim_off"},
+        {&C::openOptions_Game, {"gamePage"}, {"controlsPage", "gfxPage", "slotsPage"}, "OptTweenAnim_on"},
+        {&C::openOptions_Controls, {"controlsPage"}, {"gamePage", "gfxPage", "slotsPage"}, "OptTweenAnim_on"},
+        {&C::openOptions_Gfx, {"gfxPage"}, {"gamePage", "controlsPage", "slotsPage"}, "OptTweenAnim_on"},
+        {&C::openContinue_Load, {"slotsPage"}, {"gamePage", "controlsPage", "gfxPage"}, "OptTweenAnim_on"},
+        {&C::back_options, {}, {}, "buttonTweenAnims_off"},
+        {&C::back_options_panels, {}, {}, "OptTweenAnim_off"},
+    };
+    for (const Case& c : cases) {
+        Menu m;
+        (m.controller().*c.open)();
+        m.w.frames(1);
+        for (const std::string& id : c.on)
+            EXPECT_TRUE(m.shown(id)) << c.state << ": " << id;
+        for (const std::string& id : c.off)
+            EXPECT_FALSE(m.shown(id)) << c.state << ": " << id;
+        EXPECT_EQ(m.state(), c.state);
+        EXPECT_TRUE(m.clicked()) << c.state;
+    }
+}
+
+TEST(MainMenu, AMissingPanelStopsTheOperationBeforeItsAnimation) {
+    Menu m;
+    m.controller().ReconfigPanel = {};
+    m.controller().openOptions();
+    EXPECT_TRUE(m.shown("optionsPanel")) << "what was done stays done";
+    EXPECT_EQ(m.state(), "Idle");
+    EXPECT_TRUE(logged(log::Level::Error, "MainMenuController: ReconfigPanel is not set"));
+}
+
+TEST(MainMenu, NewGameFadesIntoTheLoadingSceneAndStartGameWaitsThreeSeconds) {
+    for (bool delayed : {false, true}) {
+        Menu m;
+        m.w.world.prefs().setInt("slotLoaded_", 2);
+        if (delayed) {
+            m.controller().startGame();
+            m.w.run(2.9f);
+            EXPECT_FALSE(m.w.world.prefs().hasKey("sceneToLoad"));
+            m.w.run(0.1f);
+        } else {
+            m.controller().newGame();
+        }
+        m.w.frames(1);
+        EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), "Start");
+        EXPECT_FALSE(m.w.world.prefs().hasKey("slotLoaded_"));
+        EXPECT_EQ(m.w.active(), "MainMenu") << "the fader darkens first";
+        EXPECT_TRUE(m.w.runUntil("LoadingScreen", 1.2f)) << "delayed " << delayed;
+    }
+}
+
+TEST(MainMenu, ContinueAsksForTheSavedSceneDirectlyAndItWinsOverTheFade) {
+    struct Case {
+        std::string stored, arrives, sceneToLoad;
+    };
+    for (const Case& c : {Case{"School", "School", "School"}, Case{"", "MainMenu", ""}}) {
+        Menu m;
+        if (!c.stored.empty())
+            m.w.world.prefs().setString("sceneName", c.stored);
+        log::clear();
+        m.controller().loadingGame();
+        EXPECT_EQ(m.w.world.scenes().backgroundLoad(), nullptr) << "the fade's load gave way";
+        m.w.frames(1);
+        EXPECT_EQ(m.w.active(), c.arrives);
+        EXPECT_TRUE(logged(log::Level::Info, "Scene '" + c.arrives + "' loaded")) << "nothing saved reloads the menu";
+        EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), c.sceneToLoad);
+        EXPECT_TRUE(m.w.world.prefs().hasKey("sceneToLoad"));
+        m.w.run(3.0f);
+        EXPECT_EQ(m.w.active(), c.arrives) << "the dropped fade never comes back";
+        ASSERT_TRUE(m.w.world.scenes().loadScene("Home"));
+        m.w.frames(1);
+        EXPECT_EQ(m.w.active(), "Home") << "and holds up no later change";
+    }
+}
+
+TEST(MainMenu, TheLevelListIsBuiltFromItsRecordsAndLockedLevelsStayShut) {
+    Menu m;
+    kits::LevelSelectPanel& panel = *m.w.object("levelSelect").getComponent<kits::LevelSelectPanel>();
+    panel.Open();
+    m.w.frames(1);
+    EXPECT_FALSE(m.shown("mainButtons"));
+    std::vector<flow::LevelSelectItem*> items = m.w.world.findObjectsOfType<flow::LevelSelectItem>();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0]->levelCount->text, "1");
+    EXPECT_EQ(items[0]->levelName->text, "A New Start");
+    EXPECT_EQ(items[0]->levelSubName->text, "Day 1");
+    EXPECT_FALSE(items[1]->levelSubName->gameObject().activeSelf()) << "no sub-name, no sub-name text";
+    EXPECT_EQ(items[2]->LevelImage->sprite.name, "LoadingSchool");
+    EXPECT_TRUE(items[3]->isLocked);
+    EXPECT_TRUE(items[3]->lockIcon->activeSelf());
+    EXPECT_FALSE(items[0]->lockIcon->activeSelf());
+    items[3]->loadThisLevel();
+    m.w.run(1.5f);
+    EXPECT_EQ(m.w.active(), "MainMenu");
+    EXPECT_FALSE(m.w.world.prefs().hasKey("sceneToLoad"));
+    m.w.world.prefs().setInt("slotLoaded_", 1);
+    items[2]->loadThisLevel();
+    EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), "School");
+    EXPECT_TRUE(m.w.runUntil("LoadingScreen", 1.2f));
+    EXPECT_TRUE(m.w.world.prefs().hasKey("slotLoaded_")) << "a level leaves the slot record alone";
+    EXPECT_TRUE(m.w.runUntil("School", 30.0f));
+}
+
+TEST(MainMenu, NewGameOpensTheLevelListWhenTheMenuCarriesOne) {
+    Menu m;
+    GameObject& menu = m.w.object("menu");
+    auto& panel = menu.addComponent<kits::LevelSelectPanel>();
+    panel.levelMenu = Ref<GameObject>(&m.w.object("levelMenu"));
+    m.w.world.prefs().setInt("slotLoaded_", 1);
+    m.controller().newGame();
+    EXPECT_TRUE(m.shown("levelMenu"));
+    EXPECT_FALSE(m.w.world.prefs().hasKey("sceneToLoad"));
+    EXPECT_FALSE(m.w.world.prefs().hasKey("slotLoaded_"));
+}
+
+TEST(MainMenu, APanelInASceneWithoutLevelSelectionRemovesItselfAndItsMenu) {
+    Menu m;
+    GameObject& menu = m.w.object("menu");
+    auto& panel = menu.addComponent<kits::LevelSelectPanel>();
+    panel.enableLevelSelection = false;
+    panel.levelMenu = Ref<GameObject>(&m.w.object("levelMenu"));
+    m.w.frames(1);
+    EXPECT_EQ(m.w.world.findById("levelMenu"), nullptr);
+    EXPECT_EQ(menu.getComponent<kits::LevelSelectPanel>(), nullptr);
+    m.controller().newGame();
+    EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), "Start") << "new game goes straight on";
+}
+
+} // namespace
+} // namespace hari::test

@@ -1,0 +1,99 @@
+#include "support/TestWorld.h"
+
+#include "engine/ads/SimulatedAdvertising.h"
+#include "game/progress/SwitchFixture.h"
+#include "game/wardrobe/Rewarded.h"
+
+#include <string>
+#include <vector>
+
+namespace hari::test {
+namespace {
+
+// Counts what the game asked of the advertising package.
+struct CountingAds final : Advertising {
+    int initializations = 0, interstitials = 0;
+    void initialize() override { ++initializations; }
+    void showInterstitial() override { ++interstitials; }
+    void showRewardedVideo(std::function<void(bool)>) override {}
+};
+
+TEST(AdHooks, GDPRSInitialisesAndIntersitialAsksForAnInterstitialWhenTheirSceneStarts) {
+    TestWorld t;
+    auto ads = std::make_unique<CountingAds>();
+    CountingAds& seen = *ads;
+    t.world.setAds(std::move(ads));
+    const nlohmann::json scene{
+        {"objects", {{{"id", "ads"}, {"name", "Ads"}, {"components", {{{"type", "GDPRS"}}, {{"type", "Intersitial"}}}}}}}};
+    t.load(scene);
+    t.frames(2);
+    EXPECT_EQ(seen.initializations, 1);
+    EXPECT_EQ(seen.interstitials, 1);
+    t.load(scene);
+    t.frames(1);
+    EXPECT_EQ(seen.interstitials, 2) << "each load of the scene asks again";
+    t.world.sendMessage(t.object("ads"), "InterstitialClosed");
+    EXPECT_EQ(loggedExactly(log::Level::Info, "Interstitial closed -> Resume Game "), 1);
+}
+
+TEST(AdHooks, RewardedShowsDressWhenWatchedAndExpOtherwise) {
+    for (AdMode mode : {AdMode::Watched, AdMode::Skipped, AdMode::None}) {
+        TestWorld t;
+        t.world.setAds(std::make_unique<SimulatedAdvertising>(t.world.time, mode));
+        t.load({{"objects",
+                 {{{"id", "exp"}, {"active", false}},
+                  {{"id", "dress"}, {"active", false}},
+                  {{"id", "reward"}, {"components", {{{"type", "Rewarded"}, {"Exp", "#exp"}, {"Dress", "#dress"}}}}}}}});
+        t.frames(1);
+        t.world.sendMessage(t.object("reward"), "Reward");
+        t.frames(3);
+        EXPECT_EQ(t.object("dress").activeSelf(), mode == AdMode::Watched);
+        EXPECT_EQ(t.object("exp").activeSelf(), mode == AdMode::Skipped);
+        EXPECT_EQ(loggedExactly(log::Level::Info, "Give reward"), mode == AdMode::Watched ? 1 : 0);
+        EXPECT_EQ(loggedExactly(log::Level::Info, "Ad skipped -> no reward for you"), mode == AdMode::Skipped ? 1 : 0);
+    }
+}
+
+struct Indicator {
+    explicit Indicator(nlohmann::json detector) {
+        detector["type"] = "InternetConnectionDetector";
+        t.load({{"objects", {{{"id", "online"}}, {{"id", "offline"}}, {{"id", "detector"}, {"components", {detector}}}}}});
+    }
+    TestWorld t;
+};
+
+TEST(AdHooks, TheConnectionIndicatorSwapsOnTheNextFrameAsReachabilityChanges) {
+    Indicator i(nlohmann::json{{"adainternet", "#online"}, {"takadainternet", "#offline"}});
+    bool up = true;
+    i.t.world.network().setProbe([&] { return up; });
+    i.t.frames(1);
+    EXPECT_TRUE(i.t.object("online").activeSelf());
+    EXPECT_FALSE(i.t.object("offline").activeSelf());
+    i.t.world.network().force(false);
+    i.t.frames(1);
+    EXPECT_FALSE(i.t.object("online").activeSelf());
+    EXPECT_TRUE(i.t.object("offline").activeSelf());
+    i.t.world.network().force(std::nullopt);
+    i.t.frames(1);
+    EXPECT_TRUE(i.t.object("online").activeSelf());
+    // The device itself going down shows within a second, the interval of the look.
+    up = false;
+    i.t.run(1.05f);
+    EXPECT_TRUE(i.t.object("offline").activeSelf());
+    EXPECT_FALSE(i.t.object("online").activeSelf());
+}
+
+TEST(AdHooks, TheIndicatorSkipsWhatTheSceneLeftEmpty) {
+    Indicator neither(nlohmann::json::object());
+    neither.t.frames(2);
+    EXPECT_TRUE(neither.t.object("online").activeSelf());
+    EXPECT_TRUE(neither.t.object("offline").activeSelf());
+    Indicator onlyOffline(nlohmann::json{{"takadainternet", "#offline"}});
+    onlyOffline.t.world.network().force(true);
+    onlyOffline.t.frames(1);
+    EXPECT_FALSE(onlyOffline.t.object("offline").activeSelf());
+    EXPECT_EQ(loggedAt(log::Level::Error) + loggedAt(log::Level::Warning), 0);
+}
+
+} // namespace
+} // namespace hari::test
