@@ -32,6 +32,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
     log::setEcho(false);
     World world;
     std::vector<std::string> errors;
+    // The asset and build-list loaders log their faults themselves.
     if (!world.loadAssets(assets) || !world.scenes().setFolder(folder))
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
@@ -40,13 +41,13 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         if (file.filename() == "build.json")
             continue;
         ++scenes;
-        for (std::string& e : world.scenes().check(file))
+        for (std::string& e : world.scenes().check(file).lines())
             errors.push_back(std::move(e));
     }
     int templates = 0;
     for (const auto& file : jsonFiles(folder / "templates")) {
         ++templates;
-        for (std::string& e : world.scenes().checkTemplate(file.stem().string()))
+        for (std::string& e : world.scenes().checkTemplate(file.stem().string()).lines())
             errors.push_back(std::move(e));
     }
     for (const std::string& e : errors)

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ArgCodec.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -387,37 +388,36 @@ Camera* World::mainCamera() const {
     return nullptr;
 }
 
-void World::sendMessage(GameObject& object, MessageId name, const Arg& arg) {
+void World::sendMessage(GameObject& object, MessageId name, const Args& args) {
     for (std::size_t i = 0; i < object.parts.size(); ++i) {
         Component& c = *object.parts[i];
         if (const OperationInfo* op = c.type().operation(name))
-            callOperation(c, *op, arg);
+            callOperation(c, *op, args);
     }
 }
 
-bool World::call(Component& component, MessageId name, const Arg& arg) {
+bool World::call(Component& component, MessageId name, const Args& args) {
     const OperationInfo* op = component.type().operation(name);
     if (!op) {
         log::error("{} of '{}' has no operation '{}'", component.type().name, component.gameObject().name,
                    name.name());
         return false;
     }
-    return callOperation(component, *op, arg);
+    return callOperation(component, *op, args);
 }
 
-bool World::callOperation(Component& component, const OperationInfo& op, const Arg& arg) {
-    // An argument of the right kind goes as it is; only a conversion needs a copy.
-    if (static_cast<ArgKind>(arg.index()) == op.kind) {
-        op.call(component, arg);
+bool World::callOperation(Component& component, const OperationInfo& op, const Args& args) {
+    // Arguments of the right kinds go as they are; only a conversion needs a copy.
+    if (haveKinds(args, op.kinds)) {
+        op.call(component, args);
         return true;
     }
-    Arg converted;
-    if (!convertArg(arg, op.kind, converted)) {
-        log::error("{}.{} of '{}' takes {} argument", component.type().name, op.name.name(),
-                   component.gameObject().name, argKindName(op.kind));
+    Args fitted;
+    if (std::string fault = fitArgs(args, op.kinds, fitted); !fault.empty()) {
+        log::error("{}.{} of '{}' {}", component.type().name, op.name.name(), component.gameObject().name, fault);
         return false;
     }
-    op.call(component, converted);
+    op.call(component, fitted);
     return true;
 }
 

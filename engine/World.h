@@ -104,11 +104,11 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
 
     /// Calls operation `name` on every component of `object` that has it, in component
-    /// order. No receiver is not an error; an argument of the wrong kind is logged.
-    void sendMessage(GameObject& object, MessageId name, const Arg& arg = {});
+    /// order. No receiver is not an error; arguments that do not fit are logged.
+    void sendMessage(GameObject& object, MessageId name, const Args& args = {});
     /// Calls operation `name` of one component; false (with an error logged) when the
-    /// component has no such operation or the argument does not fit.
-    bool call(Component& component, MessageId name, const Arg& arg = {});
+    /// component has no such operation or the arguments do not fit.
+    bool call(Component& component, MessageId name, const Args& args = {});
 
     /// Takes over objects built outside the world (a loaded scene), in order, and activates
     /// them.
@@ -136,7 +136,7 @@ private:
     void endFrame();
     void flushDestroys();
 
-    bool callOperation(Component& component, const OperationInfo& op, const Arg& arg);
+    bool callOperation(Component& component, const OperationInfo& op, const Args& args);
     void componentAdded(Component& component) override;
     void activate(Component& component) override;
     void deactivate(Component& component) override;

@@ -1,11 +1,12 @@
 #include "engine/animation/AnimationClip.h"
 
-#include "engine/core/RecordReader.h"
+#include "engine/core/ArgCodec.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <variant>
+#include <optional>
+#include <type_traits>
 
 namespace hari {
 
@@ -15,61 +16,83 @@ namespace {
 
 using Property = AnimationClip::Property;
 
-std::string readKey(const json& v, Property property, AnimationClip::Key& out, LoadContext& context) {
-    RecordReader record(v, context);
-    record.required("t", out.t);
-    if (property == Property::Active)
-        record.required("value", out.active);
-    else
-        record.required("value", out.value);
-    if (out.t < 0.0f)
-        record.fail("t", "must be 0 or more");
-    return record.finish();
-}
+// A key as files write it: the value is a vector for the transform properties and true or
+// false for the active flag.
+template <typename V>
+struct FileKey {
+    float t = 0.0f;
+    V value{};
 
-json writeKey(const AnimationClip::Key& key, Property property) {
-    return {{"t", key.t},
-            {"value", property == Property::Active ? json(key.active) : FieldCodec<math::Vec3>::write(key.value)}};
-}
+    static void describe(RecordBuilder<FileKey>& r) {
+        r.required("t", &FileKey::t)
+            .required("value", &FileKey::value)
+            .check("t", [](const FileKey& k) { return k.t >= 0.0f ? "" : "must be 0 or more"; });
+    }
+};
 
-std::string readKeys(const json& v, AnimationClip::Curve& out, LoadContext& context) {
-    if (!v.is_array() || v.empty())
-        return "expected an array of at least one key";
-    out.keys.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        std::string error = readKey(v[i], out.property, out.keys[i], context);
-        if (error.empty() && i > 0 && out.keys[i].t <= out.keys[i - 1].t)
-            error = "t: keys must be in increasing time order";
-        if (!error.empty())
-            return "element " + std::to_string(i) + ": " + error;
+template <typename V>
+std::string readKeysAs(const json& v, std::vector<AnimationClip::Key>& out, LoadContext& context) {
+    std::vector<FileKey<V>> read;
+    if (std::string error = FieldCodec<std::vector<FileKey<V>>>::read(v, read, context); !error.empty())
+        return error;
+    for (std::size_t i = 1; i < read.size(); ++i)
+        if (read[i].t <= read[i - 1].t)
+            return "element " + std::to_string(i) + ": t: keys must be in increasing time order";
+    out.clear();
+    for (const FileKey<V>& key : read) {
+        AnimationClip::Key& k = out.emplace_back();
+        k.t = key.t;
+        if constexpr (std::is_same_v<V, bool>)
+            k.active = key.value;
+        else
+            k.value = key.value;
     }
     return {};
 }
 
-bool readArg(const json& v, Arg& out) {
-    if (v.is_boolean())
-        out = v.get<bool>();
-    else if (v.is_number_integer())
-        out = v.get<int>();
-    else if (v.is_number())
-        out = v.get<float>();
-    else if (v.is_string())
-        out = v.get<std::string>();
-    else
-        return v.is_null();
-    return true;
+std::string readKeys(const json* v, AnimationClip::Curve& out, LoadContext& context) {
+    if (!v)
+        return "missing";
+    if (!v->is_array() || v->empty())
+        return "expected an array of at least one key";
+    return out.property == Property::Active ? readKeysAs<bool>(*v, out.keys, context)
+                                            : readKeysAs<math::Vec3>(*v, out.keys, context);
 }
 
-json writeArg(const Arg& arg) {
-    return std::visit(
-        [](const auto& a) -> json {
-            using A = std::decay_t<decltype(a)>;
-            if constexpr (std::is_same_v<A, std::monostate> || std::is_same_v<A, Ref<GameObject>>)
-                return nullptr;
-            else
-                return a;
-        },
-        arg);
+std::optional<json> writeKeys(const AnimationClip::Curve& curve) {
+    json keys = json::array();
+    for (const AnimationClip::Key& key : curve.keys)
+        keys.push_back({{"t", key.t},
+                        {"value", curve.property == Property::Active ? json(key.active)
+                                                                     : FieldCodec<math::Vec3>::write(key.value)}});
+    return keys;
+}
+
+std::string readEventArgs(const json* v, AnimationClip::Event& out, LoadContext&) {
+    return v ? readArgs(*v, out.args) : std::string();
+}
+
+std::optional<json> writeEventArgs(const AnimationClip::Event& event) {
+    return event.args.empty() ? std::nullopt : std::optional<json>(writeArgs(event.args));
+}
+
+// Events are kept in time order, whatever order the file lists them in.
+std::string readEvents(const json* v, AnimationClip& out, LoadContext& context) {
+    if (!v)
+        return {};
+    if (std::string error = FieldCodec<std::vector<AnimationClip::Event>>::read(*v, out.events, context);
+        !error.empty())
+        return error;
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const AnimationClip::Event& a, const AnimationClip::Event& b) { return a.t < b.t; });
+    return {};
+}
+
+std::string eventsWithinLength(const AnimationClip& clip) {
+    for (std::size_t i = 0; i < clip.events.size(); ++i)
+        if (clip.events[i].t > clip.length)
+            return "element " + std::to_string(i) + ": t is past the clip's length";
+    return {};
 }
 
 } // namespace
@@ -94,80 +117,35 @@ bool AnimationClip::Curve::activeAt(float t) const {
     return after == keys.begin() ? keys.front().active : (after - 1)->active;
 }
 
-std::string FieldCodec<AnimationClip::Curve>::read(const json& v, AnimationClip::Curve& out, LoadContext& context) {
-    AnimationClip::Curve result;
-    RecordReader record(v, context);
-    record.optional("path", result.path).required("property", result.property);
-    if (!record.has("keys"))
-        record.fail("keys", "missing");
-    else if (record.ok())
-        record.fail("keys", readKeys(v["keys"], result, context));
-    std::string error = record.finish();
-    if (error.empty())
-        out = std::move(result);
-    return error;
+void AnimationClip::Curve::describe(RecordBuilder<Curve>& t) {
+    t.field("path", &Curve::path)
+        .required("property", &Curve::property)
+        .field("keys", &Curve::keys, readKeys, writeKeys);
 }
 
-json FieldCodec<AnimationClip::Curve>::write(const AnimationClip::Curve& v) {
-    json keys = json::array();
-    for (const AnimationClip::Key& key : v.keys)
-        keys.push_back(writeKey(key, v.property));
-    return {{"path", v.path}, {"property", FieldCodec<Property>::write(v.property)}, {"keys", std::move(keys)}};
+void AnimationClip::Event::describe(RecordBuilder<Event>& t) {
+    t.required("t", &Event::t)
+        .required("call", &Event::call)
+        .field("arg", &Event::args, readEventArgs, writeEventArgs)
+        .check("t", [](const Event& e) { return e.t >= 0.0f ? "" : "must be 0 or more"; })
+        .check("call", [](const Event& e) { return e.call.empty() ? "must name an operation" : ""; });
 }
 
-std::string FieldCodec<AnimationClip::Event>::read(const json& v, AnimationClip::Event& out, LoadContext& context) {
-    AnimationClip::Event result;
-    RecordReader record(v, context);
-    record.required("t", result.t).required("call", result.call);
-    if (record.has("arg") && !readArg(v["arg"], result.arg))
-        record.fail("arg", "expected a number, true or false, or a string");
-    if (result.t < 0.0f)
-        record.fail("t", "must be 0 or more");
-    if (record.ok() && result.call.empty())
-        record.fail("call", "must name an operation");
-    std::string error = record.finish();
-    if (error.empty())
-        out = std::move(result);
-    return error;
-}
-
-json FieldCodec<AnimationClip::Event>::write(const AnimationClip::Event& v) {
-    json out = {{"t", v.t}, {"call", v.call}};
-    if (!std::holds_alternative<std::monostate>(v.arg))
-        out["arg"] = writeArg(v.arg);
-    return out;
-}
-
-std::string FieldCodec<AnimationClip>::read(const json& v, AnimationClip& out, LoadContext& context) {
-    AnimationClip result;
-    RecordReader record(v, context);
-    record.required("name", result.name)
-        .optional("length", result.length)
-        .optional("wrap", result.wrap)
-        .optional("curves", result.curves)
-        .optional("events", result.events);
-    if (result.name.empty())
-        record.fail("name", "must not be empty");
-    if (!(result.length >= AnimationClip::minLength && result.length <= AnimationClip::maxLength))
-        record.fail("length", fmt::format("must be from {:g} to {:g} seconds", AnimationClip::minLength,
-                                          AnimationClip::maxLength));
-    for (std::size_t i = 0; i < result.events.size(); ++i)
-        if (result.events[i].t > result.length)
-            record.fail("events", "element " + std::to_string(i) + ": t is past the clip's length");
-    std::stable_sort(result.events.begin(), result.events.end(),
-                     [](const AnimationClip::Event& a, const AnimationClip::Event& b) { return a.t < b.t; });
-    std::string error = record.finish();
-    if (error.empty())
-        out = std::move(result);
-    return error;
-}
-
-json FieldCodec<AnimationClip>::write(const AnimationClip& v) {
-    return {{"name", v.name},
-            {"length", v.length},
-            {"wrap", FieldCodec<WrapMode>::write(v.wrap)},
-            {"curves", FieldCodec<std::vector<AnimationClip::Curve>>::write(v.curves)},
-            {"events", FieldCodec<std::vector<AnimationClip::Event>>::write(v.events)}};
+void AnimationClip::describe(RecordBuilder<AnimationClip>& t) {
+    t.required("name", &AnimationClip::name)
+        .field("length", &AnimationClip::length)
+        .field("wrap", &AnimationClip::wrap)
+        .field("curves", &AnimationClip::curves)
+        .field("events", &AnimationClip::events, readEvents)
+        .check("name", [](const AnimationClip& c) { return c.name.empty() ? "must not be empty" : ""; })
+        .check("length",
+               [](const AnimationClip& c) {
+                   // A loop of a length below float precision would never wrap; one beyond it is a typo.
+                   return c.length >= minLength && c.length <= maxLength
+                              ? std::string()
+                              : fmt::format("must be from {:g} to {:g} seconds", minLength, maxLength);
+               })
+        .check("events", eventsWithinLength);
 }
 
 } // namespace hari

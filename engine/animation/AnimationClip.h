@@ -3,6 +3,8 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Message.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <array>
 #include <string>
@@ -16,7 +18,7 @@ enum class WrapMode { Once, Loop };
 
 template <>
 struct EnumNames<WrapMode> {
-    static constexpr std::array<std::string_view, 2> names{"once", "loop"};
+    static constexpr auto names = std::to_array<std::string_view>({"once", "loop"});
 };
 
 /// A named clip of keyframes for a legacy clip animation:
@@ -27,7 +29,7 @@ struct EnumNames<WrapMode> {
 /// A curve moves the clip's own object, or the descendant at `path` ("Body/Head"); position,
 /// rotation (Euler degrees) and scale are local and interpolated linearly, active switches at
 /// each key. An event calls "Type.Operation" on the object's component of that type, or sends
-/// "Operation" as a message to the object, with an optional "arg".
+/// "Operation" as a message to the object, with an optional "arg" (a list for several).
 struct AnimationClip {
     /// What a curve animates.
     enum class Property { Position, Rotation, Scale, Active };
@@ -49,13 +51,17 @@ struct AnimationClip {
         math::Vec3 vectorAt(float t) const;
         /// The active flag of the last key at or before `t` (the first key's before it).
         bool activeAt(float t) const;
+
+        static void describe(RecordBuilder<Curve>& t);
     };
 
     /// An operation called when the playhead passes `t`.
     struct Event {
         float t = 0.0f;
         std::string call;
-        Arg arg;
+        Args args;
+
+        static void describe(RecordBuilder<Event>& t);
     };
 
     std::string name;
@@ -69,29 +75,13 @@ struct AnimationClip {
     std::vector<Curve> curves;
     /// In time order.
     std::vector<Event> events;
+
+    static void describe(RecordBuilder<AnimationClip>& t);
 };
 
 template <>
 struct EnumNames<AnimationClip::Property> {
-    static constexpr std::array<std::string_view, 4> names{"position", "rotation", "scale", "active"};
-};
-
-template <>
-struct FieldCodec<AnimationClip::Curve> {
-    static std::string read(const nlohmann::json& v, AnimationClip::Curve& out, LoadContext& context);
-    static nlohmann::json write(const AnimationClip::Curve& v);
-};
-
-template <>
-struct FieldCodec<AnimationClip::Event> {
-    static std::string read(const nlohmann::json& v, AnimationClip::Event& out, LoadContext& context);
-    static nlohmann::json write(const AnimationClip::Event& v);
-};
-
-template <>
-struct FieldCodec<AnimationClip> {
-    static std::string read(const nlohmann::json& v, AnimationClip& out, LoadContext& context);
-    static nlohmann::json write(const AnimationClip& v);
+    static constexpr auto names = std::to_array<std::string_view>({"position", "rotation", "scale", "active"});
 };
 
 } // namespace hari

@@ -1,7 +1,5 @@
 #include "engine/animation/AnimationCurve.h"
 
-#include "engine/core/RecordReader.h"
-
 #include <algorithm>
 
 namespace hari {
@@ -17,17 +15,12 @@ float hermite(const AnimationCurve::Key& a, const AnimationCurve::Key& b, float 
            (t3 - t2) * span * b.inTangent;
 }
 
-std::string readKey(const nlohmann::json& v, AnimationCurve::Key& out, LoadContext& context) {
-    AnimationCurve::Key key;
-    RecordReader record(v, context);
-    record.required("time", key.time)
-        .required("value", key.value)
-        .optional("inTangent", key.inTangent)
-        .optional("outTangent", key.outTangent);
-    std::string error = record.finish();
-    if (error.empty())
-        out = key;
-    return error;
+// Why the keys are not in increasing time order; empty when they are.
+std::string keyOrder(const AnimationCurve& curve) {
+    for (std::size_t i = 1; i < curve.keys.size(); ++i)
+        if (!(curve.keys[i].time > curve.keys[i - 1].time))
+            return "key " + std::to_string(i) + ": times must increase from key to key";
+    return {};
 }
 
 } // namespace
@@ -44,28 +37,8 @@ float AnimationCurve::evaluate(float time) const {
     return hermite(*(next - 1), *next, time);
 }
 
-std::string FieldCodec<AnimationCurve>::read(const nlohmann::json& v, AnimationCurve& out, LoadContext& context) {
-    if (!v.is_array())
-        return "expected an array of keys";
-    AnimationCurve result;
-    result.keys.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string error = readKey(v[i], result.keys[i], context);
-        if (!error.empty())
-            return "key " + std::to_string(i) + ": " + error;
-        if (i > 0 && !(result.keys[i].time > result.keys[i - 1].time))
-            return "key " + std::to_string(i) + ": times must increase from key to key";
-    }
-    out = std::move(result);
-    return {};
-}
-
-nlohmann::json FieldCodec<AnimationCurve>::write(const AnimationCurve& v) {
-    nlohmann::json keys = nlohmann::json::array();
-    for (const AnimationCurve::Key& k : v.keys)
-        keys.push_back(
-            {{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
-    return keys;
+void AnimationCurve::describe(RecordBuilder<AnimationCurve>& t) {
+    t.list("key", &AnimationCurve::keys).check("", keyOrder);
 }
 
 } // namespace hari

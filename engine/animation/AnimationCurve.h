@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +23,13 @@ struct AnimationCurve {
         float outTangent = 0.0f;
 
         bool operator==(const Key&) const = default;
+
+        static void describe(RecordBuilder<Key>& t) {
+            t.required("time", &Key::time)
+                .required("value", &Key::value)
+                .field("inTangent", &Key::inTangent)
+                .field("outTangent", &Key::outTangent);
+        }
     };
 
     /// In increasing time order.
@@ -34,13 +39,8 @@ struct AnimationCurve {
     float evaluate(float time) const;
 
     bool operator==(const AnimationCurve&) const = default;
-};
 
-/// Reads the keys one by one; keys out of time order are a fault.
-template <>
-struct FieldCodec<AnimationCurve> {
-    static std::string read(const nlohmann::json& v, AnimationCurve& out, LoadContext& context);
-    static nlohmann::json write(const AnimationCurve& v);
+    static void describe(RecordBuilder<AnimationCurve>& t);
 };
 
 } // namespace hari

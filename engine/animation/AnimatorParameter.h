@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <array>
 #include <string>
@@ -14,7 +14,7 @@ enum class AnimatorParameterKind { Bool, Int, Float, Trigger };
 
 template <>
 struct EnumNames<AnimatorParameterKind> {
-    static constexpr std::array<std::string_view, 4> names{"bool", "int", "float", "trigger"};
+    static constexpr auto names = std::to_array<std::string_view>({"bool", "int", "float", "trigger"});
 };
 
 /// A named value that game code sets and transition conditions read:
@@ -24,12 +24,12 @@ struct AnimatorParameter {
     AnimatorParameterKind kind = AnimatorParameterKind::Bool;
 
     bool operator==(const AnimatorParameter&) const = default;
-};
 
-template <>
-struct FieldCodec<AnimatorParameter> {
-    static std::string read(const nlohmann::json& v, AnimatorParameter& out, LoadContext& context);
-    static nlohmann::json write(const AnimatorParameter& v);
+    static void describe(RecordBuilder<AnimatorParameter>& t) {
+        t.required("name", &AnimatorParameter::name)
+            .required("kind", &AnimatorParameter::kind)
+            .check("name", [](const AnimatorParameter& p) { return p.name.empty() ? "must not be empty" : ""; });
+    }
 };
 
 } // namespace hari

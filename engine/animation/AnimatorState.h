@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 
@@ -16,12 +16,16 @@ struct AnimatorState {
     int layer = 0;
 
     bool operator==(const AnimatorState&) const = default;
-};
 
-template <>
-struct FieldCodec<AnimatorState> {
-    static std::string read(const nlohmann::json& v, AnimatorState& out, LoadContext& context);
-    static nlohmann::json write(const AnimatorState& v);
+    static void describe(RecordBuilder<AnimatorState>& t) {
+        t.required("name", &AnimatorState::name)
+            .field("length", &AnimatorState::length)
+            .field("loop", &AnimatorState::loop)
+            .field("layer", &AnimatorState::layer)
+            .check("name", [](const AnimatorState& s) { return s.name.empty() ? "must not be empty" : ""; })
+            .check("length", [](const AnimatorState& s) { return s.length > 0.0f ? "" : "must be positive"; })
+            .check("layer", [](const AnimatorState& s) { return s.layer >= 0 ? "" : "must be 0 or more"; });
+    }
 };
 
 } // namespace hari

@@ -1,7 +1,5 @@
 #include "engine/animation/AnimatorTransition.h"
 
-#include "engine/core/RecordReader.h"
-
 #include <array>
 #include <utility>
 
@@ -11,91 +9,75 @@ namespace {
 
 using Test = AnimatorTransition::Condition::Test;
 
-constexpr std::array<std::pair<const char*, Test>, 4> comparisons{
-    {{"greater", Test::Greater}, {"less", Test::Less}, {"equals", Test::Equals}, {"notEqual", Test::NotEqual}}};
+constexpr auto comparisons = std::to_array<std::pair<const char*, Test>>(
+    {{"greater", Test::Greater}, {"less", Test::Less}, {"equals", Test::Equals}, {"notEqual", Test::NotEqual}});
 
 // Reads the one comparison key a condition may carry; none leaves it a trigger test.
-void readTest(RecordReader& record, const nlohmann::json& v, AnimatorTransition::Condition& out) {
+std::string readTest(const nlohmann::json& v, AnimatorTransition::Condition& out, LoadContext&) {
     std::string first;
-    auto take = [&](const char* key, Test test, bool valid, const char* expected) {
+    auto take = [&](const std::string& key, Test test, bool valid, const char* expected) -> std::string {
         if (!first.empty())
-            record.fail(key, "cannot go with \"" + first + "\": a condition makes one comparison");
-        else if (!valid)
-            record.fail(key, expected);
+            return key + ": cannot go with \"" + first + "\": a condition makes one comparison";
+        if (!valid)
+            return key + ": " + expected;
         first = key;
         out.test = test;
+        return {};
     };
-    if (record.has("is")) {
+    if (v.contains("is")) {
         const bool valid = v["is"].is_boolean();
-        take("is", valid && v["is"].get<bool>() ? Test::IsTrue : Test::IsFalse, valid, "expected true or false");
-    }
-    for (const auto& [key, test] : comparisons) {
-        if (!record.has(key))
-            continue;
-        const bool valid = v[key].is_number();
-        take(key, test, valid, "expected a number");
-        out.value = valid ? v[key].get<double>() : 0.0;
-    }
-}
-
-} // namespace
-
-std::string FieldCodec<AnimatorTransition::Condition>::read(const nlohmann::json& v, AnimatorTransition::Condition& out,
-                                                            LoadContext& context) {
-    AnimatorTransition::Condition result;
-    if (v.is_string()) {
-        result.parameter = v.get<std::string>();
-    } else {
-        RecordReader record(v, context);
-        record.required("parameter", result.parameter);
-        if (v.is_object())
-            readTest(record, v, result);
-        if (std::string error = record.finish(); !error.empty())
+        if (std::string error = take("is", valid && v["is"].get<bool>() ? Test::IsTrue : Test::IsFalse, valid,
+                                     "expected true or false");
+            !error.empty())
             return error;
     }
-    if (result.parameter.empty())
-        return "parameter: must not be empty";
-    out = std::move(result);
+    for (const auto& [key, test] : comparisons) {
+        if (!v.contains(key))
+            continue;
+        if (std::string error = take(key, test, v[key].is_number(), "expected a number"); !error.empty())
+            return error;
+        out.value = v[key].get<double>();
+    }
     return {};
 }
 
-nlohmann::json FieldCodec<AnimatorTransition::Condition>::write(const AnimatorTransition::Condition& v) {
-    nlohmann::json out = {{"parameter", v.parameter}};
+void writeTest(const AnimatorTransition::Condition& v, nlohmann::json& out) {
     if (v.test == Test::IsTrue || v.test == Test::IsFalse)
         out["is"] = v.test == Test::IsTrue;
     for (const auto& [key, test] : comparisons)
         if (v.test == test)
             out[key] = v.value;
-    return out;
 }
 
-std::string FieldCodec<AnimatorTransition>::read(const nlohmann::json& v, AnimatorTransition& out,
-                                                 LoadContext& context) {
-    AnimatorTransition result;
-    RecordReader record(v, context);
-    record.required("from", result.from)
-        .required("to", result.to)
-        .optional("conditions", result.conditions)
-        .optional("exitTime", result.exitTime)
-        .optional("duration", result.duration);
-    if (record.has("exitTime") && result.exitTime < 0.0f)
-        record.fail("exitTime", "must be 0 or more");
-    if (result.duration < 0.0f)
-        record.fail("duration", "must be 0 or more");
-    std::string error = record.finish();
-    if (error.empty())
-        out = std::move(result);
-    return error;
+// A transition without an exit time leaves the key out; one given must not be negative.
+std::string readExitTime(const nlohmann::json* v, AnimatorTransition& out, LoadContext& context) {
+    if (!v)
+        return {};
+    if (std::string error = FieldCodec<float>::read(*v, out.exitTime, context); !error.empty())
+        return error;
+    return out.exitTime < 0.0f ? "must be 0 or more" : "";
 }
 
-nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v) {
-    nlohmann::json out = {{"from", v.from},
-                          {"to", v.to},
-                          {"conditions", FieldCodec<std::vector<AnimatorTransition::Condition>>::write(v.conditions)},
-                          {"duration", v.duration}};
-    if (v.hasExitTime())
-        out["exitTime"] = v.exitTime;
-    return out;
+std::optional<nlohmann::json> writeExitTime(const AnimatorTransition& v) {
+    return v.hasExitTime() ? std::optional<nlohmann::json>(v.exitTime) : std::nullopt;
+}
+
+} // namespace
+
+void AnimatorTransition::Condition::describe(RecordBuilder<Condition>& t) {
+    t.shorthand(&Condition::parameter)
+        .required("parameter", &Condition::parameter)
+        .part({"is", "greater", "less", "equals", "notEqual"}, readTest, writeTest)
+        .check("parameter", [](const Condition& c) { return c.parameter.empty() ? "must not be empty" : ""; });
+}
+
+void AnimatorTransition::describe(RecordBuilder<AnimatorTransition>& t) {
+    t.required("from", &AnimatorTransition::from)
+        .required("to", &AnimatorTransition::to)
+        .field("conditions", &AnimatorTransition::conditions)
+        .field("exitTime", &AnimatorTransition::exitTime, readExitTime, writeExitTime)
+        .field("duration", &AnimatorTransition::duration)
+        .check("duration", [](const AnimatorTransition& a) { return a.duration >= 0.0f ? "" : "must be 0 or more"; });
 }
 
 } // namespace hari

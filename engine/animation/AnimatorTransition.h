@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ struct AnimatorTransition {
         double value = 0.0;
 
         bool operator==(const Condition&) const = default;
+
+        static void describe(RecordBuilder<Condition>& t);
     };
 
     /// The name "from" uses for every state of the layer.
@@ -39,18 +41,8 @@ struct AnimatorTransition {
 
     bool hasExitTime() const { return exitTime >= 0.0f; }
     bool operator==(const AnimatorTransition&) const = default;
-};
 
-template <>
-struct FieldCodec<AnimatorTransition::Condition> {
-    static std::string read(const nlohmann::json& v, AnimatorTransition::Condition& out, LoadContext& context);
-    static nlohmann::json write(const AnimatorTransition::Condition& v);
-};
-
-template <>
-struct FieldCodec<AnimatorTransition> {
-    static std::string read(const nlohmann::json& v, AnimatorTransition& out, LoadContext& context);
-    static nlohmann::json write(const AnimatorTransition& v);
+    static void describe(RecordBuilder<AnimatorTransition>& t);
 };
 
 } // namespace hari

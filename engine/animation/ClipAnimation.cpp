@@ -39,9 +39,9 @@ std::string checkEvent(const AnimationClip::Event& event) {
     const OperationInfo* op = type->operation(operation);
     if (!op)
         return typeName + " has no operation '" + operation + "'";
-    Arg converted;
-    if (!convertArg(event.arg, op->kind, converted))
-        return typeName + "." + operation + " takes " + argKindName(op->kind) + " argument";
+    Args fitted;
+    if (std::string fault = fitArgs(event.args, op->kinds, fitted); !fault.empty())
+        return typeName + "." + operation + " " + fault;
     return {};
 }
 
@@ -152,7 +152,7 @@ bool ClipAnimation::fire(const AnimationClip& clip, float from, float to, bool t
 void ClipAnimation::call(const AnimationClip& clip, const AnimationClip::Event& event) {
     std::string typeName, operation;
     if (!splitCall(event.call, typeName, operation)) {
-        world().sendMessage(gameObject(), event.call, event.arg);
+        world().sendMessage(gameObject(), event.call, event.args);
         return;
     }
     const TypeInfo* type = types().find(typeName);
@@ -162,7 +162,7 @@ void ClipAnimation::call(const AnimationClip& clip, const AnimationClip::Event& 
                    event.call, typeName);
         return;
     }
-    world().call(*receiver, operation, event.arg);
+    world().call(*receiver, operation, event.args);
 }
 
 void ClipAnimation::play(const std::string& name) {

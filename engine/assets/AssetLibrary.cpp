@@ -1,7 +1,6 @@
 #include "engine/assets/AssetLibrary.h"
 
 #include "engine/core/JsonFile.h"
-#include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 
 namespace hari {
@@ -13,19 +12,18 @@ bool AssetLibrary::load(const std::filesystem::path& folder) {
         const std::filesystem::path file = folder / (std::string(assetKindNames[k]) + ".json");
         if (!std::filesystem::exists(file))
             continue;
-        std::vector<std::string> errors;
+        DataErrors errors;
         std::optional<nlohmann::json> entries = readJsonFile(file, errors);
         if (entries && !entries->is_object())
-            errors.push_back(file.string() + ": expected an object of names to definitions");
+            errors.add(file.string(), "expected an object of names to definitions");
         if (entries && entries->is_object())
             for (const auto& [name, definition] : entries->items()) {
                 if (!isPlainName(name))
-                    errors.push_back(file.string() + ": '" + name + "' is not an asset name");
+                    errors.add(file.string(), "'" + name + "' is not an asset name");
                 else
                     declared[k][name] = definition;
             }
-        for (const std::string& e : errors)
-            log::error("{}", e);
+        errors.log();
         ok = ok && errors.empty();
     }
     return ok;

@@ -15,7 +15,7 @@ namespace hari {
 enum class AssetKind { Material, Sky, Sound, Sprite };
 
 /// Names of the asset kinds, also the names of their files in assets/ ("materials.json").
-inline constexpr std::array<std::string_view, 4> assetKindNames{"materials", "skies", "sounds", "sprites"};
+inline constexpr auto assetKindNames = std::to_array<std::string_view>({"materials", "skies", "sounds", "sprites"});
 
 /// The declared assets: for each kind, a JSON object of name to definition read from
 /// assets/<kind>.json. Scene fields naming an asset that is not declared are load errors.

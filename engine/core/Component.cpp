@@ -47,7 +47,7 @@ void Component::invokeRepeating(MessageId name, float delay, float rate) {
         return;
     }
     // A delayed call has no argument to pass, so it is refused now rather than failing each time it fires.
-    if (op->kind != ArgKind::None) {
+    if (!op->kinds.empty()) {
         log::error("Cannot call '{}' on {} of '{}' later: it takes an argument", name.name(), typeInfo->name,
                    owner->name);
         return;

@@ -32,7 +32,8 @@ std::string readObject(const nlohmann::json& value, LoadContext& context, GameOb
 } // namespace detail
 
 /// Names of an enumeration's members, in value order from 0, for scene files and the dump.
-/// Specialise with `static constexpr std::array names{...}` for each enumeration a field uses.
+/// Specialise with `static constexpr auto names = std::to_array<std::string_view>({...});` for
+/// each enumeration a field uses; the table's size follows from its names.
 template <typename E>
 struct EnumNames;
 
@@ -118,6 +119,28 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         for (int i = 0; i < N; ++i)
             a.push_back(v[i]);
         return a;
+    }
+};
+
+/// A 4×4 matrix as its four columns.
+template <>
+struct FieldCodec<glm::mat4> {
+    static std::string read(const nlohmann::json& v, glm::mat4& out, LoadContext& context) {
+        if (!v.is_array() || v.size() != 4)
+            return "expected an array of 4 columns";
+        glm::mat4 result(1.0f);
+        for (int i = 0; i < 4; ++i)
+            if (std::string error = FieldCodec<math::Vec4>::read(v[static_cast<std::size_t>(i)], result[i], context);
+                !error.empty())
+                return "column " + std::to_string(i) + ": " + error;
+        out = result;
+        return {};
+    }
+    static nlohmann::json write(const glm::mat4& v) {
+        nlohmann::json columns = nlohmann::json::array();
+        for (int i = 0; i < 4; ++i)
+            columns.push_back(FieldCodec<math::Vec4>::write(v[i]));
+        return columns;
     }
 };
 

@@ -5,10 +5,10 @@
 
 namespace hari {
 
-std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, DataErrors& errors) {
     std::ifstream in(file);
     if (!in) {
-        errors.push_back(file.string() + ": cannot be read");
+        errors.add(file.string(), "cannot be read");
         return std::nullopt;
     }
     std::stringstream text;
@@ -17,7 +17,7 @@ std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, st
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& e) {
         // Parse errors and numbers beyond a double's range both mean the file is not usable JSON.
-        errors.push_back(file.string() + ": malformed JSON: " + e.what());
+        errors.add(file.string(), std::string("malformed JSON: ") + e.what());
         return std::nullopt;
     }
 }

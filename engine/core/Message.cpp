@@ -37,6 +37,8 @@ const char* argKindName(ArgKind kind) {
     case ArgKind::Bool: return "a bool";
     case ArgKind::String: return "a string";
     case ArgKind::Object: return "an object";
+    case ArgKind::Color: return "a colour";
+    case ArgKind::Vector: return "a vector";
     }
     return "no";
 }

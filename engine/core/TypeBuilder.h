@@ -3,11 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ArgCodec.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/TypeInfo.h"
 
 #include <cassert>
 #include <concepts>
 #include <type_traits>
+#include <utility>
 
 namespace hari {
 
@@ -31,8 +34,12 @@ constexpr ArgKind argKindOf() {
         return ArgKind::String;
     else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Ref<GameObject>>)
         return ArgKind::Object;
+    else if constexpr (std::is_same_v<D, math::Color>)
+        return ArgKind::Color;
+    else if constexpr (std::is_same_v<D, math::Vec3>)
+        return ArgKind::Vector;
     else
-        static_assert(sizeof(D) == 0, "operations take an int, float, bool, string or object");
+        static_assert(sizeof(D) == 0, "operations take ints, floats, bools, strings, objects, colours or vectors");
 }
 
 template <typename A>
@@ -43,9 +50,21 @@ decltype(auto) argValue(const Arg& arg) {
     else
         return std::get<D>(arg);
 }
+
+/// Calls `method` on `self` with the arguments unpacked in order.
+template <typename R, typename T, typename C, typename... A, std::size_t... I>
+R callWith(T& self, R (C::*method)(A...), [[maybe_unused]] const Args& args, std::index_sequence<I...>) {
+    return (self.*method)(argValue<A>(args[I])...);
+}
 } // namespace detail
 
-/// What a component class's static describe() uses to list its fields and operations.
+/// What a component class's `static void describe(TypeBuilder<T>& t)` uses to list, once,
+/// what the engine may know of it: the fields scene files set and the dump shows (`field`),
+/// run-time state the dump shows but no file sets (`view`), checks of the fields taken
+/// together (`check`) and the operations callable by name (`operation`). The scene loader,
+/// messages, buttons, delayed calls, clip events, the input timeline, the state dump, clones
+/// and the validator all work from that one description; a class without describe() has
+/// none of it. Field and operation names are the names scene files use.
 template <typename T>
 class TypeBuilder {
 public:
@@ -68,9 +87,18 @@ public:
         return *this;
     }
 
-    /// A value the dump shows but scene files cannot set (run-time state); clones start
+    /// A member the dump shows but scene files cannot set (run-time state); clones start
     /// without it.
+    template <typename F, typename C>
+    TypeBuilder& view(std::string name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return view(std::move(name), [member](const T& c) { return FieldCodec<F>::write(c.*member); });
+    }
+
+    /// A value the dump shows but scene files cannot set (run-time state), computed by `show`;
+    /// clones start without it.
     template <typename Fn>
+        requires std::invocable<Fn, const T&>
     TypeBuilder& view(std::string name, Fn show) {
         FieldInfo f;
         f.name = std::move(name);
@@ -99,28 +127,22 @@ public:
         return *this;
     }
 
-    /// An operation callable by name, taking no argument or one of int, float, bool, string
-    /// or object. An operation that returns a Routine starts it.
+    /// An operation callable by name (messages, buttons, delayed calls, clip events, the
+    /// timeline), taking any number of ints, floats, bools, strings, objects, colours and
+    /// vectors. An operation that returns a Routine starts it.
     template <typename R, typename C, typename... A>
     TypeBuilder& operation(std::string name, R (C::*method)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
-        static_assert(sizeof...(A) <= 1, "operations take at most one argument");
         OperationInfo op;
         op.name = MessageId(name);
-        if constexpr (sizeof...(A) == 1)
-            op.kind = detail::argKindOf<A...>();
-        op.call = [method](Component& c, [[maybe_unused]] const Arg& arg) {
+        op.kinds = {detail::argKindOf<A>()...};
+        op.call = [method](Component& c, const Args& args) {
+            assert(args.size() == sizeof...(A) && "a call by name passes one argument per parameter");
             T& self = static_cast<T&>(c);
-            auto invoke = [&]() -> decltype(auto) {
-                if constexpr (sizeof...(A) == 0)
-                    return (self.*method)();
-                else
-                    return (self.*method)(detail::argValue<A...>(arg));
-            };
             if constexpr (std::is_same_v<R, Routine>)
-                detail::startRoutine(c, invoke());
+                detail::startRoutine(c, detail::callWith(self, method, args, std::index_sequence_for<A...>()));
             else
-                invoke();
+                detail::callWith(self, method, args, std::index_sequence_for<A...>());
         };
         info.operations.push_back(std::move(op));
         return *this;

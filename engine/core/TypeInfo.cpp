@@ -1,7 +1,6 @@
 #include "engine/core/TypeInfo.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace hari {
 
@@ -17,27 +16,6 @@ const OperationInfo* TypeInfo::operation(MessageId operationName) const {
         if (op.name == operationName)
             return &op;
     return nullptr;
-}
-
-bool convertArg(const Arg& arg, ArgKind kind, Arg& converted) {
-    const auto have = static_cast<ArgKind>(arg.index());
-    if (have == kind) {
-        converted = arg;
-        return true;
-    }
-    if (kind == ArgKind::Float && have == ArgKind::Int) {
-        converted = static_cast<float>(std::get<int>(arg));
-        return true;
-    }
-    if (kind == ArgKind::Int && have == ArgKind::Float) {
-        const float f = std::get<float>(arg);
-        // Outside the int range the cast is undefined; 2^31 is the first float past it.
-        if (std::floor(f) != f || f < -2147483648.0f || f >= 2147483648.0f)
-            return false;
-        converted = static_cast<int>(f);
-        return true;
-    }
-    return false;
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

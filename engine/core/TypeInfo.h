@@ -58,9 +58,10 @@ struct CheckInfo {
 /// One operation that can be called by name (messages, buttons, delayed calls, the timeline).
 struct OperationInfo {
     MessageId name;
-    ArgKind kind = ArgKind::None;
-    /// Calls the operation; the argument must already have the right kind.
-    std::function<void(Component&, const Arg&)> call;
+    /// The kinds of its parameters, in order; empty for none.
+    std::vector<ArgKind> kinds;
+    /// Calls the operation; the arguments must already have the kinds it takes.
+    std::function<void(Component&, const Args&)> call;
 };
 
 /// What the engine knows of a component class: how to make one, its fields and operations,
@@ -83,10 +84,6 @@ struct TypeInfo {
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(MessageId operationName) const;
 };
-
-/// Converts `arg` to the kind an operation takes; false when it cannot (an int converts to a
-/// float, an integral float to an int).
-bool convertArg(const Arg& arg, ArgKind kind, Arg& converted);
 
 /// The description of T, built on first use from T::describe when it has one.
 template <typename T>

@@ -74,9 +74,9 @@ int keyId(std::string_view name) {
 }
 
 // Stick sources read +1 right and +1 up; the triggers read 0 … 1.
-constexpr std::array<std::string_view, 9> sourceNames = {
+constexpr auto sourceNames = std::to_array<std::string_view>({
     "mouse x",           "mouse y",           "mouse scrollwheel", "joystick x",       "joystick y",
-    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"};
+    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"});
 
 int sourceId(std::string_view name) {
     for (std::size_t i = 0; i < sourceNames.size(); ++i)
@@ -91,15 +91,17 @@ float moveTowards(float current, float target, float step) {
     return current + (target > current ? step : -step);
 }
 
-bool readKeys(const json& list, std::vector<int>& ids, const std::string& where) {
+// `where` names the entry read in `source`, as error lines show it ("button 'Fire1'").
+bool readKeys(const json& list, std::vector<int>& ids, const std::string& source, const std::string& where,
+              DataErrors& errors) {
     if (!list.is_array()) {
-        log::error("{}: expected a list of key names", where);
+        errors.add(source, where, {}, "expected a list of key names");
         return false;
     }
     for (const json& name : list) {
         const int id = name.is_string() ? keyId(name.get<std::string>()) : -1;
         if (id < 0) {
-            log::error("{}: {} is not a known key", where, name.dump());
+            errors.add(source, where, {}, name.dump() + " is not a known key");
             return false;
         }
         ids.push_back(id);
@@ -107,18 +109,19 @@ bool readKeys(const json& list, std::vector<int>& ids, const std::string& where)
     return true;
 }
 
-bool readSources(const json& value, std::vector<int>& ids, const std::string& where) {
+bool readSources(const json& value, std::vector<int>& ids, const std::string& source, const std::string& where,
+                 DataErrors& errors) {
     const json list = value.is_array() ? value : json::array({value});
     for (const json& name : list) {
         const int id = name.is_string() ? sourceId(name.get<std::string>()) : -1;
         if (id < 0) {
-            log::error("{}: source {} is not a known device axis", where, name.dump());
+            errors.add(source, where, {}, "source " + name.dump() + " is not a known device axis");
             return false;
         }
         ids.push_back(id);
     }
     if (ids.empty()) {
-        log::error("{}: 'source' lists no device axis", where);
+        errors.add(source, where, {}, "'source' lists no device axis");
         return false;
     }
     return true;
@@ -126,10 +129,10 @@ bool readSources(const json& value, std::vector<int>& ids, const std::string& wh
 
 float larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
-bool readSection(const json& entries, const std::string& source, const char* section) {
+bool readSection(const json& entries, const std::string& source, const char* section, DataErrors& errors) {
     if (entries.is_object())
         return true;
-    log::error("{}: '{}' must be an object of named entries", source, section);
+    errors.add(source, fmt::format("'{}' must be an object of named entries", section));
     return false;
 }
 
@@ -144,10 +147,10 @@ std::size_t Input::keyCount() { return keyIds().size(); }
 std::size_t Input::sourceCount() { return sourceNames.size(); }
 
 bool Input::loadBindings(const std::filesystem::path& file) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     std::optional<json> bindings = readJsonFile(file, errors);
     if (!bindings) {
-        const bool unreadable = errors.front().ends_with(": cannot be read");
+        const bool unreadable = errors[0].message == "cannot be read";
         log::error("{}: input bindings {}", file.string(), unreadable ? "cannot be read" : "are not valid JSON");
         return false;
     }
@@ -155,54 +158,52 @@ bool Input::loadBindings(const std::filesystem::path& file) {
 }
 
 bool Input::loadBindings(const json& bindings, const std::string& source) {
-    if (!bindings.is_object()) {
-        log::error("{}: input bindings must be a JSON object", source);
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [section, entries] : bindings.items()) {
-        if (section == "buttons")
-            ok = loadButtons(entries, source) && ok;
-        else if (section == "axes")
-            ok = loadAxes(entries, source) && ok;
-        else {
-            log::error("{}: unknown input bindings section '{}'", source, section);
-            ok = false;
+    DataErrors errors;
+    if (!bindings.is_object())
+        errors.add(source, "input bindings must be a JSON object");
+    else
+        for (const auto& [section, entries] : bindings.items()) {
+            if (section == "buttons")
+                loadButtons(entries, source, errors);
+            else if (section == "axes")
+                loadAxes(entries, source, errors);
+            else
+                errors.add(source, "unknown input bindings section '" + section + "'");
         }
-    }
-    return ok;
+    errors.log();
+    return errors.empty();
 }
 
-bool Input::loadButtons(const json& entries, const std::string& source) {
-    if (!readSection(entries, source, "buttons"))
+bool Input::loadButtons(const json& entries, const std::string& source, DataErrors& errors) {
+    if (!readSection(entries, source, "buttons", errors))
         return false;
     bool ok = true;
     for (const auto& [name, entry] : entries.items())
-        ok = loadButton(name, entry, source) && ok;
+        ok = loadButton(name, entry, source, errors) && ok;
     return ok;
 }
 
-bool Input::loadButton(const std::string& name, const json& entry, const std::string& source) {
+bool Input::loadButton(const std::string& name, const json& entry, const std::string& source, DataErrors& errors) {
     Button button;
-    if (!readKeys(entry, button.keys, fmt::format("{}: button '{}'", source, name)))
+    if (!readKeys(entry, button.keys, source, fmt::format("button '{}'", name), errors))
         return false;
     buttons.insert_or_assign(name, std::move(button));
     return true;
 }
 
-bool Input::loadAxes(const json& entries, const std::string& source) {
-    if (!readSection(entries, source, "axes"))
+bool Input::loadAxes(const json& entries, const std::string& source, DataErrors& errors) {
+    if (!readSection(entries, source, "axes", errors))
         return false;
     bool ok = true;
     for (const auto& [name, entry] : entries.items())
-        ok = loadAxis(name, entry, source) && ok;
+        ok = loadAxis(name, entry, source, errors) && ok;
     return ok;
 }
 
-bool Input::loadAxis(const std::string& name, const json& entry, const std::string& source) {
-    const std::string where = fmt::format("{}: axis '{}'", source, name);
+bool Input::loadAxis(const std::string& name, const json& entry, const std::string& source, DataErrors& errors) {
+    const std::string where = fmt::format("axis '{}'", name);
     if (!entry.is_object()) {
-        log::error("{}: expected an object", where);
+        errors.add(source, where, {}, "expected an object");
         return false;
     }
     Axis axis;
@@ -212,31 +213,31 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
                         : field == "dead"        ? &axis.dead
                                                  : nullptr;
         if (field == "negative" || field == "positive") {
-            if (!readKeys(value, field == "negative" ? axis.negative : axis.positive,
-                          fmt::format("{}, {}", where, field)))
+            if (!readKeys(value, field == "negative" ? axis.negative : axis.positive, source,
+                          fmt::format("{}, {}", where, field), errors))
                 return false;
         } else if (field == "source") {
-            if (!readSources(value, axis.sources, where))
+            if (!readSources(value, axis.sources, source, where, errors))
                 return false;
         } else if (number) {
             if (!value.is_number() || value.get<float>() < 0.0f) {
-                log::error("{}: '{}' must be a non-negative number", where, field);
+                errors.add(source, where, {}, "'" + field + "' must be a non-negative number");
                 return false;
             }
             *number = value.get<float>();
         } else if (field == "snap") {
             if (!value.is_boolean()) {
-                log::error("{}: 'snap' must be true or false", where);
+                errors.add(source, where, {}, "'snap' must be true or false");
                 return false;
             }
             axis.snap = value.get<bool>();
         } else {
-            log::error("{}: unknown field '{}'", where, field);
+            errors.add(source, where, {}, "unknown field '" + field + "'");
             return false;
         }
     }
     if (axis.negative.empty() && axis.positive.empty() && axis.sources.empty()) {
-        log::error("{}: needs 'negative' or 'positive' keys, or a 'source'", where);
+        errors.add(source, where, {}, "needs 'negative' or 'positive' keys, or a 'source'");
         return false;
     }
     axes.insert_or_assign(name, std::move(axis));

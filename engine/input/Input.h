@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DataErrors.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -115,12 +117,12 @@ private:
     float keyValue(const Axis& axis) const;
     float sourceValue(const Axis& axis) const;
 
-    bool loadButtons(const nlohmann::json& entries, const std::string& source);
-    bool loadButton(const std::string& name, const nlohmann::json& entry,
-                    const std::string& source);
-    bool loadAxes(const nlohmann::json& entries, const std::string& source);
-    bool loadAxis(const std::string& name, const nlohmann::json& entry,
-                  const std::string& source);
+    bool loadButtons(const nlohmann::json& entries, const std::string& source, DataErrors& errors);
+    bool loadButton(const std::string& name, const nlohmann::json& entry, const std::string& source,
+                    DataErrors& errors);
+    bool loadAxes(const nlohmann::json& entries, const std::string& source, DataErrors& errors);
+    bool loadAxis(const std::string& name, const nlohmann::json& entry, const std::string& source,
+                  DataErrors& errors);
     void feed(std::string_view control, bool held);
     void feedKey(std::string_view key, bool held);
     static void feed(Control& control, bool held);

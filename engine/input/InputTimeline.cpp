@@ -1,6 +1,7 @@
 #include "engine/input/InputTimeline.h"
 
 #include "engine/World.h"
+#include "engine/core/ArgCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/JsonFile.h"
@@ -20,22 +21,6 @@ constexpr double timeMargin = 1e-6;
 
 std::string describeEntry(const std::string& source, std::size_t index) {
     return source + ": entry " + std::to_string(index);
-}
-
-bool readArg(const json& v, Arg& out) {
-    if (v.is_null())
-        out = std::monostate{};
-    else if (v.is_boolean())
-        out = v.get<bool>();
-    else if (v.is_number_integer())
-        out = v.get<int>();
-    else if (v.is_number())
-        out = v.get<float>();
-    else if (v.is_string())
-        out = v.get<std::string>();
-    else
-        return false;
-    return true;
 }
 
 /// Splits "#id/Type.Operation" at the last dot, so namespaced types ("events.ReloadScene")
@@ -89,8 +74,8 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                 return "\"value\" must be a number";
             entry.value = v.get<float>();
         } else if (key == "args") {
-            if (!v.is_array() || v.size() > 1 || (v.size() == 1 && !readArg(v[0], entry.arg)))
-                return "\"args\" must be a list of at most one number, bool or string";
+            if (std::string error = readArgList(v, entry.args); !error.empty())
+                return "\"args\": " + error;
         } else {
             return "unknown field \"" + key + "\"";
         }
@@ -114,10 +99,10 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
 } // namespace
 
 std::optional<InputTimeline> InputTimeline::fromFile(const std::filesystem::path& file, std::string& error) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     std::optional<json> entries = readJsonFile(file, errors);
     if (!entries) {
-        error = errors.front();
+        error = errors[0].text();
         return std::nullopt;
     }
     return fromJson(*entries, file.string(), error);
@@ -191,11 +176,24 @@ void InputTimeline::call(World& world, const Entry& e) {
         log::error("{}: no {} on an object with id '{}'", describeEntry(source, e.index), typeName, id);
         return;
     }
-    Arg arg = e.arg;
-    // A string argument written "#id" names a scene object.
-    if (auto* text = std::get_if<std::string>(&arg); text && text->size() > 1 && text->front() == '#')
-        arg = Ref<GameObject>(world.findById(text->substr(1)));
-    world.call(*component, MessageId(operation), arg);
+    const OperationInfo* op = component->type().operation(MessageId(operation));
+    if (!op) {
+        world.call(*component, MessageId(operation), e.args);
+        return;
+    }
+    // Text written "#id" where the operation takes an object names a scene object.
+    auto lookup = [&world](std::string_view text, Ref<GameObject>& object) -> std::string {
+        if (text.size() < 2 || text.front() != '#')
+            return "expected \"#id\", got \"" + std::string(text) + "\"";
+        object = world.findById(text.substr(1));
+        return object ? std::string() : "no object with id '" + std::string(text.substr(1)) + "'";
+    };
+    Args args;
+    if (std::string fault = fitArgs(e.args, op->kinds, args, lookup); !fault.empty()) {
+        log::error("{}: {}.{} {}", describeEntry(source, e.index), typeName, operation, fault);
+        return;
+    }
+    world.call(*component, op->name, args);
 }
 
 void InputTimeline::click(World& world, const Entry& e) {

@@ -32,7 +32,7 @@ public:
         float value = 0.0f;
         /// Where a tap lands.
         float x = 0.0f, y = 0.0f;
-        Arg arg;
+        Args args;
         /// Position in the file, for error lines.
         std::size_t index = 0;
     };

@@ -41,14 +41,13 @@ public:
     /// The upright capsule scaled by the object's scale.
     ColliderShape worldShape() const override;
 
-    /// Lists the settings for scene files, and the run-time state for the dump.
     static void describe(TypeBuilder<CharacterCapsule>& t) {
         t.field("center", &CharacterCapsule::center)
             .field("radius", &CharacterCapsule::radius)
             .field("height", &CharacterCapsule::height)
             .field("slopeLimit", &CharacterCapsule::slopeLimit)
             .field("stepOffset", &CharacterCapsule::stepOffset)
-            .view("velocity", [](const CharacterCapsule& c) { return FieldCodec<math::Vec3>::write(c.velocity); })
+            .view("velocity", &CharacterCapsule::velocity)
             .view("isGrounded", [](const CharacterCapsule& c) { return c.isGrounded; })
             .view("collisionFlags", [](const CharacterCapsule& c) { return c.collisionFlags; })
             .check("radius", [](const CharacterCapsule& c) { return positive(c.radius); })

@@ -59,7 +59,6 @@ public:
     /// The box scaled by the object's scale.
     ColliderShape worldShape() const override;
 
-    /// Lists the fields for scene files and the dump; sizes must be above zero.
     static void describe(TypeBuilder<BoxCollider>& t) {
         describeCollider(t);
         t.field("size", &BoxCollider::size).check("size", [](const BoxCollider& c) { return positive(c.size); });
@@ -75,7 +74,6 @@ public:
     /// The sphere scaled by the object's largest scale.
     ColliderShape worldShape() const override;
 
-    /// Lists the fields for scene files and the dump; the radius must be above zero.
     static void describe(TypeBuilder<SphereCollider>& t) {
         describeCollider(t);
         t.field("radius", &SphereCollider::radius)
@@ -94,7 +92,6 @@ public:
     /// The capsule scaled by the object's scale.
     ColliderShape worldShape() const override;
 
-    /// Lists the fields for scene files and the dump; radius and height must be above zero.
     static void describe(TypeBuilder<CapsuleCollider>& t) {
         describeCollider(t);
         t.field("radius", &CapsuleCollider::radius)

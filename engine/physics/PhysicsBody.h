@@ -43,7 +43,6 @@ public:
     /// True while the physics world simulates this body: dynamic, with a solid collider.
     bool isSimulated() const { return simulated != nullptr; }
 
-    /// Lists the fields for scene files and the dump; the mass must be above zero.
     static void describe(TypeBuilder<PhysicsBody>& t) {
         t.field("isKinematic", &PhysicsBody::isKinematic)
             .field("useGravity", &PhysicsBody::useGravity)

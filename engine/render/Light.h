@@ -14,7 +14,7 @@ enum class LightKind { Directional, Point, Spot };
 
 template <>
 struct EnumNames<LightKind> {
-    static constexpr std::array<std::string_view, 3> names{"Directional", "Point", "Spot"};
+    static constexpr auto names = std::to_array<std::string_view>({"Directional", "Point", "Spot"});
 };
 
 /// A light source at its object's position, shining along its forward axis.

@@ -15,7 +15,7 @@ enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane };
 
 template <>
 struct EnumNames<PrimitiveShape> {
-    static constexpr std::array<std::string_view, 5> names{"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+    static constexpr auto names = std::to_array<std::string_view>({"Box", "Sphere", "Capsule", "Cylinder", "Plane"});
 };
 
 /// Draws a primitive mesh with a declared material at its object's transform.

@@ -45,16 +45,17 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
     return {};
 }
 
-std::optional<QualityPreset> readPreset(const json& entry, const std::string& where, std::vector<std::string>& errors) {
+std::optional<QualityPreset> readPreset(const json& entry, const std::string& source, const std::string& where,
+                                        DataErrors& errors) {
     if (!entry.is_object() || !entry.contains("name")) {
-        errors.push_back(where + ": expected an object with a \"name\"");
+        errors.add(source, where, {}, "expected an object with a \"name\"");
         return std::nullopt;
     }
     QualityPreset preset;
     bool ok = true;
     for (const auto& [key, v] : entry.items())
         if (std::string e = readField(key, v, preset); !e.empty()) {
-            errors.push_back(where + ", field '" + key + "': " + e);
+            errors.add(source, where, key, e);
             ok = false;
         }
     return ok ? std::optional(preset) : std::nullopt;
@@ -67,33 +68,32 @@ QualitySettings::QualitySettings() : list{QualityPreset{"Default"}} {}
 bool QualitySettings::load(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file))
         return true;
-    std::vector<std::string> errors;
+    DataErrors errors;
     std::optional<json> presets = readJsonFile(file, errors);
-    for (const std::string& e : errors)
-        log::error("{}", e);
+    errors.log();
     return presets && load(*presets, file.string());
 }
 
 bool QualitySettings::load(const json& presets, const std::string& source) {
+    DataErrors errors;
     if (!presets.is_array() || presets.empty()) {
-        log::error("{}: expected a non-empty list of quality presets", source);
+        errors.add(source, "expected a non-empty list of quality presets");
+        errors.log();
         return false;
     }
-    std::vector<std::string> errors;
     std::vector<QualityPreset> read;
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        const std::string where = source + ": preset [" + std::to_string(i) + "]";
-        std::optional<QualityPreset> preset = readPreset(presets[i], where, errors);
+        const std::string where = "preset [" + std::to_string(i) + "]";
+        std::optional<QualityPreset> preset = readPreset(presets[i], source, where, errors);
         const bool duplicate = preset && std::any_of(read.begin(), read.end(), [&](const QualityPreset& p) {
                                    return p.name == preset->name;
                                });
         if (duplicate)
-            errors.push_back(where + ": duplicate name '" + preset->name + "'");
+            errors.add(source, where, {}, "duplicate name '" + preset->name + "'");
         else if (preset)
             read.push_back(std::move(*preset));
     }
-    for (const std::string& e : errors)
-        log::error("{}", e);
+    errors.log();
     if (!read.empty()) {
         list = std::move(read);
         current = std::min(current, static_cast<int>(list.size()) - 1);

@@ -16,7 +16,7 @@ template <typename E>
 struct EnumNames;
 template <>
 struct EnumNames<FogMode> {
-    static constexpr std::array<std::string_view, 3> names{"Linear", "Exponential", "ExponentialSquared"};
+    static constexpr auto names = std::to_array<std::string_view>({"Linear", "Exponential", "ExponentialSquared"});
 };
 
 /// Scene-wide render state: fog, ambient light and sky, read from the scene's "render" object.

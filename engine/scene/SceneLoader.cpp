@@ -21,7 +21,7 @@ namespace {
 class Reader final : public LoadContext {
 public:
     Reader(World& world, const SceneLoader::TemplateFinder& templates, std::string source, std::string prefix,
-           std::vector<std::string>& errors)
+           DataErrors& errors)
         : world(world), templates(templates), source(std::move(source)), prefix(std::move(prefix)), errors(errors) {}
 
     GameObject* object(std::string_view id) override {
@@ -35,7 +35,7 @@ public:
 
     std::optional<LoadedScene> read(const json& scene) {
         if (!scene.is_object()) {
-            errors.push_back(source + ": expected an object with \"objects\"");
+            errors.add(source, "expected an object with \"objects\"");
             return std::nullopt;
         }
         for (const auto& [key, value] : scene.items())
@@ -63,12 +63,7 @@ public:
 
 private:
     void fail(const std::string& id, const std::string& field, const std::string& message) {
-        std::string line = source;
-        if (!id.empty())
-            line += ": object '" + id + "'";
-        if (!field.empty())
-            line += ", field '" + field + "'";
-        errors.push_back(line + ": " + message);
+        errors.add(source, id.empty() ? std::string() : "object '" + id + "'", field, message);
         failed = true;
     }
 
@@ -276,7 +271,7 @@ private:
     const SceneLoader::TemplateFinder& templates;
     std::string source;
     std::string prefix;
-    std::vector<std::string>& errors;
+    DataErrors& errors;
     std::unordered_map<std::string, GameObject*> byId;
     std::unordered_map<const json*, Component*> made;
     bool failed = false;
@@ -286,7 +281,7 @@ private:
 
 SceneLoader::SceneLoader(World& world, TemplateFinder templates) : world(world), templates(std::move(templates)) {}
 
-std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, DataErrors& errors) {
     std::optional<json> scene = readJsonFile(file, errors);
     if (!scene)
         return std::nullopt;
@@ -294,7 +289,7 @@ std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& fi
 }
 
 std::optional<LoadedScene> SceneLoader::loadJson(const json& scene, const std::string& source,
-                                                 std::vector<std::string>& errors, const std::string& idPrefix) {
+                                                 DataErrors& errors, const std::string& idPrefix) {
     Reader reader(world, templates, source, idPrefix, errors);
     return reader.read(scene);
 }

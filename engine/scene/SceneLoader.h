@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DataErrors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
 
@@ -23,8 +24,8 @@ struct LoadedScene {
 };
 
 /// Turns scene JSON into objects built outside the world. Any error refuses the whole scene:
-/// nothing is returned and every error, naming the file, the object id and the field, is
-/// added to `errors`.
+/// nothing is returned and every error, with the file, the object id and the field, is added
+/// to `errors` for the caller to log.
 class SceneLoader {
 public:
     /// Finds the root of a template by name; null with `error` set when it cannot.
@@ -33,11 +34,11 @@ public:
     SceneLoader(World& world, TemplateFinder templates);
 
     /// Reads a scene file.
-    std::optional<LoadedScene> loadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    std::optional<LoadedScene> loadFile(const std::filesystem::path& file, DataErrors& errors);
     /// Reads a scene from parsed JSON; `source` names it in errors. Ids of a template's objects
     /// get `idPrefix` in front.
     std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source,
-                                        std::vector<std::string>& errors, const std::string& idPrefix = {});
+                                        DataErrors& errors, const std::string& idPrefix = {});
 
 private:
     World& world;

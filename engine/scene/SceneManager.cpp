@@ -17,22 +17,21 @@ bool SceneManager::setFolder(const std::filesystem::path& folder) {
     scenesFolder = folder;
     build.clear();
     templates.clear();
-    std::vector<std::string> errors;
+    DataErrors errors;
     const std::filesystem::path file = folder / "build.json";
     std::optional<nlohmann::json> list = readJsonFile(file, errors);
     if (list && !list->is_array())
-        errors.push_back(file.string() + ": expected an array of scene names");
+        errors.add(file.string(), "expected an array of scene names");
     if (list && list->is_array())
         for (const auto& entry : *list) {
             if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
-                errors.push_back(file.string() + ": " + entry.dump() + " is not a scene name");
+                errors.add(file.string(), entry.dump() + " is not a scene name");
             else if (!std::filesystem::exists(folder / (entry.get<std::string>() + ".json")))
-                errors.push_back(file.string() + ": scene '" + entry.get<std::string>() + "' has no file");
+                errors.add(file.string(), "scene '" + entry.get<std::string>() + "' has no file");
             else
                 build.push_back(entry.get<std::string>());
         }
-    for (const std::string& e : errors)
-        log::error("{}", e);
+    errors.log();
     return errors.empty();
 }
 
@@ -106,10 +105,9 @@ void SceneManager::applyPending() {
 void SceneManager::advanceBackground() {
     const std::filesystem::path file = scenesFolder / (background->scene + ".json");
     if (!backgroundFile && !prepared) {
-        std::vector<std::string> errors;
+        DataErrors errors;
         backgroundFile = readJsonFile(file, errors);
-        for (const std::string& e : errors)
-            log::error("{}", e);
+        errors.log();
         if (!backgroundFile) {
             log::error("Scene file {} was refused; the current scene stays", file.string());
             background->failed = true;
@@ -158,10 +156,9 @@ bool SceneManager::loadFileNow(const std::filesystem::path& file) {
 }
 
 std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     std::optional<nlohmann::json> json = readJsonFile(file, errors);
-    for (const std::string& e : errors)
-        log::error("{}", e);
+    errors.log();
     if (!json) {
         log::error("Scene file {} was refused; the current scene stays", file.string());
         return std::nullopt;
@@ -170,11 +167,10 @@ std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file)
 }
 
 std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json, const std::filesystem::path& file) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
     std::optional<LoadedScene> scene = loader.loadJson(json, file.string(), errors);
-    for (const std::string& e : errors)
-        log::error("{}", e);
+    errors.log();
     if (!scene)
         log::error("Scene file {} was refused; the current scene stays", file.string());
     return scene;
@@ -216,7 +212,7 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
         return nullptr;
     }
     templatesLoading.emplace(name);
-    std::vector<std::string> errors;
+    DataErrors errors;
     SceneLoader loader(world, [this](std::string_view n, std::string& e) { return templateRoot(n, e); });
     std::optional<nlohmann::json> json = readJsonFile(file, errors);
     std::optional<LoadedScene> loaded;
@@ -224,11 +220,12 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
         loaded = loader.loadJson(*json, file.string(), errors, "@" + std::string(name));
     templatesLoading.erase(templatesLoading.find(name));
     if (loaded && loaded->objects.empty())
-        errors.push_back(file.string() + ": a template needs at least one object");
+        errors.add(file.string(), "a template needs at least one object");
     if (!errors.empty() || !loaded) {
+        // The template's faults go inside the fault of the field that names it.
         error = "template '" + std::string(name) + "' has errors";
-        for (const std::string& e : errors)
-            error += "\n  " + e;
+        for (const std::string& line : errors.lines())
+            error += "\n  " + line;
         return nullptr;
     }
     auto& stored = templates[std::string(name)];
@@ -236,18 +233,19 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     return stored.front().get();
 }
 
-std::vector<std::string> SceneManager::check(const std::filesystem::path& file) {
-    std::vector<std::string> errors;
+DataErrors SceneManager::check(const std::filesystem::path& file) {
+    DataErrors errors;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
     loader.loadFile(file, errors);
     return errors;
 }
 
-std::vector<std::string> SceneManager::checkTemplate(std::string_view name) {
+DataErrors SceneManager::checkTemplate(std::string_view name) {
+    DataErrors errors;
     std::string error;
-    if (templateRoot(name, error))
-        return {};
-    return {error};
+    if (!templateRoot(name, error))
+        errors.add({}, error);
+    return errors;
 }
 
 } // namespace hari

@@ -78,9 +78,9 @@ public:
     /// The root of template `name`, loaded on first use; null with `error` set on failure.
     GameObject* templateRoot(std::string_view name, std::string& error);
     /// Reads a scene file and reports its errors without touching the world.
-    std::vector<std::string> check(const std::filesystem::path& file);
+    DataErrors check(const std::filesystem::path& file);
     /// Reads a template and reports its errors.
-    std::vector<std::string> checkTemplate(std::string_view name);
+    DataErrors checkTemplate(std::string_view name);
 
     /// Runs the scene change due at the end of the frame.
     void applyPending();

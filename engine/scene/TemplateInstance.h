@@ -19,7 +19,6 @@ public:
     /// Copies `source` to the own object's placement; an unset template is logged.
     void onCreate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<TemplateInstance>& t) { t.field("source", &TemplateInstance::source); }
 };
 

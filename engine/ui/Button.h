@@ -26,7 +26,6 @@ public:
     /// Runs the onHover calls when the button is shown and interactable.
     void hover();
 
-    /// Lists the fields and the "Press" and "Hover" operations.
     static void describe(TypeBuilder<Button>& t) {
         t.field("onClick", &Button::onClick)
             .field("onHover", &Button::onHover)

@@ -1,6 +1,7 @@
 #include "engine/ui/ButtonBinding.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ArgCodec.h"
 
 #include <cassert>
 
@@ -10,86 +11,20 @@ using nlohmann::json;
 
 namespace {
 
-std::string readArgument(const json* v, const std::string& call, ArgKind kind, LoadContext& context, Arg& out) {
-    const bool given = v && !v->is_null();
-    const std::string wanted = call + " takes " + argKindName(kind) + " argument";
-    switch (kind) {
-    case ArgKind::None:
-        if (given)
-            return wanted;
-        out = std::monostate{};
+std::string readTarget(const json* v, ButtonBinding& out, LoadContext& context) {
+    if (!v)
         return {};
-    case ArgKind::Int: {
-        int i = 0;
-        if (!given || !FieldCodec<int>::read(*v, i, context).empty())
-            return wanted;
-        out = i;
-        return {};
-    }
-    case ArgKind::Float:
-        if (!given || !v->is_number())
-            return wanted;
-        out = v->get<float>();
-        return {};
-    case ArgKind::Bool:
-        if (!given || !v->is_boolean())
-            return wanted;
-        out = v->get<bool>();
-        return {};
-    case ArgKind::String:
-        if (!given || !v->is_string())
-            return wanted;
-        out = v->get<std::string>();
-        return {};
-    case ArgKind::Object: {
-        // An object argument may be left empty on purpose, as "none".
-        Ref<GameObject> object;
-        std::string error = given ? FieldCodec<Ref<GameObject>>::read(*v, object, context) : std::string();
-        if (!error.empty())
-            return wanted + ": " + error;
-        out = object;
-        return {};
-    }
-    }
-    return wanted;
+    if (!v->is_string() || v->get<std::string>().size() < 2 || v->get<std::string>().front() != '#')
+        return "expected \"#id\" of a scene object";
+    return FieldCodec<Ref<GameObject>>::read(*v, out.target, context);
 }
 
-json writeArgument(const Arg& arg) {
-    return std::visit(
-        [](const auto& value) -> json {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>)
-                return nullptr;
-            else if constexpr (std::is_same_v<V, Ref<GameObject>>)
-                return FieldCodec<Ref<GameObject>>::write(value);
-            else
-                return value;
-        },
-        arg);
-}
-
-std::string readTarget(const json& v, LoadContext& context, GameObject*& out) {
-    if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>().front() != '#')
-        return "target: expected \"#id\" of a scene object";
-    std::string error = detail::readObject(v, context, out);
-    return error.empty() ? error : "target: " + error;
-}
-
-} // namespace
-
-std::string FieldCodec<ButtonBinding>::read(const json& v, ButtonBinding& out, LoadContext& context) {
-    if (!v.is_object())
-        return "expected {\"target\": \"#id\", \"call\": \"Type.Operation\", \"arg\": value}";
-    for (const auto& [key, value] : v.items())
-        if (key != "target" && key != "call" && key != "arg")
-            return "unknown field '" + key + "'";
-    if (!v.contains("target") || !v.contains("call"))
-        return "needs \"target\" and \"call\"";
-    GameObject* target = nullptr;
-    if (std::string error = readTarget(v["target"], context, target); !error.empty())
-        return error;
-    const std::string call = v["call"].is_string() ? v["call"].get<std::string>() : std::string();
-    // Split at the last dot, so namespaced types ("events.ReloadScene") keep theirs.
+// Splits at the last dot, so namespaced types ("events.ReloadScene") keep theirs.
+std::string readCall(const json& record, ButtonBinding& out, LoadContext&) {
+    if (!record.contains("call"))
+        return {};
+    const json& v = record["call"];
+    const std::string call = v.is_string() ? v.get<std::string>() : std::string();
     const std::size_t dot = call.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
         return "call: expected \"Type.Operation\"";
@@ -100,31 +35,51 @@ std::string FieldCodec<ButtonBinding>::read(const json& v, ButtonBinding& out, L
     const OperationInfo* operation = type->operation(MessageId(call.substr(dot + 1)));
     if (!operation)
         return "call: " + typeName + " has no operation '" + call.substr(dot + 1) + "'";
-    if (!target->getComponent(*type))
-        return "target: object '" + v["target"].get<std::string>() + "' has no " + typeName;
-    Arg argument;
-    if (std::string error = readArgument(v.contains("arg") ? &v["arg"] : nullptr, call, operation->kind, context,
-                                         argument);
-        !error.empty())
-        return "arg: " + error;
-    out = {target, type, operation->name, std::move(argument)};
+    out.type = type;
+    out.operation = operation->name;
     return {};
 }
 
-json FieldCodec<ButtonBinding>::write(const ButtonBinding& v) {
+void writeCall(const ButtonBinding& v, json& out) {
     assert(v.type && "a binding names the type of its component");
-    json out = {{"target", FieldCodec<Ref<GameObject>>::write(v.target)},
-                {"call", v.type->name + "." + v.operation.name()}};
-    if (!std::holds_alternative<std::monostate>(v.argument))
-        out["arg"] = writeArgument(v.argument);
-    return out;
+    out["call"] = v.type->name + "." + v.operation.name();
 }
 
-void FieldCodec<ButtonBinding>::copy(const ButtonBinding& from, ButtonBinding& to, const CloneMap& clones) {
-    to = from;
-    FieldCodec<Ref<GameObject>>::copy(from.target, to.target, clones);
-    if (const auto* object = std::get_if<Ref<GameObject>>(&from.argument))
-        FieldCodec<Ref<GameObject>>::copy(*object, std::get<Ref<GameObject>>(to.argument), clones);
+// Object arguments name objects of the scene being read ("#id", or "@Name" for a template).
+std::string readArgument(const json* v, ButtonBinding& out, LoadContext& context) {
+    if (!out.type)
+        return {};
+    Args given;
+    if (v)
+        if (std::string error = readArgs(*v, given); !error.empty())
+            return error;
+    const std::string call = out.type->name + "." + out.operation.name();
+    auto lookup = [&context](std::string_view text, Ref<GameObject>& object) {
+        GameObject* found = nullptr;
+        std::string error = detail::readObject(json(text), context, found);
+        object = found;
+        return error;
+    };
+    const std::string fault = fitArgs(given, out.type->operation(out.operation)->kinds, out.argument, lookup);
+    return fault.empty() ? fault : call + " " + fault;
+}
+
+std::optional<json> writeArgument(const ButtonBinding& v) {
+    return v.argument.empty() ? std::nullopt : std::optional<json>(writeArgs(v.argument));
+}
+
+} // namespace
+
+void ButtonBinding::describe(RecordBuilder<ButtonBinding>& t) {
+    t.field("target", &ButtonBinding::target, readTarget)
+        .part({"call"}, readCall, writeCall)
+        .field("arg", &ButtonBinding::argument, readArgument, writeArgument)
+        .check("", [](const ButtonBinding& b) { return b.target && b.type ? "" : "needs \"target\" and \"call\""; })
+        .check("target", [](const ButtonBinding& b) {
+            return b.target->getComponent(*b.type)
+                       ? std::string()
+                       : "object '" + detail::referenceText(*b.target) + "' has no " + b.type->name;
+        });
 }
 
 } // namespace hari

@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RecordBuilder.h"
 
 #include <string>
 
@@ -11,7 +12,10 @@ namespace hari {
 struct TypeInfo;
 
 /// One call a button makes: operation `operation` of the `type` component on `target`, with
-/// `argument`. Scene files write it {"target": "#id", "call": "Type.Operation", "arg": value}.
+/// `argument`. Scene files write it {"target": "#id", "call": "Type.Operation", "arg": value},
+/// "arg" a list when the operation takes several arguments. Reading checks it against the
+/// scene: the target object exists and has the component, the operation exists on that type
+/// and the arguments fit what it takes.
 struct ButtonBinding {
     /// The scene object called.
     Ref<GameObject> target;
@@ -19,17 +23,10 @@ struct ButtonBinding {
     const TypeInfo* type = nullptr;
     /// The operation called.
     MessageId operation;
-    /// The argument passed, of the kind the operation takes.
-    Arg argument;
-};
+    /// The arguments passed, of the kinds the operation takes.
+    Args argument;
 
-/// Reads a binding and checks it against the scene: the target object exists and has the
-/// component, the operation exists on that type and the argument has the kind it takes.
-template <>
-struct FieldCodec<ButtonBinding> {
-    static std::string read(const nlohmann::json& v, ButtonBinding& out, LoadContext& context);
-    static nlohmann::json write(const ButtonBinding& v);
-    static void copy(const ButtonBinding& from, ButtonBinding& to, const CloneMap& clones);
+    static void describe(RecordBuilder<ButtonBinding>& t);
 };
 
 } // namespace hari

@@ -20,7 +20,6 @@ public:
     /// Factor from layout pixels to screen pixels: the reference area fitted inside the screen.
     float scaleFor(int screenWidth, int screenHeight) const;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Canvas>& t) {
         t.field("sortingOrder", &Canvas::sortingOrder)
             .field("referenceResolution", &Canvas::referenceResolution)

@@ -30,7 +30,7 @@ struct GuiItem {
 /// Member names of GuiItem::Kind, as the state dump writes them.
 template <>
 struct EnumNames<GuiItem::Kind> {
-    static constexpr std::array<std::string_view, 2> names{"Label", "Box"};
+    static constexpr auto names = std::to_array<std::string_view>({"Label", "Box"});
 };
 
 /// The item as the state dump shows it.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 #include "engine/ui/TextAlignment.h"
-
-#include <string>
 
 namespace hari {
 
@@ -19,13 +17,14 @@ struct GuiStyle {
     TextAlignment alignment = TextAlignment::UpperLeft;
 
     bool operator==(const GuiStyle&) const = default;
-};
 
-/// Reads and writes a GuiStyle as a JSON object.
-template <>
-struct FieldCodec<GuiStyle> {
-    static std::string read(const nlohmann::json& v, GuiStyle& out, LoadContext& context);
-    static nlohmann::json write(const GuiStyle& v);
+    static void describe(RecordBuilder<GuiStyle>& t) {
+        t.field("fontSize", &GuiStyle::fontSize)
+            .field("color", &GuiStyle::color)
+            .field("alignment", &GuiStyle::alignment)
+            .unknownKeysAsFields()
+            .check("fontSize", [](const GuiStyle& s) { return s.fontSize > 0 ? "" : "must be above 0"; });
+    }
 };
 
 } // namespace hari

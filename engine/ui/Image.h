@@ -24,7 +24,6 @@ public:
     /// Brings a fill amount written in the scene file into range.
     void onCreate() override;
 
-    /// Lists the fields and the "SetFillAmount" operation that buttons and events can call.
     static void describe(TypeBuilder<Image>& t) {
         t.field("color", &Image::color)
             .field("sprite", &Image::sprite)

@@ -30,7 +30,6 @@ public:
     /// Brings values written in the scene file into range.
     void onCreate() override;
 
-    /// Lists the fields and the "SetValue" operation that buttons and events can call.
     static void describe(TypeBuilder<Slider>& t) {
         t.field("minValue", &Slider::minimum)
             .field("maxValue", &Slider::maximum)

@@ -21,7 +21,6 @@ public:
     /// Where the text sits inside the widget's rectangle.
     TextAlignment alignment = TextAlignment::UpperLeft;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Text>& t) {
         t.field("text", &Text::text)
             .field("fontSize", &Text::fontSize)

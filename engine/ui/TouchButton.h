@@ -25,7 +25,6 @@ public:
 
     void onDisable() override;
 
-    /// Lists the `button` field and the "PointerDown", "PointerUp" and "Click" operations.
     static void describe(TypeBuilder<TouchButton>& t) {
         t.field("button", &TouchButton::button)
             .operation("PointerDown", &TouchButton::pointerDown)

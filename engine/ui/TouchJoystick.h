@@ -32,7 +32,6 @@ public:
 
     void onDisable() override;
 
-    /// Lists the axis fields.
     static void describe(TypeBuilder<TouchJoystick>& t) {
         t.field("horizontalAxis", &TouchJoystick::horizontalAxis)
             .field("verticalAxis", &TouchJoystick::verticalAxis);

@@ -37,7 +37,7 @@ protected:
     virtual int shownMinute(int minute) const { return minute; }
 
     /// Lists the shared fields in the order scene files and the dump expect, with the start
-    /// minute after the start hour for a clock that has one.
+    /// minute after the start hour for a clock that has one, and SetTime for scenes to bind.
     template <typename T>
     static void describeClock(TypeBuilder<T>& t, int T::*startMinute = nullptr);
 };
@@ -49,7 +49,9 @@ void FastClock::describeClock(TypeBuilder<T>& t, int T::*startMinute) {
         .field("startHour", &FastClock::startHour);
     if (startMinute)
         t.field("startMinute", startMinute);
-    t.field("use24HourFormat", &FastClock::use24HourFormat).field("currentGameTime", &FastClock::currentGameTime);
+    t.field("use24HourFormat", &FastClock::use24HourFormat)
+        .field("currentGameTime", &FastClock::currentGameTime)
+        .operation("SetTime", &FastClock::SetTime);
 }
 
 } // namespace hari::atmosphere

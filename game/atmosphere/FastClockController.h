@@ -13,7 +13,6 @@ public:
     /// Sets the clock to the start hour and minute.
     void onStart() override { SetTime(startHour, startMinute); }
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<FastClockController>& t) {
         describeClock(t, &FastClockController::startMinute);
     }

@@ -73,7 +73,6 @@ public:
     /// Makes `skybox` the scene's sky and logs `message`, unless it is empty or already the sky.
     void SetSkybox(const Sky& skybox, const std::string& message);
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<FastClockSky>& t) {
         t.field("clockText", &FastClockSky::clockText)
             .field("realTimeToGameTimeRatio", &FastClockSky::realTimeToGameTimeRatio)
@@ -95,7 +94,8 @@ public:
             .field("ProbeNight", &FastClockSky::ProbeNight)
             .field("currentGameTime", &FastClockSky::currentGameTime)
             .field("lastHour", &FastClockSky::lastHour)
-            .operation("UpdateSkybox", &FastClockSky::UpdateSkybox);
+            .operation("UpdateSkybox", &FastClockSky::UpdateSkybox)
+            .operation("SetTime", &FastClockSky::SetTime);
     }
 
 private:

@@ -10,7 +10,6 @@ public:
     /// Sets the clock to the start hour.
     void onStart() override { SetTime(startHour, 0); }
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<FastHourMinuteClockController>& t) { describeClock(t); }
 
 protected:

@@ -23,7 +23,6 @@ public:
     /// Applies the fog colour of the stored time of day; any other value keeps the scene's.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<FogColorChanger>& t) {
         t.field("dayFogColor", &FogColorChanger::dayFogColor)
             .field("nightFogColor", &FogColorChanger::nightFogColor)

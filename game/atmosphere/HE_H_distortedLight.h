@@ -27,7 +27,6 @@ public:
     /// Swaps the colour once the interval has passed.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<HE_H_distortedLight>& t) {
         t.field("distortColor", &HE_H_distortedLight::distortColor)
             .field("baseColor", &HE_H_distortedLight::baseColor)

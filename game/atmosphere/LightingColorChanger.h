@@ -23,7 +23,6 @@ public:
     /// Applies the light of the stored time of day; any other value keeps the scene's light.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<LightingColorChanger>& t) {
         t.field("dayLightColor", &LightingColorChanger::dayLightColor)
             .field("duskLightColor", &LightingColorChanger::duskLightColor)

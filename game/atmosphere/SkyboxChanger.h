@@ -23,7 +23,6 @@ public:
     /// Applies the sky of the stored time of day; any other value keeps the scene's sky.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SkyboxChanger>& t) {
         t.field("daySkybox", &SkyboxChanger::daySkybox)
             .field("duskSkybox", &SkyboxChanger::duskSkybox)

@@ -18,7 +18,6 @@ public:
     /// Shows one floor and hides the other when the entering collider is the player's.
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<toggleFloorLights>& t) {
         t.field("floorToActivate", &toggleFloorLights::floorToActivate)
             .field("floorToDeactivate", &toggleFloorLights::floorToDeactivate);

@@ -23,7 +23,7 @@ namespace hari {
 
 template <>
 struct EnumNames<combat::AIState> {
-    static constexpr std::array<std::string_view, 3> names{"Moving", "Pausing", "Idle"};
+    static constexpr auto names = std::to_array<std::string_view>({"Moving", "Pausing", "Idle"});
 };
 
 } // namespace hari

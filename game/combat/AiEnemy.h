@@ -61,7 +61,6 @@ public:
     /// Horizontal distance to followTarget, as of the last active frame.
     float targetDistance() const { return distance; }
 
-    /// Lists the settings for scene files, the run-time state for the dump, and the operations.
     static void describe(TypeBuilder<AiEnemy>& t) {
         t.field("attack", &AiEnemy::attack)
             .field("approachDistance", &AiEnemy::approachDistance)

@@ -3,10 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include "engine/core/RecordBuilder.h"
 
 namespace hari::combat {
 
@@ -26,21 +23,20 @@ struct AttackSetting {
     float lastComboDelay = 0.3f;
     /// Attacks in one combo.
     int maxCombo = 5;
+
+    static void describe(RecordBuilder<AttackSetting>& t) {
+        auto notNegative = [](float seconds) { return seconds >= 0.0f ? "" : "must be 0 or more"; };
+        t.field("attackPrefab", &AttackSetting::attackPrefab)
+            .field("attackPoint", &AttackSetting::attackPoint)
+            .field("preAttackDelay", &AttackSetting::preAttackDelay)
+            .field("attackDelay", &AttackSetting::attackDelay)
+            .field("lastComboDelay", &AttackSetting::lastComboDelay)
+            .field("maxCombo", &AttackSetting::maxCombo)
+            .check("preAttackDelay", [=](const AttackSetting& a) { return notNegative(a.preAttackDelay); })
+            .check("attackDelay", [=](const AttackSetting& a) { return notNegative(a.attackDelay); })
+            .check("lastComboDelay", [=](const AttackSetting& a) { return notNegative(a.lastComboDelay); })
+            .check("maxCombo", [](const AttackSetting& a) { return a.maxCombo >= 1 ? "" : "must be at least 1"; });
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the record key by key, so a fault names its member ("preAttackDelay: ...").
-template <>
-struct FieldCodec<combat::AttackSetting> {
-    /// Members left out keep their defaults; the record is kept only when it reads cleanly.
-    static std::string read(const nlohmann::json& v, combat::AttackSetting& out, LoadContext& context);
-    /// Every member, references as "#id" or "@Name".
-    static nlohmann::json write(const combat::AttackSetting& v);
-    /// Copies every member; an attack point inside the copied hierarchy points into the copy.
-    static void copy(const combat::AttackSetting& from, combat::AttackSetting& to, const CloneMap& clones);
-};
-
-} // namespace hari

@@ -35,7 +35,6 @@ public:
     /// What an attacker does to the copy it spawned: its side and its attack value.
     void Setting(int atk, const std::string& tag);
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<BulletStatus>& t) {
         t.field("damage", &BulletStatus::damage)
             .field("duration", &BulletStatus::duration)

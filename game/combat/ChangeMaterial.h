@@ -15,7 +15,6 @@ public:
     /// Sets `swapMaterial` on the own MeshRenderer.
     void SwapMaterial();
 
-    /// Lists the field for scene files and the dump, and the operation animations call.
     static void describe(TypeBuilder<ChangeMaterial>& t) {
         t.field("swapMaterial", &ChangeMaterial::swapMaterial).operation("SwapMaterial", &ChangeMaterial::SwapMaterial);
     }

@@ -69,21 +69,19 @@ public:
     /// Launches the character: airborne with `velocity`, and "OnExternalVelocity" sent.
     void SetVelocity(const math::Vec3& velocity);
 
-    /// Lists the settings for scene files, the run-time state for the dump, and SetControllable.
     static void describe(TypeBuilder<CharMotor>& t) {
-        using Vec = FieldCodec<math::Vec3>;
         t.field("canControl", &CharMotor::canControl)
             .field("useFixedUpdate", &CharMotor::useFixedUpdate)
             .field("freezeGravity", &CharMotor::freezeGravity)
             .field("limitVelocityY", &CharMotor::limitVelocityY)
-            .view("inputMoveDirection", [](const CharMotor& m) { return Vec::write(m.inputMoveDirection); })
-            .view("inputJump", [](const CharMotor& m) { return m.inputJump; })
+            .view("inputMoveDirection", &CharMotor::inputMoveDirection)
+            .view("inputJump", &CharMotor::inputJump)
             .field("movement", &CharMotor::movement)
             .field("jumping", &CharMotor::jumping)
             .field("movingPlatform", &CharMotor::movingPlatform)
             .field("sliding", &CharMotor::sliding)
-            .view("grounded", [](const CharMotor& m) { return m.grounded; })
-            .view("groundNormal", [](const CharMotor& m) { return Vec::write(m.groundNormal); })
+            .view("grounded", &CharMotor::grounded)
+            .view("groundNormal", &CharMotor::groundNormal)
             .operation("SetControllable", &CharMotor::SetControllable);
     }
 

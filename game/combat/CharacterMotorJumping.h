@@ -1,11 +1,7 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include "engine/core/RecordBuilder.h"
 
 namespace hari::combat {
 
@@ -32,19 +28,21 @@ struct CharacterMotorJumping {
     float lastButtonDownTime = -100.0f;
     /// Direction of the current jump.
     math::Vec3 jumpDir{0.0f, 1.0f, 0.0f};
+
+    static void describe(RecordBuilder<CharacterMotorJumping>& t) {
+        using J = CharacterMotorJumping;
+        t.field("enabled", &J::enabled)
+            .field("baseHeight", &J::baseHeight)
+            .field("extraHeight", &J::extraHeight)
+            .field("perpAmount", &J::perpAmount)
+            .field("steepPerpAmount", &J::steepPerpAmount)
+            .view("jumping", &J::jumping)
+            .view("holdingJumpButton", &J::holdingJumpButton)
+            .view("lastStartTime", &J::lastStartTime)
+            .view("lastButtonDownTime", &J::lastButtonDownTime)
+            .view("jumpDir", &J::jumpDir)
+            .check("baseHeight", [](const J& j) { return j.baseHeight >= 0.0f ? "" : "must be 0 or more"; });
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the settings key by key; the jump state is written to the dump only, and a copy
-/// starts without it.
-template <>
-struct FieldCodec<combat::CharacterMotorJumping> {
-    static std::string read(const nlohmann::json& v, combat::CharacterMotorJumping& out, LoadContext& context);
-    static nlohmann::json write(const combat::CharacterMotorJumping& v);
-    static void copy(const combat::CharacterMotorJumping& from, combat::CharacterMotorJumping& to, const CloneMap&);
-};
-
-} // namespace hari

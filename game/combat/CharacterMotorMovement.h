@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/core/RecordBuilder.h"
 
 #include <limits>
-#include <string>
 
 namespace hari::combat {
 
@@ -38,19 +35,31 @@ struct CharacterMotorMovement {
     /// The last ground contact point, and the one before it.
     math::Vec3 hitPoint{0.0f};
     math::Vec3 lastHitPoint{std::numeric_limits<float>::infinity(), 0.0f, 0.0f};
+
+    static void describe(RecordBuilder<CharacterMotorMovement>& t) {
+        using M = CharacterMotorMovement;
+        // The speed in a direction divides by these.
+        auto positive = [](float speed) { return speed > 0.0f ? "" : "must be above 0"; };
+        auto notNegative = [](float value) { return value >= 0.0f ? "" : "must be 0 or more"; };
+        t.field("maxForwardSpeed", &M::maxForwardSpeed)
+            .field("maxSidewaysSpeed", &M::maxSidewaysSpeed)
+            .field("maxBackwardsSpeed", &M::maxBackwardsSpeed)
+            .field("slopeSpeedMultiplier", &M::slopeSpeedMultiplier)
+            .field("maxGroundAcceleration", &M::maxGroundAcceleration)
+            .field("maxAirAcceleration", &M::maxAirAcceleration)
+            .field("gravity", &M::gravity)
+            .field("maxFallSpeed", &M::maxFallSpeed)
+            .view("collisionFlags", &M::collisionFlags)
+            .view("velocity", &M::velocity)
+            .view("frameVelocity", &M::frameVelocity)
+            .view("hitPoint", &M::hitPoint)
+            .view("lastHitPoint", &M::lastHitPoint)
+            .check("maxForwardSpeed", [=](const M& m) { return positive(m.maxForwardSpeed); })
+            .check("maxSidewaysSpeed", [=](const M& m) { return positive(m.maxSidewaysSpeed); })
+            .check("maxBackwardsSpeed", [=](const M& m) { return positive(m.maxBackwardsSpeed); })
+            .check("maxGroundAcceleration", [=](const M& m) { return notNegative(m.maxGroundAcceleration); })
+            .check("maxAirAcceleration", [=](const M& m) { return notNegative(m.maxAirAcceleration); });
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the settings key by key; the run-time members are written to the dump only, and a
-/// copy starts without them.
-template <>
-struct FieldCodec<combat::CharacterMotorMovement> {
-    static std::string read(const nlohmann::json& v, combat::CharacterMotorMovement& out, LoadContext& context);
-    static nlohmann::json write(const combat::CharacterMotorMovement& v);
-    static void copy(const combat::CharacterMotorMovement& from, combat::CharacterMotorMovement& to, const CloneMap&);
-};
-
-} // namespace hari

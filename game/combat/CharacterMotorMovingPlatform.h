@@ -4,11 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/RecordBuilder.h"
 #include "game/combat/MovementTransferOnJump.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
 
 namespace hari::combat {
 
@@ -34,20 +32,21 @@ struct CharacterMotorMovingPlatform {
     math::Vec3 platformVelocity{0.0f};
     /// The platform was taken this step, so its velocity is not known yet.
     bool newPlatform = false;
+
+    static void describe(RecordBuilder<CharacterMotorMovingPlatform>& t) {
+        using P = CharacterMotorMovingPlatform;
+        t.field("enabled", &P::enabled)
+            .field("movementTransfer", &P::movementTransfer)
+            .view("hitPlatform", &P::hitPlatform)
+            .view("activePlatform", &P::activePlatform)
+            .view("activeLocalPoint", &P::activeLocalPoint)
+            .view("activeGlobalPoint", &P::activeGlobalPoint)
+            .view("activeLocalRotation", &P::activeLocalRotation)
+            .view("activeGlobalRotation", &P::activeGlobalRotation)
+            .view("lastMatrix", &P::lastMatrix)
+            .view("platformVelocity", &P::platformVelocity)
+            .view("newPlatform", &P::newPlatform);
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the settings key by key; the ridden platform is written to the dump only, and a copy
-/// starts without it.
-template <>
-struct FieldCodec<combat::CharacterMotorMovingPlatform> {
-    static std::string read(const nlohmann::json& v, combat::CharacterMotorMovingPlatform& out, LoadContext& context);
-    static nlohmann::json write(const combat::CharacterMotorMovingPlatform& v);
-    static void copy(const combat::CharacterMotorMovingPlatform& from, combat::CharacterMotorMovingPlatform& to,
-                     const CloneMap&);
-};
-
-} // namespace hari

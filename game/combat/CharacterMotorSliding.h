@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/core/FieldCodec.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include "engine/core/RecordBuilder.h"
 
 namespace hari::combat {
 
@@ -19,17 +15,13 @@ struct CharacterMotorSliding {
     float sidewaysControl = 1.0f;
     /// Weight of the input along the slide.
     float speedControl = 0.4f;
+
+    static void describe(RecordBuilder<CharacterMotorSliding>& t) {
+        t.field("enabled", &CharacterMotorSliding::enabled)
+            .field("slidingSpeed", &CharacterMotorSliding::slidingSpeed)
+            .field("sidewaysControl", &CharacterMotorSliding::sidewaysControl)
+            .field("speedControl", &CharacterMotorSliding::speedControl);
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the record key by key.
-template <>
-struct FieldCodec<combat::CharacterMotorSliding> {
-    static std::string read(const nlohmann::json& v, combat::CharacterMotorSliding& out, LoadContext& context);
-    static nlohmann::json write(const combat::CharacterMotorSliding& v);
-};
-
-} // namespace hari

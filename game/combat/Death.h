@@ -19,7 +19,6 @@ public:
     /// Switches `dying` active when it is set.
     void Dying();
 
-    /// Lists the fields for scene files and the dump, and the operations animations call.
     static void describe(TypeBuilder<Death>& t) {
         t.field("duration", &Death::duration)
             .field("dying", &Death::dying)

@@ -14,7 +14,6 @@ public:
     /// Schedules the destruction.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<DestroyObject>& t) { t.field("duration", &DestroyObject::duration); }
 };
 

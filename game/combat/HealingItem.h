@@ -14,7 +14,6 @@ public:
     /// Heals a player with a Status and removes the item.
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<HealingItem>& t) { t.field("amount", &HealingItem::amount); }
 
 private:

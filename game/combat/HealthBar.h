@@ -21,7 +21,6 @@ public:
     /// Slides the fill toward health / maxHealth.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<HealthBar>& t) {
         t.field("hpBar", &HealthBar::hpBar).field("player", &HealthBar::player);
     }

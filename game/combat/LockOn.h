@@ -3,10 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include "engine/core/RecordBuilder.h"
 
 namespace hari::combat {
 
@@ -23,21 +20,15 @@ struct LockOn {
     Ref<GameObject> lockTarget;
     /// The enemy found by the last search that found one.
     Ref<GameObject> target;
+
+    static void describe(RecordBuilder<LockOn>& t) {
+        t.field("enable", &LockOn::enable)
+            .field("radius", &LockOn::radius)
+            .field("lockOnRange", &LockOn::lockOnRange)
+            .field("lockTarget", &LockOn::lockTarget)
+            .field("target", &LockOn::target)
+            .check("radius", [](const LockOn& l) { return l.radius >= 0.0f ? "" : "must be 0 or more"; });
+    }
 };
 
 } // namespace hari::combat
-
-namespace hari {
-
-/// Reads the record key by key, so a fault names its member ("radius: ...").
-template <>
-struct FieldCodec<combat::LockOn> {
-    /// Members left out keep their defaults; the record is kept only when it reads cleanly.
-    static std::string read(const nlohmann::json& v, combat::LockOn& out, LoadContext& context);
-    /// Every member, references as "#id".
-    static nlohmann::json write(const combat::LockOn& v);
-    /// Copies every member; a target inside the copied hierarchy points into the copy.
-    static void copy(const combat::LockOn& from, combat::LockOn& to, const CloneMap& clones);
-};
-
-} // namespace hari

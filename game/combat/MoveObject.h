@@ -17,7 +17,6 @@ public:
     /// Moves by the turned direction × speed × frame time.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<MoveObject>& t) {
         t.field("speed", &MoveObject::speed).field("relativeDirection", &MoveObject::relativeDirection);
     }

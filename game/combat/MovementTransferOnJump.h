@@ -25,7 +25,7 @@ namespace hari {
 
 template <>
 struct EnumNames<combat::MovementTransferOnJump> {
-    static constexpr std::array<std::string_view, 4> names{"None", "InitTransfer", "PermaTransfer", "PermaLocked"};
+    static constexpr auto names = std::to_array<std::string_view>({"None", "InitTransfer", "PermaTransfer", "PermaLocked"});
 };
 
 } // namespace hari

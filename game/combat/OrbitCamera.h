@@ -47,7 +47,6 @@ public:
     /// Brings an angle that went once past a full turn back, then clamps it to min..max.
     static float ClampAngle(float angle, float min, float max);
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<OrbitCamera>& t) {
         t.field("target", &OrbitCamera::target)
             .field("distance", &OrbitCamera::distance)

@@ -50,7 +50,6 @@ public:
     /// Reads input and drives the motor, the facing and the attacks.
     void onUpdate() override;
 
-    /// Fields for scenes, and the run-time state for the dump.
     static void describe(TypeBuilder<PlayerController>& t);
 
 private:
@@ -89,7 +88,7 @@ namespace hari {
 
 template <>
 struct EnumNames<combat::WhileAtk> {
-    static constexpr std::array<std::string_view, 2> names{"MeleeFwd", "Immobile"};
+    static constexpr auto names = std::to_array<std::string_view>({"MeleeFwd", "Immobile"});
 };
 
 } // namespace hari

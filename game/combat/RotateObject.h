@@ -18,7 +18,6 @@ public:
     /// Turns by the speeds × the frame's game time.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<RotateObject>& t) {
         t.field("rotateX", &RotateObject::rotateX)
             .field("rotateY", &RotateObject::rotateY)

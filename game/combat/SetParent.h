@@ -15,7 +15,6 @@ public:
     /// Re-parents the object; an unset target is logged and leaves it where it is.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetParent>& t) { t.field("target", &SetParent::target); }
 };
 

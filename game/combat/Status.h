@@ -52,7 +52,6 @@ public:
     /// The 0.2 s flinch pulse.
     Routine KnockBack();
 
-    /// Lists the fields for scene files and the dump, and the operations callable by name.
     static void describe(TypeBuilder<Status>& t) {
         t.field("animator", &Status::animator)
             .field("attack", &Status::attack)

@@ -39,7 +39,6 @@ public:
     /// Starts the automatic advance of the current line now.
     void Baga();
 
-    /// Lists the settings for scene files, the typing state for the dump, and the operations.
     static void describe(TypeBuilder<AnimateText>& t) {
         t.field("source", &AnimateText::source)
             .field("textUI", &AnimateText::textUI)

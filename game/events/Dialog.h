@@ -18,7 +18,6 @@ public:
     /// Hides the panel when the leaving collider's object is tagged "Player".
     void onTriggerExit(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Dialog>& t) { t.field("Canvas", &Dialog::Canvas); }
 };
 

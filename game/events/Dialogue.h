@@ -23,7 +23,6 @@ public:
     /// Hides the panel; pending waits go on.
     void CloseDialog();
 
-    /// Lists the fields and operations for scene files, bindings and the dump.
     static void describe(TypeBuilder<Dialogue>& t) {
         t.field("Canvas", &Dialogue::Canvas)
             .operation("OpenDialog", &Dialogue::OpenDialog)

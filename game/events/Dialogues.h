@@ -17,7 +17,6 @@ public:
     /// Hides the panel.
     void CloseDialog();
 
-    /// Lists the fields and operations for scene files, bindings and the dump.
     static void describe(TypeBuilder<Dialogues>& t) {
         t.field("Canvas", &Dialogues::Canvas)
             .operation("OpenDialog", &Dialogues::OpenDialog)

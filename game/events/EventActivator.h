@@ -90,7 +90,6 @@ public:
     /// event.
     void runStep(int id);
 
-    /// Fields and operations for scenes, messages and the dump.
     static void describe(TypeBuilder<EventActivator>& t);
 
 private:
@@ -105,8 +104,8 @@ namespace hari {
 
 template <>
 struct EnumNames<events::StartConditions> {
-    static constexpr std::array<std::string_view, 5> names{"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
-                                                           "None"};
+    static constexpr auto names = std::to_array<std::string_view>({"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
+                                                           "None"});
 };
 
 } // namespace hari

@@ -34,7 +34,7 @@ namespace hari {
 
 template <>
 struct EnumNames<events::EvAction> {
-    static constexpr std::array<std::string_view, 5> names{"Spawn", "Enable", "Disable", "Delete", "None"};
+    static constexpr auto names = std::to_array<std::string_view>({"Spawn", "Enable", "Disable", "Delete", "None"});
 };
 
 } // namespace hari

@@ -247,7 +247,7 @@ namespace hari {
 
 template <>
 struct EnumNames<events::ParametersType> {
-    static constexpr std::array<std::string_view, 31> names{
+    static constexpr auto names = std::to_array<std::string_view>({
         "Dialogue",
         "Wait",
         "SpawnPrefab",
@@ -279,23 +279,23 @@ struct EnumNames<events::ParametersType> {
         "SetTimeScale",
         "SendMessage",
         "BreakEvent",
-    };
+    });
 };
 
 template <>
 struct EnumNames<events::IntValueSet> {
-    static constexpr std::array<std::string_view, 5> names{"Equal", "Plus", "Minus", "Multiply", "Divide"};
+    static constexpr auto names = std::to_array<std::string_view>({"Equal", "Plus", "Minus", "Multiply", "Divide"});
 };
 
 template <>
 struct EnumNames<events::ConditionChecker> {
-    static constexpr std::array<std::string_view, 6> names{"GreaterOrEqual", "Greater", "Equal",
-                                                           "LessOrEqual",    "Less",    "NotEqual"};
+    static constexpr auto names = std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal",
+                                                           "LessOrEqual",    "Less",    "NotEqual"});
 };
 
 template <>
 struct EnumNames<events::CondiCheckForm> {
-    static constexpr std::array<std::string_view, 2> names{"Variable", "Boolean"};
+    static constexpr auto names = std::to_array<std::string_view>({"Variable", "Boolean"});
 };
 
 } // namespace hari

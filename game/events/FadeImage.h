@@ -24,7 +24,6 @@ public:
     /// Restarts the fade fraction and shows `c` at once.
     void SetFirstColor(math::Color c);
 
-    /// Lists the fields for scene files, the fade fraction for the dump.
     static void describe(TypeBuilder<FadeImage>& t) {
         t.field("fading", &FadeImage::fading)
             .field("startColor", &FadeImage::startColor)

@@ -26,7 +26,6 @@ public:
     /// One frame of sliding and resizing.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<MoveImage>& t) {
         t.field("onMoving", &MoveImage::onMoving)
             .field("onScaling", &MoveImage::onScaling)

@@ -52,7 +52,6 @@ public:
     /// One frame of capsule movement toward `targeta`, or the arrival when within reach.
     void MoveTowardsTarget(const math::Vec3& targeta);
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<MovingLookingEvent>& t) {
         t.field("destinationPosition", &MovingLookingEvent::destinationPosition)
             .field("destinationObject", &MovingLookingEvent::destinationObject)

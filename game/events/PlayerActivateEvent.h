@@ -37,7 +37,6 @@ public:
     /// Starts the key-triggered event in front of the player, if there is one.
     void ActivateEvent();
 
-    /// Fields and operations for scenes and the dump.
     static void describe(TypeBuilder<PlayerActivateEvent>& t) {
         t.field("triggerKey", &PlayerActivateEvent::triggerKey)
             .field("checkDistance", &PlayerActivateEvent::checkDistance)

@@ -16,7 +16,6 @@ public:
     /// Starts the countdown.
     void onStart() override;
 
-    /// Lists the field.
     static void describe(TypeBuilder<ReloadScene>& t) { t.field("delay", &ReloadScene::delay); }
 
 private:

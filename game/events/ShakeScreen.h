@@ -24,7 +24,6 @@ public:
     /// running would never stop and would refuse every later one.
     void onDisable() override;
 
-    /// Lists the fields for scene files, the magnitude for the dump.
     static void describe(TypeBuilder<ShakeScreen>& t) {
         t.field("onShaking", &ShakeScreen::onShaking)
             .field("shakeValue", &ShakeScreen::shakeValue)

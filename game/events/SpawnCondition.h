@@ -21,7 +21,6 @@ public:
     /// The comparison.
     ConditionsChecker condition = ConditionsChecker::GreaterOrEqual;
 
-    /// Fields for scenes and the dump.
     static void describe(TypeBuilder<SpawnCondition>& t);
 
 private:
@@ -34,8 +33,8 @@ namespace hari {
 
 template <>
 struct EnumNames<events::ConditionsChecker> {
-    static constexpr std::array<std::string_view, 6> names{"GreaterOrEqual", "Greater", "Equal",
-                                                           "LessOrEqual",    "Less",    "NotEqual"};
+    static constexpr auto names = std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal",
+                                                           "LessOrEqual",    "Less",    "NotEqual"});
 };
 
 } // namespace hari

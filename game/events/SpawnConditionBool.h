@@ -15,7 +15,6 @@ public:
     /// Switches `targetObject` off whenever the check fails.
     bool disableWhenFail = false;
 
-    /// Fields for scenes and the dump.
     static void describe(TypeBuilder<SpawnConditionBool>& t);
 
 private:

@@ -19,7 +19,6 @@ public:
     /// Loads the scene now.
     void ChangeMap();
 
-    /// Lists the field and the operation.
     static void describe(TypeBuilder<ChangeScene>& t) {
         t.field("teleportToMap", &ChangeScene::teleportToMap).operation("ChangeMap", &ChangeScene::ChangeMap);
     }
@@ -37,7 +36,6 @@ public:
     /// Loads the scene now.
     void ChangeMap();
 
-    /// Lists the field and the operation.
     static void describe(TypeBuilder<ReloadScene>& t) {
         t.field("teleportToMap", &ReloadScene::teleportToMap).operation("ChangeMap", &ReloadScene::ChangeMap);
     }

@@ -19,7 +19,6 @@ public:
     /// Continues the saved game.
     void Load();
 
-    /// Lists the fields and the operation.
     static void describe(TypeBuilder<LoadGame>& t) {
         t.field("starter", &LoadGame::starter).field("loader", &LoadGame::loader).operation("Load", &LoadGame::Load);
     }
@@ -37,7 +36,6 @@ public:
     /// Continues the saved game, redirected.
     void Load();
 
-    /// Lists the fields and the operation.
     static void describe(TypeBuilder<LoadGames>& t) {
         t.field("starter", &LoadGames::starter).field("loader", &LoadGames::loader).operation("Load", &LoadGames::Load);
     }
@@ -53,7 +51,6 @@ public:
     /// Loads the saved scene again.
     void Load();
 
-    /// Lists the field and the operation.
     static void describe(TypeBuilder<Gameovers>& t) {
         t.field("sceneNew", &Gameovers::sceneNew).operation("Load", &Gameovers::Load);
     }

@@ -20,7 +20,6 @@ public:
     /// Starts the filling.
     void Delay();
 
-    /// Lists the fields for scene files and the dump, and the "Delay" operation.
     static void describe(TypeBuilder<FillImageAnim>& t) {
         t.field("loadingFill", &FillImageAnim::loadingFill)
             .field("defaultFill", &FillImageAnim::defaultFill)

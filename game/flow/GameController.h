@@ -80,7 +80,6 @@ public:
     void SavePlayerData();
     void LoadPlayerData();
 
-    /// Lists the fields for scene files and the dump, and the operations scenes call.
     static void describe(TypeBuilder<GameController>& t);
 
 protected:

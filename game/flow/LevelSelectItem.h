@@ -28,7 +28,6 @@ public:
     /// Fades into the loading scene with this level as its target, unless it is locked.
     void loadThisLevel();
 
-    /// Lists the fields and the operation.
     static void describe(TypeBuilder<LevelSelectItem>& t) {
         t.field("LevelImage", &LevelSelectItem::LevelImage)
             .field("levelCount", &LevelSelectItem::levelCount)

@@ -51,7 +51,6 @@ public:
     void playHoverClip();
     void playClickSound();
 
-    /// Lists the fields and the operations.
     static void describe(TypeBuilder<MainMenuController>& t) {
         t.field("anim", &MainMenuController::anim)
             .field("newGameSceneName", &MainMenuController::newGameSceneName)

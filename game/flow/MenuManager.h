@@ -31,7 +31,6 @@ public:
     void Show_SucessDialog();
     void Show_GameplayScreen();
 
-    /// Lists the fields for scene files and the dump, and the operations buttons call.
     static void describe(TypeBuilder<MenuManager>& t);
 
 private:

@@ -26,7 +26,6 @@ public:
     /// Pays the reward.
     void Mokad();
 
-    /// Lists the fields for scene files and the dump, and the "Mokad" operation.
     static void describe(TypeBuilder<Orangmati>& t) {
         t.field("playerExpManager", &Orangmati::playerExpManager)
             .field("activateObject", &Orangmati::activateObject)

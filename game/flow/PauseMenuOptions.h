@@ -21,7 +21,6 @@ public:
     /// Titles the entry `name` and describes it when it is one of the menu's own.
     void OnHoverTextChange(std::string name);
 
-    /// Lists the fields for scene files and the dump, and the operations the menu calls.
     static void describe(TypeBuilder<PauseMenuOptions>& t) {
         t.field("SelectedItemText", &PauseMenuOptions::SelectedItemText)
             .field("SelectedItemInfoText", &PauseMenuOptions::SelectedItemInfoText)

@@ -18,7 +18,6 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<RotationAnimation>& t) {
         t.field("rotationSpeed", &RotationAnimation::rotationSpeed)
             .field("direction", &RotationAnimation::direction)

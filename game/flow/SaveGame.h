@@ -14,7 +14,6 @@ public:
     /// Saves the scene name and shows an interstitial.
     void Save();
 
-    /// Lists the operation.
     static void describe(TypeBuilder<SaveGame>& t) { t.operation("Save", &SaveGame::Save); }
 
 private:

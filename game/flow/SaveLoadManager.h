@@ -25,7 +25,6 @@ public:
     /// Deletes every key of the store, settings included.
     void ClearSave();
 
-    /// Lists the field and the operations.
     static void describe(TypeBuilder<SaveLoadManager>& t) {
         t.field("player", &SaveLoadManager::player)
             .operation("SaveGame", &SaveLoadManager::SaveGame)

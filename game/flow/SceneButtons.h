@@ -17,7 +17,6 @@ public:
     /// Nothing for an empty name.
     void LoadScene(std::string sceneName);
 
-    /// Lists the field and the operation.
     static void describe(TypeBuilder<ButtonScene>& t) {
         t.field("newGameSceneName", &ButtonScene::newGameSceneName).operation("LoadScene", &ButtonScene::LoadScene);
     }
@@ -28,7 +27,6 @@ class ButtonScenez final : public Component {
 public:
     void LoadScene(std::string sceneName);
 
-    /// Lists the operation.
     static void describe(TypeBuilder<ButtonScenez>& t) { t.operation("LoadScene", &ButtonScenez::LoadScene); }
 };
 
@@ -37,7 +35,6 @@ class ChangeSceneAds final : public Component {
 public:
     void LoadScene(std::string sceneName);
 
-    /// Lists the operation.
     static void describe(TypeBuilder<ChangeSceneAds>& t) { t.operation("LoadScene", &ChangeSceneAds::LoadScene); }
 };
 
@@ -46,7 +43,6 @@ class UIButtonScenes final : public Component {
 public:
     void LoadScene(std::string sceneName);
 
-    /// Lists the operation.
     static void describe(TypeBuilder<UIButtonScenes>& t) { t.operation("LoadScene", &UIButtonScenes::LoadScene); }
 };
 
@@ -56,7 +52,6 @@ public:
     /// Ends the game after this frame; the store is saved on the way out.
     void Quitgaming();
 
-    /// Lists the operation.
     static void describe(TypeBuilder<Keluar>& t) { t.operation("Quitgaming", &Keluar::Quitgaming); }
 };
 

@@ -30,7 +30,6 @@ public:
     /// Shows the image and fades to opaque black, then loads `sceneName`.
     void EndScene(std::string sceneName);
 
-    /// Lists the fields and the operation.
     static void describe(TypeBuilder<ScreenFader>& t) {
         t.field("FadeImage", &ScreenFader::FadeImage)
             .field("fadeSpeed", &ScreenFader::fadeSpeed)

@@ -14,7 +14,6 @@ public:
 
     void onEnable() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SoundOnEnable>& t) { t.field("onEnableSound", &SoundOnEnable::onEnableSound); }
 };
 

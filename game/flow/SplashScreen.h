@@ -25,7 +25,6 @@ public:
     /// Fades out into `levelToLoad`.
     void SplashScreenDone();
 
-    /// Lists the fields and the operation.
     static void describe(TypeBuilder<SplashScreen>& t) {
         t.field("screenFader", &SplashScreen::screenFader)
             .field("levelToLoad", &SplashScreen::levelToLoad)

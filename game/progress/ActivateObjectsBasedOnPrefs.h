@@ -23,7 +23,6 @@ public:
     /// Switches the objects from the stored day.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<ActivateObjectsBasedOnPrefs>& t) {
         t.field("objectsToControl", &ActivateObjectsBasedOnPrefs::objectsToControl)
             .field("dayPrefKey", &ActivateObjectsBasedOnPrefs::dayPrefKey)

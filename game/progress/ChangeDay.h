@@ -23,7 +23,6 @@ public:
     /// Adds one to the key.
     void GantiHari();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<ChangeDay>& t) {
         t.field("prefs", &ChangeDay::prefs)
             .field("waktu", &ChangeDay::waktu)

@@ -22,7 +22,6 @@ public:
     /// Compares the stored value and shows `muncul`.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<DataCorrupt>& t) {
         t.field("muncul", &DataCorrupt::muncul).field("prefs", &DataCorrupt::prefs).field("cinta", &DataCorrupt::cinta);
     }

@@ -23,7 +23,6 @@ public:
     /// Writes `setTo` to the flag.
     void Mati();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<FriendDeath>& t) {
         t.field("fren", &FriendDeath::fren)
             .field("prefs", &FriendDeath::prefs)

@@ -24,7 +24,6 @@ public:
     /// Switches the two objects from the stored day.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetActiveHari>& t) {
         t.field("hariini", &SetActiveHari::hariini)
             .field("biasanya", &SetActiveHari::biasanya)

@@ -24,7 +24,6 @@ public:
     /// Shows `muncul` when it is hidden and hides it when it is shown.
     void Change();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<SetActivePref>& t) {
         t.field("muncul", &SetActivePref::muncul)
             .field("prefs", &SetActivePref::prefs)

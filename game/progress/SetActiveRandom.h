@@ -33,7 +33,6 @@ public:
     /// 2 for `muncul3`.
     static int placeOf(int draw);
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<SetActiveRandom>& t) {
         t.field("muncul", &SetActiveRandom::muncul)
             .field("muncul2", &SetActiveRandom::muncul2)

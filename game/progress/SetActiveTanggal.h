@@ -32,7 +32,6 @@ public:
     /// Switches the seven objects from the stored day.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetActiveTanggal>& t) {
         t.field("senin", &SetActiveTanggal::senin)
             .field("selasa", &SetActiveTanggal::selasa)

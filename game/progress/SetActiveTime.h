@@ -26,7 +26,6 @@ public:
     /// Switches the four objects from the stored time of day.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetActiveTime>& t) {
         t.field("pagi", &SetActiveTime::pagi)
             .field("siang", &SetActiveTime::siang)

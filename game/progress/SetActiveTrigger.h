@@ -15,7 +15,6 @@ public:
     /// Shows `muncul` when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetActiveTrigger>& t) { t.field("muncul", &SetActiveTrigger::muncul); }
 };
 

@@ -37,7 +37,6 @@ public:
     /// Counts one clue, shows the counter and opens the exit when enough are found.
     void ClueCollected();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<SetClues>& t) {
         t.field("prefs", &SetClues::prefs)
             .field("clueCountText", &SetClues::clueCountText)

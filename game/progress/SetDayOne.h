@@ -18,7 +18,6 @@ public:
     /// Writes `currentDay` to an absent key, or copies the stored day into it.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetDayOne>& t) {
         t.field("prefs", &SetDayOne::prefs).field("currentDay", &SetDayOne::currentDay);
     }

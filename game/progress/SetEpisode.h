@@ -38,7 +38,6 @@ public:
     /// Shows the matching object and hides the other four; no match leaves all as authored.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetEpisode>& t) {
         t.field("hari0", &SetEpisode::hari0)
             .field("day0", &SetEpisode::day0)

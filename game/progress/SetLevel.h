@@ -26,7 +26,6 @@ public:
     /// Switches the four objects from the stored value.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetLevel>& t) {
         t.field("level0", &SetLevel::level0)
             .field("level1", &SetLevel::level1)

@@ -24,7 +24,6 @@ public:
     /// Switches the two objects from the stored value.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetMenu>& t) {
         t.field("level0", &SetMenu::level0)
             .field("level1", &SetMenu::level1)

@@ -15,7 +15,6 @@ public:
     /// Hides `hilang` when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetNotActive>& t) { t.field("hilang", &SetNotActive::hilang); }
 };
 

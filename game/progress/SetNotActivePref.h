@@ -24,7 +24,6 @@ public:
     /// Shows `hilang` when it is hidden and hides it when it is shown.
     void Change();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<SetNotActivePref>& t) {
         t.field("hilang", &SetNotActivePref::hilang)
             .field("prefs", &SetNotActivePref::prefs)

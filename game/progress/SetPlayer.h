@@ -26,7 +26,6 @@ public:
     /// Switches them again, so later writes of the key show at once.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetPlayer>& t) {
         t.field("level0", &SetPlayer::level0)
             .field("level1", &SetPlayer::level1)

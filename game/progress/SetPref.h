@@ -18,7 +18,6 @@ public:
     /// Writes the value.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetPref>& t) {
         t.field("prefs", &SetPref::prefs).field("setTo", &SetPref::setTo);
     }

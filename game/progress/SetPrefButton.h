@@ -18,7 +18,6 @@ public:
     /// Writes the value.
     void SetPref();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<SetPrefButton>& t) {
         t.field("prefs", &SetPrefButton::prefs)
             .field("setTo", &SetPrefButton::setTo)

@@ -23,7 +23,6 @@ public:
     /// Shows the stored value again.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetStats>& t) {
         t.field("prefs", &SetStats::prefs).field("lvText", &SetStats::lvText).field("nomer", &SetStats::nomer);
     }

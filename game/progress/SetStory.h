@@ -23,7 +23,6 @@ public:
     /// Switches the two objects from the stored day.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetStory>& t) {
         t.field("level0", &SetStory::level0)
             .field("level1", &SetStory::level1)

@@ -27,7 +27,6 @@ public:
     /// Teleports.
     void Tele();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<Teleporter>& t) {
         t.field("player", &Teleporter::player)
             .field("gm", &Teleporter::gm)

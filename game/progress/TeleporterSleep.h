@@ -33,7 +33,6 @@ public:
     /// Sleeps.
     void Tele();
 
-    /// Lists the fields and the operation for scene files, messages and the dump.
     static void describe(TypeBuilder<TeleporterSleep>& t) {
         t.field("player", &TeleporterSleep::player)
             .field("gm", &TeleporterSleep::gm)

@@ -19,7 +19,6 @@ public:
     /// Starts the wait when there is a target.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setActiveDelay>& t) {
         t.field("targetObject", &setActiveDelay::targetObject).field("delay", &setActiveDelay::delay);
     }

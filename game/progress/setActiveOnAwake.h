@@ -15,7 +15,6 @@ public:
     /// Shows `muncul`.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setActiveOnAwake>& t) { t.field("muncul", &setActiveOnAwake::muncul); }
 };
 

@@ -25,7 +25,6 @@ public:
     /// Switches the objects when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setActiveOnTriggerEnter>& t) {
         t.field("objectsToSet", &setActiveOnTriggerEnter::objectsToSet)
             .field("active", &setActiveOnTriggerEnter::active)

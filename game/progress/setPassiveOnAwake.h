@@ -16,7 +16,6 @@ public:
     /// Starts the wait.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setPassiveOnAwake>& t) { t.field("duration", &setPassiveOnAwake::duration); }
 
 private:

@@ -16,7 +16,6 @@ public:
     /// Makes sure a wait that ends `duration` seconds from now, or earlier, is running.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setPassiveOnStart>& t) { t.field("duration", &setPassiveOnStart::duration); }
 
 private:

@@ -21,7 +21,6 @@ public:
     /// Adds `addexp` to the counter.
     void AddExp();
 
-    /// Lists the fields for scene files and the dump, and the "AddExp" operation.
     static void describe(TypeBuilder<AddExperience>& t) {
         t.field("prefs", &AddExperience::prefs)
             .field("costumePrefs", &AddExperience::costumePrefs)

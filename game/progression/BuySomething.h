@@ -20,7 +20,6 @@ public:
     /// Takes `addexp` off the counter.
     void AddExp();
 
-    /// Lists the fields for scene files and the dump, and the "AddExp" operation.
     static void describe(TypeBuilder<BuySomething>& t) {
         t.field("prefs", &BuySomething::prefs)
             .field("addexp", &BuySomething::addexp)

@@ -23,7 +23,6 @@ public:
     /// Adds 1 to the tally and stores it.
     void AddExp();
 
-    /// Lists the fields for scene files and the dump, and the "AddExp" operation.
     static void describe(TypeBuilder<Experience>& t) {
         t.field("prefs", &Experience::prefs)
             .field("exp", &Experience::exp)

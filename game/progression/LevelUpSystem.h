@@ -43,7 +43,6 @@ public:
     void SavePlayerData();
     void LoadPlayerData();
 
-    /// Lists the fields for scene files and the dump, and the operations scenes call.
     static void describe(TypeBuilder<LevelUpSystem>& t) {
         t.field("level", &LevelUpSystem::level)
             .field("maxHealth", &LevelUpSystem::maxHealth)

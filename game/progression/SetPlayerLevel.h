@@ -20,7 +20,6 @@ public:
     /// Reads the level and shows it.
     void CheckLevel();
 
-    /// Lists the fields for scene files and the dump, and the "CheckLevel" operation.
     static void describe(TypeBuilder<SetPlayerLevel>& t) {
         t.field("prefs", &SetPlayerLevel::prefs)
             .field("lvText", &SetPlayerLevel::lvText)

@@ -28,7 +28,6 @@ public:
     void SetAcc3() { toggleSlot(*this, {"acc3", acc3}, pref3); }
     void SetAcc4() { toggleSlot(*this, {"acc4", acc4}, pref4); }
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Accessories>& t) {
         t.field("acc1", &Accessories::acc1)
             .field("acc2", &Accessories::acc2)

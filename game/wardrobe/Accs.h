@@ -26,7 +26,6 @@ public:
             writeKey(*this, prefs, 0);
     }
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Accs>& t) {
         t.field("acc", &Accs::acc)
             .field("prefs", &Accs::prefs)

@@ -58,7 +58,6 @@ public:
     void SetHalfCloseEyes();
     void SetOpenEyes();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Ag001_AutoBlink>& t);
 
 private:
@@ -76,7 +75,7 @@ namespace hari {
 
 template <>
 struct EnumNames<wardrobe::Ag001_AutoBlink::Status> {
-    static constexpr std::array<std::string_view, 3> names{"Close", "HalfClose", "Open"};
+    static constexpr auto names = std::to_array<std::string_view>({"Close", "HalfClose", "Open"});
 };
 
 } // namespace hari

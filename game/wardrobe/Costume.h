@@ -46,7 +46,6 @@ public:
     void SetBottom3() { wearBottom(2); }
     void SetBottom4() { wearBottom(3); }
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Costume>& t);
 
 private:

@@ -24,7 +24,6 @@ public:
     /// Applies the key again.
     void onUpdate() override { apply(); }
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<CostumeGF>& t) {
         t.field("costume", &CostumeGF::costume)
             .field("costume1", &CostumeGF::costume1)

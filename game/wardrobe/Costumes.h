@@ -31,7 +31,6 @@ public:
     void SetCostume6() { wear(6); }
     void SetCostume7() { wear(7); }
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Costumes>& t) {
         t.field("costume", &Costumes::costume)
             .field("costume1", &Costumes::costume1)

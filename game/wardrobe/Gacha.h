@@ -23,7 +23,6 @@ public:
     /// Draws, shows and later hides one outcome of the watched or the not-watched table.
     void CompleteMethod(bool completed);
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Gacha>& t);
 
 private:

@@ -21,7 +21,6 @@ public:
     /// Applies the key; a value below 0 changes nothing.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<GetCostume>& t) {
         t.field("outfitsatu", &GetCostume::outfitsatu)
             .field("outfitdua", &GetCostume::outfitdua)

@@ -28,7 +28,6 @@ public:
     void SetHair3() { wear(3); }
     void SetHair4() { wear(4); }
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Hair>& t) {
         t.field("rambut", &Hair::rambut)
             .field("rambut1", &Hair::rambut1)

@@ -19,7 +19,6 @@ public:
     /// Switches the indicators to the reachability of this moment.
     void CheckInternetConnection();
 
-    /// Lists the fields and operation for scene files, buttons and the dump.
     static void describe(TypeBuilder<InternetConnectionDetector>& t) {
         t.field("adainternet", &InternetConnectionDetector::adainternet)
             .field("takadainternet", &InternetConnectionDetector::takadainternet)

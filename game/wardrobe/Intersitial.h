@@ -14,7 +14,6 @@ public:
     /// Logs that the player is back from the advertisement; nothing calls it from code.
     void InterstitialClosed() { log::info("Interstitial closed -> Resume Game "); }
 
-    /// Lists the operation for buttons and scene callbacks.
     static void describe(TypeBuilder<Intersitial>& t) {
         t.operation("InterstitialClosed", &Intersitial::InterstitialClosed);
     }

@@ -20,7 +20,6 @@ public:
     /// Logs the outcome and shows its object.
     void CompleteMethod(bool completed);
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Rewarded>& t) {
         t.field("Exp", &Rewarded::Exp)
             .field("Dress", &Rewarded::Dress)

@@ -22,7 +22,6 @@ public:
             writeKey(*this, prefs, 1 - value);
     }
 
-    /// Lists the field and operation for scene files, buttons and the dump.
     static void describe(TypeBuilder<SetActiveAcc>& t) {
         t.field("prefs", &SetActiveAcc::prefs).operation("SetActAcc", &SetActiveAcc::SetActAcc);
     }

@@ -16,7 +16,6 @@ public:
             writeKey(*this, key, 0);
     }
 
-    /// Lists the operation for buttons.
     static void describe(TypeBuilder<SetNotActiveAcc>& t) { t.operation("SetNotAcc", &SetNotActiveAcc::SetNotAcc); }
 };
 

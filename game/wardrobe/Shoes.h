@@ -27,7 +27,6 @@ public:
     /// Wears `shoe` and stores 0.
     void SetShoesOff();
 
-    /// Lists the fields and operations for scene files, buttons and the dump.
     static void describe(TypeBuilder<Shoes>& t) {
         t.field("shoe", &Shoes::shoe)
             .field("shoe1", &Shoes::shoe1)

@@ -12,7 +12,6 @@ public:
     /// Opens away from side `triggerID` when closed and unlocked.
     void ActorEnterOnTrigger(int triggerID) override { open(triggerID); }
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<AutomaticDoor>& t) {
         describeDoor(t);
         t.operation("ActorEnterOnTrigger", &AutomaticDoor::ActorEnterOnTrigger);

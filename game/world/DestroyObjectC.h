@@ -14,7 +14,6 @@ public:
     /// Schedules the removal.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<DestroyObjectC>& t) { t.field("duration", &DestroyObjectC::duration); }
 };
 

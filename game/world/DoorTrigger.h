@@ -21,7 +21,6 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<DoorTrigger>& t) {
         t.field("triggerID", &DoorTrigger::triggerID)
             .field("m_automaticDoor", &DoorTrigger::m_automaticDoor)

@@ -42,7 +42,6 @@ public:
     /// Picks the model by how far the player went since the last check.
     void CheckPlayerMovement();
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<FollowPlayerController>& t) {
         t.field("player", &FollowPlayerController::player)
             .field("isFollowing", &FollowPlayerController::isFollowing)

@@ -28,7 +28,6 @@ public:
     /// Back to human form; in ghost form the combat buttons stay hidden.
     void Human();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<GhostMode>& t) {
         t.field("orang", &GhostMode::orang)
             .field("hantu", &GhostMode::hantu)

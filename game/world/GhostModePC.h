@@ -26,7 +26,6 @@ public:
     /// Back to human form.
     void Human();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<GhostModePC>& t) {
         t.field("orang", &GhostModePC::orang)
             .field("hantu", &GhostModePC::hantu)

@@ -26,7 +26,6 @@ public:
     /// Defeat: "Bravery" + 1, the flag set to `setTo`, the ghost hidden a second later.
     void Mokad();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Hantumati>& t) {
         t.field("hilang", &Hantumati::hilang)
             .field("prefs", &Hantumati::prefs)

@@ -16,7 +16,6 @@ public:
     /// Shows `NPC` when the entering collider is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Hilang>& t) { t.field("NPC", &Hilang::NPC); }
 };
 

@@ -17,7 +17,6 @@ public:
     /// Sound of picking it up (optional).
     AssetName<AssetKind::Sound> pickupSound;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Item>& t) {
         t.field("itemID", &Item::itemID)
             .field("itemCount", &Item::itemCount)

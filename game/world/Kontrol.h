@@ -17,7 +17,6 @@ public:
     /// Shows the controls.
     void CloseDialog();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Kontrol>& t) {
         t.field("controlsObject", &Kontrol::controlsObject)
             .operation("OpenDialog", &Kontrol::OpenDialog)

@@ -18,7 +18,6 @@ public:
     /// Starts a new wait, whatever waits are already running.
     void CloseDialog();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Lenyap>& t) {
         t.field("Canvas", &Lenyap::Canvas)
             .field("waktu", &Lenyap::waktu)

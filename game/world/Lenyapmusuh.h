@@ -18,7 +18,6 @@ public:
     /// Starts the wait.
     void onStart() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<Lenyapmusuh>& t) {
         t.field("Musuh", &Lenyapmusuh::Musuh).field("waktu", &Lenyapmusuh::waktu);
     }

@@ -30,7 +30,6 @@ public:
     /// Rides above the parent and turns toward the player.
     void onPhysicsStep() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<LookAtPlayer>& t) {
         t.field("alignUp", &LookAtPlayer::alignUp)
             .field("height", &LookAtPlayer::height)

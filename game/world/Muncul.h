@@ -15,7 +15,6 @@ public:
     /// Shows `Event`.
     void EventStart();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Muncul>& t) {
         t.field("Event", &Muncul::Event).operation("EventStart", &Muncul::EventStart);
     }

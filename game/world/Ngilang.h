@@ -21,7 +21,6 @@ public:
     /// The character vanishes.
     void CloseDialog();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Ngilang>& t) {
         t.field("controlsObject", &Ngilang::controlsObject)
             .field("NPC", &Ngilang::NPC)

@@ -25,7 +25,6 @@ public:
     /// Opens a closed door and closes an open one, unless a clip is still playing.
     void Interact();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Pintu>& t) {
         t.field("m_doorAnimation", &Pintu::m_doorAnimation)
             .field("m_openDoorAnimationName", &Pintu::m_openDoorAnimationName)

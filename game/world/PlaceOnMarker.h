@@ -21,7 +21,6 @@ public:
     /// Places the object.
     void onStart() override { placeOnMarker(objectToMove, designatedPosition); }
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<MoveObjectToPosition>& t) {
         t.field("objectToMove", &MoveObjectToPosition::objectToMove)
             .field("designatedPosition", &MoveObjectToPosition::designatedPosition);
@@ -39,7 +38,6 @@ public:
     /// Places the object.
     void ExitCar() { placeOnMarker(objectToMove, designatedPosition); }
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<SpawnPointCar>& t) {
         t.field("objectToMove", &SpawnPointCar::objectToMove)
             .field("designatedPosition", &SpawnPointCar::designatedPosition)

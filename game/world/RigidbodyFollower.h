@@ -33,7 +33,6 @@ public:
     /// Stops following and halts the body.
     void StopFollowingPlayer();
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<RigidbodyFollower>& t) {
         t.field("player", &RigidbodyFollower::player)
             .field("followSpeed", &RigidbodyFollower::followSpeed)

@@ -34,7 +34,6 @@ public:
     /// The spin: turns by the frame time every frame, until stopped.
     Routine RotateContinuously();
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<RotateObjectAxisSelector>& t) {
         t.field("rotationSpeed", &RotateObjectAxisSelector::rotationSpeed)
             .field("rotateX", &RotateObjectAxisSelector::rotateX)

@@ -17,7 +17,6 @@ public:
     /// Turns part of the way toward the camera's heading.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<RotateWithCamera>& t) {
         t.field("cameraTransform", &RotateWithCamera::cameraTransform)
             .field("rotationSpeed", &RotateWithCamera::rotationSpeed);

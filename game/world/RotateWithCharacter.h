@@ -18,7 +18,6 @@ public:
     /// Turns part of the way toward `cameraTransform`, by linear interpolation.
     void Rotation();
 
-    /// Lists the fields and operations for scene files, the dump and event steps.
     static void describe(TypeBuilder<RotateWithCharacter>& t) {
         t.field("cameraTransform", &RotateWithCharacter::cameraTransform)
             .field("rotationSpeed", &RotateWithCharacter::rotationSpeed)

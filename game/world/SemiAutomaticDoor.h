@@ -16,7 +16,6 @@ public:
     /// Closes once both volumes are empty; the side does not matter.
     void CloseSesame(int) { close(); }
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<SemiAutomaticDoor>& t) {
         describeDoor(t);
         t.operation("ActorEnterOnTrigger", &SemiAutomaticDoor::ActorEnterOnTrigger)

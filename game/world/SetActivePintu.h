@@ -23,7 +23,6 @@ public:
 
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<SetActivePintu>& t) {
         t.field("muncul", &SetActivePintu::muncul)
             .field("hilang", &SetActivePintu::hilang)

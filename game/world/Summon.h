@@ -22,7 +22,6 @@ public:
     /// Destroys the scene object `objectPrefab` `destroyDelay` seconds later; copies stay.
     void DestroySpawnObject();
 
-    /// Lists the fields and operations for scene files and the dump.
     static void describe(TypeBuilder<Summon>& t) {
         t.field("objectPrefab", &Summon::objectPrefab)
             .field("spawnDistance", &Summon::spawnDistance)

@@ -27,7 +27,6 @@ public:
     /// Opens a closed arm and closes an open one.
     void ToggleGate();
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<TrainGateAutoController>& t) {
         t.field("gate", &TrainGateAutoController::gate)
             .field("openAngle", &TrainGateAutoController::openAngle)

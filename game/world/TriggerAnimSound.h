@@ -17,7 +17,6 @@ public:
     /// Fires when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<TriggerAnimSound>& t) { t.field("m_Sound", &TriggerAnimSound::m_Sound); }
 };
 

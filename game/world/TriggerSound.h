@@ -16,7 +16,6 @@ public:
     /// Fires when the entering collider's object is named "_FPSPlayer".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<TriggerSound>& t) { t.field("m_Sound", &TriggerSound::m_Sound); }
 };
 

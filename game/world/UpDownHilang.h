@@ -23,7 +23,6 @@ public:
     /// A collider tagged "Player" stops the drift for good.
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<UpDownHilang>& t) {
         t.field("moveX", &UpDownHilang::moveX)
             .field("moveY", &UpDownHilang::moveY)

@@ -30,7 +30,6 @@ public:
     /// Moves by the velocity × frame time, then reverses when the leg is over.
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<UpDownObjectC>& t) {
         t.field("moveX", &UpDownObjectC::moveX)
             .field("moveY", &UpDownObjectC::moveY)

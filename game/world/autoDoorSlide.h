@@ -47,7 +47,6 @@ public:
     void onTriggerExit(Collider& other) override;
     void onUpdate() override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<autoDoorSlide>& t) {
         t.field("objectsInTriggerZone", &autoDoorSlide::objectsInTriggerZone)
             .field("doors", &autoDoorSlide::doors)

@@ -20,7 +20,6 @@ public:
     /// Fires when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<destroyOnTriggerEnter>& t) {
         t.field("objectsToDelete", &destroyOnTriggerEnter::objectsToDelete)
             .field("selfDestroy", &destroyOnTriggerEnter::selfDestroy);

@@ -26,7 +26,6 @@ public:
     /// Fires when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<playAnimationOnTriggerEnter>& t) {
         t.field("animationTarget", &playAnimationOnTriggerEnter::animationTarget)
             .field("stateToPlayName", &playAnimationOnTriggerEnter::stateToPlayName)

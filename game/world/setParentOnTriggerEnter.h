@@ -21,7 +21,6 @@ public:
     /// Fires when the entering collider's object is tagged "Player".
     void onTriggerEnter(Collider& other) override;
 
-    /// Lists the fields for scene files and the dump.
     static void describe(TypeBuilder<setParentOnTriggerEnter>& t) {
         t.field("parentObject", &setParentOnTriggerEnter::parentObject)
             .field("parentTo", &setParentOnTriggerEnter::parentTo)

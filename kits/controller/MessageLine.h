@@ -23,7 +23,6 @@ public:
     /// Shows `message` for `holdSeconds`, replacing the notice on show.
     void Show(std::string message);
 
-    /// Lists the fields for scene files and the dump, and the "Show" operation.
     static void describe(TypeBuilder<MessageLine>& t) {
         t.field("text", &MessageLine::text)
             .field("holdSeconds", &MessageLine::holdSeconds)

@@ -27,7 +27,6 @@ public:
     /// Losing the object in play is a death; losing it with its scene is not.
     void onDestroy() override;
 
-    /// Lists the fields for scene files and the dump, and the "Die" operation.
     static void describe(TypeBuilder<ThirdPersonCharacter>& t) {
         t.field("maxHealth", &ThirdPersonCharacter::maxHealth)
             .field("maxStamina", &ThirdPersonCharacter::maxStamina)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/assets/AssetName.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace hari::kits {
@@ -17,17 +16,16 @@ struct LevelItemsConfiguration {
     /// Scene the level opens.
     std::string levelToLoad;
     AssetName<AssetKind::Sprite> levelImage;
+
+    static void describe(RecordBuilder<LevelItemsConfiguration>& t) {
+        using L = LevelItemsConfiguration;
+        t.field("levelName", &L::levelName)
+            .field("hasSubLevel", &L::hasSubLevel)
+            .field("subLevelName", &L::subLevelName)
+            .field("isLocked", &L::isLocked)
+            .field("levelToLoad", &L::levelToLoad)
+            .field("levelImage", &L::levelImage);
+    }
 };
 
 } // namespace hari::kits
-
-namespace hari {
-
-/// Reads the record key by key, so a fault names its member.
-template <>
-struct FieldCodec<kits::LevelItemsConfiguration> {
-    static std::string read(const nlohmann::json& v, kits::LevelItemsConfiguration& out, LoadContext& context);
-    static nlohmann::json write(const kits::LevelItemsConfiguration& v);
-};
-
-} // namespace hari

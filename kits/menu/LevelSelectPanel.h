@@ -41,7 +41,6 @@ public:
     /// The panel of `object` that is still in use, or null.
     static LevelSelectPanel* on(const GameObject& object);
 
-    /// Lists the fields and the operations.
     static void describe(TypeBuilder<LevelSelectPanel>& t) {
         t.field("enableLevelSelection", &LevelSelectPanel::enableLevelSelection)
             .field("levels", &LevelSelectPanel::levels)

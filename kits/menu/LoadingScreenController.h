@@ -59,7 +59,6 @@ public:
     /// Ends the continue prompt (a tap on the prompt's button calls it).
     void Continue();
 
-    /// Lists the fields; the target and the bar's value show in the dump.
     static void describe(TypeBuilder<LoadingScreenController>& t) {
         t.field("fallbackScene", &LoadingScreenController::fallbackScene)
             .field("sceneSpecificLoading", &LoadingScreenController::sceneSpecificLoading)

@@ -25,7 +25,6 @@ public:
     /// Selects `button` (null for none), with its hover calls.
     void select(Button* button);
 
-    /// Lists the selection for the dump.
     static void describe(TypeBuilder<MenuNavigator>& t) { t.field("current", &MenuNavigator::current); }
 
 private:

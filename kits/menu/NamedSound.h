@@ -2,10 +2,9 @@
 
 #include "engine/assets/AssetName.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 #include "engine/core/Ref.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace hari::kits {
@@ -24,18 +23,20 @@ struct NamedSound {
     bool loop = false;
     /// The audio source made for the entry when the player is created.
     Ref<AudioSource> source;
+
+    static void describe(RecordBuilder<NamedSound>& t) {
+        auto notNegative = [](float share) { return share >= 0.0f ? "" : "must be 0 or more"; };
+        t.required("name", &NamedSound::name)
+            .field("clip", &NamedSound::clip)
+            .field("volume", &NamedSound::volume)
+            .field("volumeVariance", &NamedSound::volumeVariance)
+            .field("pitch", &NamedSound::pitch)
+            .field("pitchVariance", &NamedSound::pitchVariance)
+            .field("loop", &NamedSound::loop)
+            .runTimeOnly(&NamedSound::source)
+            .check("volumeVariance", [=](const NamedSound& s) { return notNegative(s.volumeVariance); })
+            .check("pitchVariance", [=](const NamedSound& s) { return notNegative(s.pitchVariance); });
+    }
 };
 
 } // namespace hari::kits
-
-namespace hari {
-
-/// Reads the entry key by key, so a fault names its member; the source is made at run time.
-template <>
-struct FieldCodec<kits::NamedSound> {
-    static std::string read(const nlohmann::json& v, kits::NamedSound& out, LoadContext& context);
-    static nlohmann::json write(const kits::NamedSound& v);
-    static void copy(const kits::NamedSound& from, kits::NamedSound& to, const CloneMap& clones);
-};
-
-} // namespace hari

@@ -42,7 +42,6 @@ public:
     /// Resumes, then loads the loading scene with no target, which leads to the main menu.
     void MainMenu();
 
-    /// Lists the fields for scene files and the dump, and the operations menu buttons call.
     static void describe(TypeBuilder<PauseController>& t) {
         t.field("pauseMenu", &PauseController::pauseMenu)
             .field("pausedTimeScale", &PauseController::pausedTimeScale)

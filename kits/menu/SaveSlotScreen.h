@@ -33,7 +33,6 @@ public:
     /// Empties `slot`.
     void DeleteSlot(int slot);
 
-    /// Lists the fields and the operations.
     static void describe(TypeBuilder<SaveSlotScreen>& t) {
         t.field("slotTexts", &SaveSlotScreen::slotTexts)
             .field("loader", &SaveSlotScreen::loader)

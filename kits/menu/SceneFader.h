@@ -34,7 +34,6 @@ public:
     /// Darkens the image to black over `fadeTime`, as a fade into a scene does.
     void Darken();
 
-    /// Lists the fields and the operations.
     static void describe(TypeBuilder<SceneFader>& t) {
         t.field("fadeImage", &SceneFader::fadeImage)
             .field("fadeTime", &SceneFader::fadeTime)

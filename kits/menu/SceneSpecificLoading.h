@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/assets/AssetName.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/RecordBuilder.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace hari::kits {
@@ -15,17 +14,11 @@ struct SceneSpecificLoading {
     std::string sceneName;
     /// Picture shown while that target loads.
     AssetName<AssetKind::Sprite> loadingImage;
+
+    static void describe(RecordBuilder<SceneSpecificLoading>& t) {
+        t.field("sceneName", &SceneSpecificLoading::sceneName)
+            .field("loadingImage", &SceneSpecificLoading::loadingImage);
+    }
 };
 
 } // namespace hari::kits
-
-namespace hari {
-
-/// Reads the record key by key, so a fault names its member.
-template <>
-struct FieldCodec<kits::SceneSpecificLoading> {
-    static std::string read(const nlohmann::json& v, kits::SceneSpecificLoading& out, LoadContext& context);
-    static nlohmann::json write(const kits::SceneSpecificLoading& v);
-};
-
-} // namespace hari

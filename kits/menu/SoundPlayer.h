@@ -25,7 +25,6 @@ public:
     /// The game's player, or null when no scene has made one.
     static SoundPlayer* instance(World& world);
 
-    /// Lists the entries and the "Play" operation.
     static void describe(TypeBuilder<SoundPlayer>& t) {
         t.field("sounds", &SoundPlayer::sounds).operation("Play", &SoundPlayer::Play);
     }

@@ -6,12 +6,12 @@
 namespace hari::test {
 
 void SceneFolderWorld::load(const nlohmann::json& scene) {
-    std::vector<std::string> errors;
+    DataErrors errors;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) {
         return world.scenes().templateRoot(name, error);
     });
     std::optional<LoadedScene> loaded = loader.loadJson(scene, "test scene", errors);
-    for (const std::string& e : errors)
+    for (const std::string& e : errors.lines())
         ADD_FAILURE() << e;
     ASSERT_TRUE(loaded.has_value());
     world.clearScene();

@@ -22,11 +22,12 @@ void prepare() {
 TestWorld::TestWorld() { prepare(); }
 
 void TestWorld::load(const nlohmann::json& scene) {
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) {
         return world.scenes().templateRoot(name, error);
     });
-    std::optional<LoadedScene> loaded = loader.loadJson(scene, "test scene", errors);
+    std::optional<LoadedScene> loaded = loader.loadJson(scene, "test scene", found);
+    const std::vector<std::string> errors = found.lines();
     for (const std::string& e : errors)
         ADD_FAILURE() << e;
     ASSERT_TRUE(loaded.has_value());

@@ -25,12 +25,13 @@ inline nlohmann::json oneObjectScene(const nlohmann::json& component,
 /// The load errors a scene gives in a fresh world (none when it loads).
 inline std::vector<std::string> animationLoadErrors(const nlohmann::json& scene) {
     TestWorld t;
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
         error = "no templates here";
         return nullptr;
     });
-    loader.loadJson(scene, "anim.json", errors);
+    loader.loadJson(scene, "anim.json", found);
+    const std::vector<std::string> errors = found.lines();
     return errors;
 }
 

@@ -136,11 +136,12 @@ TEST(AudioSource, ASoundThatIsNotDeclaredWarnsAndPlaysNothing) {
 
 TEST(AudioSource, ASceneNamingAnUndeclaredSoundIsRefused) {
     AudioFixture f;
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(f.t.world, [](std::string_view, std::string&) -> GameObject* { return nullptr; });
     const json scene = {{"objects",
                          {{{"id", "radio"}, {"components", {{{"type", "AudioSource"}, {"clip", "Radio"}}}}}}}};
-    EXPECT_FALSE(loader.loadJson(scene, "Room.json", errors).has_value());
+    EXPECT_FALSE(loader.loadJson(scene, "Room.json", found).has_value());
+    const std::vector<std::string> errors = found.lines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Room.json: object 'radio', field 'AudioSource.clip': no sound 'Radio' is declared in "
                          "assets/sounds.json");

@@ -196,8 +196,8 @@ TEST(Reflection, OperationsKnowTheirArgumentKindAndCanBeCalled) {
     Fixture f;
     const TypeInfo& type = typeOf<Everything>();
     ASSERT_NE(type.operation("Add"), nullptr);
-    EXPECT_EQ(type.operation("Reset")->kind, ArgKind::None);
-    EXPECT_EQ(type.operation("Add")->kind, ArgKind::Int);
+    EXPECT_EQ(type.operation("Reset")->kinds, std::vector<ArgKind>{});
+    EXPECT_EQ(type.operation("Add")->kinds, std::vector<ArgKind>{ArgKind::Int});
     EXPECT_EQ(type.operation("Missing"), nullptr);
     type.operation("Add")->call(f.subject, 4);
     EXPECT_EQ(f.subject.calls, 4);

@@ -91,12 +91,13 @@ struct PhysicsScene {
 /// The load errors a scene gives in a fresh world, as "physics.json: object ..., field ...".
 inline std::vector<std::string> physicsLoadErrors(const nlohmann::json& scene) {
     TestWorld t;
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
         error = "no templates here";
         return nullptr;
     });
-    loader.loadJson(scene, "physics.json", errors);
+    loader.loadJson(scene, "physics.json", found);
+    const std::vector<std::string> errors = found.lines();
     return errors;
 }
 

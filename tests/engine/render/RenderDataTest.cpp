@@ -20,9 +20,10 @@ public:
     }
 
     std::vector<std::string> refused(const json& scene) {
-        std::vector<std::string> errors;
+        DataErrors found;
         SceneLoader loader(t.world, [](std::string_view, std::string&) -> GameObject* { return nullptr; });
-        EXPECT_FALSE(loader.loadJson(scene, "Room.json", errors).has_value()) << scene.dump();
+        EXPECT_FALSE(loader.loadJson(scene, "Room.json", found).has_value()) << scene.dump();
+        const std::vector<std::string> errors = found.lines();
         return errors;
     }
 

@@ -61,7 +61,7 @@ TEST(SceneLoader, EveryErrorNamesTheFileTheObjectAndTheField) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        const std::string all = joined(f.t.world.scenes().check(brokenFolder + "/" + c.file + ".json"));
+        const std::string all = joined(f.t.world.scenes().check(brokenFolder + "/" + c.file + ".json").lines());
         for (const std::string& expected : c.expected)
             EXPECT_NE(all.find(expected), std::string::npos) << c.file << " lacks \"" << expected << "\" in:\n" << all;
         EXPECT_EQ(all.find("object 'chick'"), std::string::npos) << c.file << ": only the faulty objects are named";
@@ -105,12 +105,13 @@ TEST(SceneLoader, StructuralFaultsOfTheFileAreReported) {
     };
     for (const Case& c : cases) {
         TestWorld t;
-        std::vector<std::string> errors;
+        DataErrors found;
         SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
             error = "no templates here";
             return nullptr;
         });
-        EXPECT_FALSE(loader.loadJson(c.scene, "inline.json", errors)) << c.scene;
+        EXPECT_FALSE(loader.loadJson(c.scene, "inline.json", found)) << c.scene;
+        const std::vector<std::string> errors = found.lines();
         const std::string all = joined(errors);
         EXPECT_NE(all.find(c.expected), std::string::npos) << c.scene << " gave:\n" << all;
     }
@@ -119,7 +120,7 @@ TEST(SceneLoader, StructuralFaultsOfTheFileAreReported) {
 TEST(SceneLoader, AGoodSceneBuildsItsObjectsOutsideTheWorld) {
     registerProbes();
     TestWorld t;
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string&) -> GameObject* { return nullptr; });
     const nlohmann::json scene = {
         {"render", {{"fog", {{"enabled", true}, {"mode", 1}, {"end", 50}}}, {"ambient", {1, 0, 0}}}},
@@ -129,7 +130,8 @@ TEST(SceneLoader, AGoodSceneBuildsItsObjectsOutsideTheWorld) {
           {{"id", "house"}, {"tag", "Home"}, {"scale", {2, 2, 2}},
            {"components", {{{"type", "TestProbe"}, {"label", "house"}, {"target", "#lamp"}}}}}}}};
     journal().clear();
-    std::optional<LoadedScene> loaded = loader.loadJson(scene, "inline.json", errors);
+    std::optional<LoadedScene> loaded = loader.loadJson(scene, "inline.json", found);
+    const std::vector<std::string> errors = found.lines();
     ASSERT_TRUE(loaded) << joined(errors);
     EXPECT_TRUE(journal().empty()) << "nothing runs before the world adopts the scene";
     EXPECT_TRUE(loaded->render.fog.enabled);

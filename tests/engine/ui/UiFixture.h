@@ -15,12 +15,13 @@ namespace hari::test {
 inline std::vector<std::string> loadErrors(const nlohmann::json& scene) {
     TestWorld t;
     t.world.assets.add(AssetKind::Sprite, "White");
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
         error = "no templates here";
         return nullptr;
     });
-    loader.loadJson(scene, "ui.json", errors);
+    loader.loadJson(scene, "ui.json", found);
+    const std::vector<std::string> errors = found.lines();
     return errors;
 }
 

@@ -1,11 +1,14 @@
 #include "support/TestWorld.h"
 
+#include "engine/animation/ClipAnimation.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/ui/Text.h"
 #include "game/atmosphere/FastClockController.h"
 #include "game/atmosphere/FastClockSky.h"
 #include "game/atmosphere/FastHourMinuteClockController.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,60 @@ TEST(GameClock, SetTimeMovesTheClockAndTheDisplayFollowsOnTheNextFrame) {
         t.frames(1);
         EXPECT_EQ(shown(t), "20:40");
     }
+}
+
+TEST(GameClock, AScenesButtonsClipsAndTimelineCallSetTimeWithHourAndMinute) {
+    for (const ClockKind& k : clocks) {
+        SCOPED_TRACE(k.type);
+        const std::string setTime = k.type + ".SetTime";
+        nlohmann::json clock = {{"type", k.type}, {"startHour", 10}, {"realTimeToGameTimeRatio", 0}};
+        nlohmann::json objects = nlohmann::json::array();
+        if (k.type == "FastClockSky")
+            for (const std::string probe : {"ProbeDay", "ProbeDusk", "ProbeNight"}) {
+                objects.push_back({{"id", probe}});
+                clock[probe] = "#" + probe;
+            }
+        const nlohmann::json dusk = {{"name", "Dusk"}, {"events", {{{"t", 0}, {"call", setTime}, {"arg", {18, 30}}}}}};
+        objects.push_back({{"id", "clock"}, {"components", {clock, {{"type", "ClipAnimation"}, {"clips", {dusk}}}}}});
+        objects.push_back(
+            {{"id", "evening"},
+             {"components", {{{"type", "Button"}, {"onClick", {{{"target", "#clock"}, {"call", setTime}, {"arg", {20, 40}}}}}}}}});
+        TestWorld t;
+        t.load({{"objects", objects}});
+        t.frames(1);
+        GameObject& object = t.object("clock");
+        auto at = [](int hour, int minute) { return static_cast<float>(hour * 3600 + minute * 60); };
+
+        ASSERT_TRUE(t.world.call(*t.object("evening").components().front(), "Press"));
+        EXPECT_EQ(k.time(object), at(20, 40)) << "a button binds both arguments";
+
+        ASSERT_TRUE(t.world.call(*object.getComponent<ClipAnimation>(), "play", std::string("Dusk")));
+        t.frames(1);
+        EXPECT_EQ(k.time(object), at(18, 30)) << "a clip event passes both arguments";
+
+        std::string error;
+        std::optional<InputTimeline> steps = InputTimeline::fromJson(
+            nlohmann::json::parse(R"([{"frame": 0, "call": "#clock/)" + setTime + R"(", "args": [7, 50]}])"), "steps.json",
+            error);
+        ASSERT_TRUE(steps) << error;
+        steps->runDue(t.world, 1, 0.0);
+        EXPECT_EQ(k.time(object), at(7, 50)) << "the timeline passes both arguments";
+        EXPECT_FALSE(logged(log::Level::Error, ""));
+    }
+}
+
+TEST(GameClock, SetTimeRefusesArgumentsThatDoNotFit) {
+    TestWorld t;
+    loadClock(t, "FastClockController", {{"startHour", 10}, {"realTimeToGameTimeRatio", 0}});
+    Component& clock = *t.object("clock").components().front();
+    for (const Args& wrong : {Args{}, Args{20}, Args{20, 1.5f}, Args{20, std::string("40")}, Args{1, 2, 3}}) {
+        log::clear();
+        EXPECT_FALSE(t.world.call(clock, "SetTime", wrong));
+        EXPECT_TRUE(logged(log::Level::Error, "FastClockController.SetTime of 'clock' takes 2 arguments: an int and an int"));
+    }
+    EXPECT_TRUE(t.world.call(clock, "SetTime", Args{20.0f, 30}));
+    EXPECT_EQ(t.object("clock").getComponent<atmosphere::FastClockController>()->currentGameTime, 20.0f * 3600 + 30 * 60)
+        << "a whole float is an int";
 }
 
 TEST(GameClock, FormatsTwentyFourAndTwelveHourText) {

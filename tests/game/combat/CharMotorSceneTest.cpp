@@ -20,12 +20,13 @@ nlohmann::json heroScene(const nlohmann::json& motor) {
 
 std::vector<std::string> loadErrors(const nlohmann::json& scene) {
     TestWorld t;
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
         error = "no templates here";
         return nullptr;
     });
-    loader.loadJson(scene, "motor.json", errors);
+    loader.loadJson(scene, "motor.json", found);
+    const std::vector<std::string> errors = found.lines();
     return errors;
 }
 

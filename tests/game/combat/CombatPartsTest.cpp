@@ -87,12 +87,13 @@ TEST(CombatAttackSetting, FaultsNameTheMemberOfTheRecord) {
     };
     for (const Case& c : cases) {
         TestWorld t;
-        std::vector<std::string> errors;
+        DataErrors found;
         SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
             error = "no templates here";
             return nullptr;
         });
-        loader.loadJson(attackerScene(c.attack), "attack.json", errors);
+        loader.loadJson(attackerScene(c.attack), "attack.json", found);
+        const std::vector<std::string> errors = found.lines();
         ASSERT_EQ(errors.size(), 1u) << c.attack.dump();
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
     }

@@ -11,12 +11,13 @@ std::vector<std::string> loadErrors(const json& controller) {
     TestWorld t;
     json component = controller;
     component["type"] = "PlayerController";
-    std::vector<std::string> errors;
+    DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string& error) -> GameObject* {
         error = "no templates here";
         return nullptr;
     });
-    loader.loadJson({{"objects", {{{"id", "hero"}, {"components", {component}}}}}}, "player.json", errors);
+    loader.loadJson({{"objects", {{{"id", "hero"}, {"components", {component}}}}}}, "player.json", found);
+    const std::vector<std::string> errors = found.lines();
     return errors;
 }
 

@@ -159,10 +159,11 @@ TEST(Status, SceneValuesOutsideTheHealthRangeAreLoadErrors) {
         TestWorld t;
         json status = c.fields;
         status["type"] = "Status";
-        std::vector<std::string> errors;
+        DataErrors found;
         SceneLoader loader(t.world, [](std::string_view, std::string&) -> GameObject* { return nullptr; });
         loader.loadJson({{"objects", json::array({{{"id", "hero"}, {"components", json::array({status})}}})}}, "s.json",
-                        errors);
+                        found);
+        const std::vector<std::string> errors = found.lines();
         ASSERT_FALSE(errors.empty()) << c.fields.dump();
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
     }

@@ -128,9 +128,10 @@ TEST(LevelUpSystem, MissingWidgetsStopAtTheStepThatNeedsThem) {
 TEST(LevelUpSystem, ABarOfNothingIsRefusedByTheScene) {
     TestWorld t;
     SceneLoader loader(t.world, [](std::string_view, std::string&) { return nullptr; });
-    std::vector<std::string> errors;
+    DataErrors found;
     EXPECT_FALSE(loader.loadJson({{"objects", {{{"id", "x"}, {"components", {{{"type", "LevelUpSystem"}, {"maxExp", 0}}}}}}}},
-                                 "test", errors));
+                                 "test", found));
+    const std::vector<std::string> errors = found.lines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("LevelUpSystem.maxExp"), std::string::npos) << errors[0];
 }
