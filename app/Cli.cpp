@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include "app/FlagRanges.h"
 #include "app/HeadlessRunner.h"
 #include "app/Paths.h"
 #include "app/Validator.h"
@@ -9,23 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cmath>
-
 namespace hari::app {
-
-namespace {
-
-/// A number of seconds: above 0 and finite (CLI11's PositiveNumber lets "nan" and "inf" by).
-const CLI::Validator positiveSeconds(
-    [](const std::string& text) -> std::string {
-        double value = 0.0;
-        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value <= 0.0)
-            return "expected a positive number of seconds, not " + text;
-        return {};
-    },
-    "POSITIVE");
-
-} // namespace
 
 int runCli(int argc, char** argv) {
     CLI::App cli("Hari: a third-person story game of school days, ghosts and fights.", "hari");
@@ -44,10 +29,11 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
         ->check(CLI::ExistingDirectory);
     auto* seconds = runCommand->add_option("--seconds", run.seconds, "Seconds of real time to run (default 10)")
-                        ->check(positiveSeconds);
-    auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(CLI::NonNegativeNumber);
+                        ->check(numberIn(0.0, maxRunSeconds, false));
+    auto* frames = runCommand->add_option("--frames", run.frames, "Frames to run")->check(countUpTo(maxRunFrames));
     seconds->excludes(frames);
-    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")->check(positiveSeconds);
+    runCommand->add_option("--dt", run.dt, "Real seconds per frame (default 1/60)")
+        ->check(numberIn(minFrameSeconds, maxFrameSeconds, true));
     runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
     runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
     runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");
@@ -76,6 +62,8 @@ int runCli(int argc, char** argv) {
         cli.parse(argc, argv);
         if (headless && (*screenshot || *frameTimes))
             throw CLI::ValidationError("--screenshot and --frame-times need a window, not --headless");
+        if (std::string error = frameBudgetError(run); !error.empty())
+            throw CLI::ValidationError(error);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {

@@ -1,10 +1,11 @@
 #include "app/FrameTimes.h"
 
+#include "app/TextFile.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace hari::app {
 
@@ -32,10 +33,10 @@ std::string FrameTimes::summary() const {
 }
 
 bool FrameTimes::write(const std::filesystem::path& file) const {
-    std::ofstream out(file);
+    std::string text;
     for (double ms : frames)
-        out << fmt::format("{:.3f}", ms) << '\n';
-    return static_cast<bool>(out);
+        text += fmt::format("{:.3f}\n", ms);
+    return writeTextFile(file, text);
 }
 
 } // namespace hari::app

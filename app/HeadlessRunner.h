@@ -44,7 +44,7 @@ struct Session;
 
 /// Runs the game without a window for a number of frames and writes the state dump. Returns
 /// the exit code: 0 after a run, 1 when the scene cannot be loaded, 2 for bad arguments or
-/// files.
+/// files, 3 when stored values could not be written to the store by the end.
 int runHeadless(const RunOptions& options);
 /// Runs a session already prepared from `options` the same way.
 int runHeadless(const RunOptions& options, Session& prepared);

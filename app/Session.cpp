@@ -1,19 +1,24 @@
 #include "app/Session.h"
 
+#include "app/TextFile.h"
+
 #include "engine/core/Log.h"
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneManager.h"
 #include "game/atmosphere/GraphicSettingsManager.h"
 
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 namespace hari::app {
 
 namespace {
+
+// How long the end of a run waits for another process to let go of the store.
+constexpr std::chrono::milliseconds storePatience{2000};
 
 /// Reads one --pref; returns an error text, empty on success.
 std::string readPref(const std::string& text, StoredValue& out) {
@@ -79,9 +84,20 @@ bool loadStartScene(World& world, const RunOptions& options) {
 }
 
 bool writeDump(World& world, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    out << dumpState(world).dump(1) << '\n';
-    return static_cast<bool>(out);
+    // Keys, values and log lines may hold any bytes (a --pref, a scene path); the dump is
+    // still written, with what is not UTF-8 replaced.
+    const std::string text = dumpState(world).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return writeTextFile(file, text + '\n');
+}
+
+/// Saves the store at the end of a run, waiting a little for a lock another process holds;
+/// false, after saying which values are lost, when some still could not be written.
+bool saveStore(PreferenceStore& store) {
+    if (store.saveWithin(storePatience))
+        return true;
+    std::fprintf(stderr, "hari: %zu stored value(s) could not be written to %s (%s) and are lost\n", store.unwritten(),
+                 store.location().c_str(), store.failureReason().c_str());
+    return false;
 }
 
 } // namespace
@@ -154,10 +170,10 @@ void runFrame(Session& session, std::int64_t k, double elapsed, double dt) {
 }
 
 int closeSession(Session& session, const RunOptions& options) {
-    session.world->prefs().save();
+    const bool saved = saveStore(session.world->prefs());
     if (options.dump && !writeDump(*session.world, *options.dump))
         return fail("cannot write the dump to " + options.dump->string());
-    return 0;
+    return saved ? 0 : 3;
 }
 
 } // namespace hari::app

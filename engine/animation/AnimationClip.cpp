@@ -2,6 +2,8 @@
 
 #include "engine/core/ArgCodec.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -136,7 +138,13 @@ void AnimationClip::describe(RecordBuilder<AnimationClip>& t) {
         .field("curves", &AnimationClip::curves)
         .field("events", &AnimationClip::events, readEvents)
         .check("name", [](const AnimationClip& c) { return c.name.empty() ? "must not be empty" : ""; })
-        .check("length", [](const AnimationClip& c) { return c.length > 0.0f ? "" : "must be positive"; })
+        .check("length",
+               [](const AnimationClip& c) {
+                   // A loop of a length below float precision would never wrap; one beyond it is a typo.
+                   return c.length >= minLength && c.length <= maxLength
+                              ? std::string()
+                              : fmt::format("must be from {:g} to {:g} seconds", minLength, maxLength);
+               })
         .check("events", eventsWithinLength);
 }
 

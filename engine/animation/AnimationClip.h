@@ -67,6 +67,10 @@ struct AnimationClip {
     std::string name;
     /// Seconds of one pass.
     float length = 1.0f;
+    /// The lengths a clip file may give, in seconds: a shorter loop would pass more often in a
+    /// frame than float time can count, a longer one would stop advancing at float precision.
+    static constexpr float minLength = 1e-3f;
+    static constexpr float maxLength = 1e6f;
     WrapMode wrap = WrapMode::Once;
     std::vector<Curve> curves;
     /// In time order.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hari {
@@ -11,6 +12,10 @@ namespace hari {
 namespace {
 
 using Property = AnimationClip::Property;
+
+// The most times a looping clip's events fire in one frame; the shortest clip a file may
+// give passes far fewer times in the longest frame.
+constexpr int maxPassesPerFrame = 1000;
 
 // Splits "Type.Operation" at the last dot, so namespaced types ("events.ReloadScene") keep
 // theirs; without a dot the whole text is a message name.
@@ -108,10 +113,13 @@ void ClipAnimation::advance(const AnimationClip& clip, float dt) {
     }
     at = std::fmod(to, clip.length);
     sample(clip, at);
-    for (; to >= clip.length; to -= clip.length, from = 0.0f)
+    // Passes are counted rather than subtracted from the time: against a tiny length the
+    // subtraction stops changing a float, and a long frame fires a bounded number of passes.
+    const float passes = std::min(std::floor(to / clip.length), static_cast<float>(maxPassesPerFrame));
+    for (int pass = 0; pass < static_cast<int>(passes); ++pass, from = 0.0f)
         if (!fire(clip, from, clip.length, true))
             return;
-    fire(clip, from, to, false);
+    fire(clip, from, at, false);
 }
 
 void ClipAnimation::sample(const AnimationClip& clip, float t) {

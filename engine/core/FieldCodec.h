@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,12 +47,13 @@ struct FieldCodec;
 template <>
 struct FieldCodec<int> {
     static std::string read(const nlohmann::json& v, int& out, LoadContext&) {
+        constexpr std::int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         if (!v.is_number_integer())
             return "expected an integer";
-        const auto wide = v.get<std::int64_t>();
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-            return "integer out of the 32-bit range";
-        out = static_cast<int>(wide);
+        const std::optional<std::int64_t> n = integerWithin(v, lo, hi);
+        if (!n)
+            return v.dump() + " is out of the 32-bit range (" + integerRange(lo, hi) + ")";
+        out = static_cast<int>(*n);
         return {};
     }
     static nlohmann::json write(int v) { return v; }
@@ -61,7 +64,10 @@ struct FieldCodec<float> {
     static std::string read(const nlohmann::json& v, float& out, LoadContext&) {
         if (!v.is_number())
             return "expected a number";
-        out = v.get<float>();
+        const std::optional<float> f = floatWithin(v);
+        if (!f)
+            return v.dump() + " is beyond the range of a 32-bit float";
+        out = *f;
         return {};
     }
     static nlohmann::json write(float v) { return v; }
@@ -99,9 +105,11 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
             return "expected an array of " + std::to_string(N) + " numbers";
         Vec result(1.0f);
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number())
-                return "expected an array of " + std::to_string(N) + " numbers";
-            result[static_cast<int>(i)] = v[i].get<float>();
+            const std::optional<float> f = floatWithin(v[i]);
+            if (!f)
+                return v[i].is_number() ? v[i].dump() + " is beyond the range of a 32-bit float"
+                                        : "expected an array of " + std::to_string(N) + " numbers";
+            result[static_cast<int>(i)] = *f;
         }
         out = result;
         return {};
@@ -153,10 +161,10 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string read(const nlohmann::json& v, E& out, LoadContext&) {
         const auto& names = EnumNames<E>::names;
         if (v.is_number_integer()) {
-            const auto n = v.get<std::int64_t>();
-            if (n < 0 || n >= static_cast<std::int64_t>(names.size()))
-                return "no member numbered " + std::to_string(n);
-            out = static_cast<E>(n);
+            const std::optional<std::int64_t> n = integerWithin(v, 0, static_cast<std::int64_t>(names.size()) - 1);
+            if (!n)
+                return "no member numbered " + v.dump();
+            out = static_cast<E>(*n);
             return {};
         }
         if (v.is_string())

@@ -3,10 +3,12 @@
 #include "engine/World.h"
 #include "engine/core/ArgCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 
+#include <limits>
 #include <utility>
 
 namespace hari {
@@ -46,9 +48,10 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                 return "\"t\" must be a number of seconds, 0 or more";
             entry.at = v.get<double>();
         } else if (key == "frame") {
-            if (!v.is_number_integer() || v.get<std::int64_t>() < 0)
-                return "\"frame\" must be a frame number, 0 or more";
-            entry.frame = v.get<std::int64_t>();
+            constexpr std::int64_t last = std::numeric_limits<std::int64_t>::max();
+            entry.frame = integerWithin(v, 0, last);
+            if (!entry.frame)
+                return "\"frame\" must be a frame number " + integerRange(0, last);
         } else if (key == "press" || key == "release" || key == "axis" || key == "call" || key == "click") {
             if (!v.is_string() || v.get<std::string>().empty())
                 return "\"" + key + "\" must name a target";

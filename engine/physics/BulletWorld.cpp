@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace hari {
 
@@ -86,7 +87,8 @@ BulletWorld::BulletWorld() {
 
 BulletWorld::~BulletWorld() {
     for (const auto& proxy : all)
-        simulation.removeCollisionObject(proxy->bulletObject.get());
+        if (!waiting(*proxy))
+            simulation.removeCollisionObject(proxy->bulletObject.get());
 }
 
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
@@ -150,11 +152,16 @@ void BulletWorld::place(ColliderProxy& p, const btTransform& pose) {
     } else {
         p.bulletObject->setWorldTransform(pose);
     }
-    simulation.updateSingleAabb(p.bulletObject.get());
+    // One still waiting to enter Bullet takes its bounds from this pose when it does.
+    if (!waiting(p))
+        simulation.updateSingleAabb(p.bulletObject.get());
 }
 
 void BulletWorld::step(float dt) {
+    // Colliders rebuilt while syncing (a field changed since they were added) wait again, so
+    // they enter after it.
     syncIn();
+    settle();
     tidyBroadphase();
     simulation.stepSimulation(dt, 0);
     syncOut();
@@ -228,11 +235,16 @@ void BulletWorld::buildObject(ColliderProxy& p) {
     object->setCollisionFlags(flags);
     object->setActivationState(p.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     object->setUserPointer(&p);
-    simulation.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (p.kind == Kind::Static)
+        arrivals.push_back(&p);
+    else
+        simulation.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     p.bulletObject = std::move(object);
 }
 
 void BulletWorld::unbuild(ColliderProxy& p) {
+    if (waiting(p))
+        settle();
     if (PhysicsBody* body = p.body.get(); body && body->simulated == &p)
         body->simulated = nullptr;
     simulation.removeCollisionObject(p.bulletObject.get());
@@ -280,6 +292,25 @@ void BulletWorld::tidyBroadphase() {
     }
     if (stepsToTidy > 0 && --stepsToTidy == 0)
         tree.optimize();
+}
+
+// Bullet's tree of bounds grows one insertion at a time, and colliders inserted in the order
+// a scene lists them (a row of fences, a grid of tiles) make it as deep as it is long, so that
+// a load took quadratic time. A scene's static colliders therefore wait and enter together in
+// a shuffled order, which keeps the tree shallow whatever the layout; the fixed seed keeps runs
+// repeatable.
+void BulletWorld::settle() {
+    if (arrivals.empty())
+        return;
+    std::shuffle(arrivals.begin(), arrivals.end(), std::minstd_rand(arrivals.size()));
+    for (ColliderProxy* p : arrivals)
+        simulation.addCollisionObject(p->bulletObject.get(), btBroadphaseProxy::DefaultFilter,
+                                      btBroadphaseProxy::AllFilter);
+    arrivals.clear();
+}
+
+bool BulletWorld::waiting(const ColliderProxy& p) const {
+    return p.kind == Kind::Static && p.bulletObject && !p.bulletObject->getBroadphaseHandle();
 }
 
 // Before the step: whatever code moved carries its colliders along, and bodies take the

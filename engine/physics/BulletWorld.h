@@ -38,10 +38,16 @@ public:
 
     /// Every registered collider's proxy.
     const std::vector<std::unique_ptr<ColliderProxy>>& proxies() const { return all; }
-    /// Bullet's world, for sweeps and contact tests.
-    btDiscreteDynamicsWorld& dynamics() { return simulation; }
-    /// Bullet's broad phase, for ray searches.
-    btDbvtBroadphase& broadphase() { return tree; }
+    /// Bullet's world, for sweeps and contact tests, with every collider in it.
+    btDiscreteDynamicsWorld& dynamics() {
+        settle();
+        return simulation;
+    }
+    /// Bullet's broad phase, for ray searches, with every collider in it.
+    btDbvtBroadphase& broadphase() {
+        settle();
+        return tree;
+    }
     /// Bullet's contact manifolds of the last step.
     const btCollisionDispatcher& dispatcher() const { return pairs; }
 
@@ -66,6 +72,8 @@ private:
     void syncIn();
     void syncOut();
     void tidyBroadphase();
+    void settle();
+    bool waiting(const ColliderProxy& p) const;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher pairs{&configuration};
@@ -74,6 +82,9 @@ private:
     btDiscreteDynamicsWorld simulation{&pairs, &tree, &solver, &configuration};
     PairFilter filter;
     std::vector<std::unique_ptr<ColliderProxy>> all;
+    /// Static colliders registered but not yet in Bullet; they enter together before Bullet is
+    /// next used, in a mixed order.
+    std::vector<ColliderProxy*> arrivals;
     std::uint64_t serials = 0;
     std::size_t added = 0;
     int stepsToTidy = 0;

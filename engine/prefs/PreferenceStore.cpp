@@ -10,6 +10,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 
 namespace hari {
@@ -19,9 +20,12 @@ using Value = PreferenceStore::Value;
 
 namespace {
 
-// A game thread must not hang on a lock held by another process; a commit that cannot get
-// the lock in this time fails, is logged, and is retried with a later frame.
-constexpr int busyTimeoutMs = 250;
+// Opening may wait this long for a lock another process holds. Commits then wait not at all:
+// a frame must never stall on the store, so a commit that finds the file locked leaves its
+// values pending and the next frame's commit tries again.
+constexpr int openTimeoutMs = 250;
+// How often saveWithin tries again while the file stays locked.
+constexpr std::chrono::milliseconds retryInterval{20};
 
 // Kind names as kept in the `kind` column, readable with any SQLite tool.
 constexpr const char* intKind = "int";
@@ -204,6 +208,13 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
     markDirty(key);
 }
 
+std::int32_t PreferenceStore::incrementInt(const std::string& key) {
+    const std::int32_t value = getInt(key);
+    const std::int32_t next = value == std::numeric_limits<std::int32_t>::max() ? value : value + 1;
+    setInt(key, next);
+    return next;
+}
+
 bool PreferenceStore::hasKey(const std::string& key) const { return stored.contains(key); }
 
 void PreferenceStore::deleteKey(const std::string& key) {
@@ -219,13 +230,23 @@ void PreferenceStore::deleteAll() {
 
 void PreferenceStore::save() {
     commitFrame();
-    if (!db)
+    if (!db || unwritten() > 0)
         return;
     // With synchronous NORMAL a commit reaches the log but not necessarily the disk; a full
     // checkpoint syncs the log and the database file both, and empties the log.
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
         reportFailure("save could not force the values to disk");
+}
+
+bool PreferenceStore::saveWithin(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    save();
+    while (unwritten() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(retryInterval);
+        save();
+    }
+    return unwritten() == 0;
 }
 
 void PreferenceStore::commitFrame() {
@@ -251,7 +272,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
     if (rc != SQLITE_OK)
         failed = failure(rc);
     if (!failed) {
-        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_busy_timeout(db, openTimeoutMs);
         // Closing would otherwise checkpoint a leftover log into a file about to be set
         // aside, changing it before anyone could look at it.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -279,6 +300,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
         return failed;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, 0);
     return std::nullopt;
 }
 

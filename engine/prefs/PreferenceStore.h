@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -46,6 +47,10 @@ public:
     /// Stores a string under `key`, replacing any value of any kind.
     void setString(const std::string& key, const std::string& value);
 
+    /// Adds one to the int under `key` (0 when absent or of another kind), stopping at the 32-bit
+    /// maximum rather than wrapping negative. Returns the stored value.
+    std::int32_t incrementInt(const std::string& key);
+
     /// True when a value of any kind is stored under `key`.
     bool hasKey(const std::string& key) const;
     /// Removes `key`; later reads return their defaults.
@@ -55,8 +60,16 @@ public:
 
     /// Commits pending writes and forces them to disk.
     void save();
-    /// Commits the writes made since the last commit in one transaction.
+    /// Commits the writes made since the last commit in one transaction. Never waits for a lock
+    /// another process holds: the values stay pending and the next commit tries again.
     void commitFrame();
+    /// Saves, retrying for up to `patience` while another process holds the file. True when
+    /// every value reached the file; for the end of a run, where a short wait hurts no frame.
+    bool saveWithin(std::chrono::milliseconds patience);
+    /// How many keys have values (or removals) that have not reached the file yet.
+    std::size_t unwritten() const { return dirty.size() + (clearPending ? 1 : 0); }
+    /// Why the last commit failed, empty when it succeeded.
+    const std::string& failureReason() const { return lastFailure; }
 
     /// Every stored key with its value, in key order.
     const std::map<std::string, Value>& all() const { return stored; }

@@ -7,8 +7,7 @@ namespace hari::progress {
 void ChangeDay::onStart() { GantiHari(); }
 
 void ChangeDay::GantiHari() {
-    PreferenceStore& store = world().prefs();
-    store.setInt(prefs, store.getInt(prefs) + 1);
+    world().prefs().incrementInt(prefs);
 }
 
 } // namespace hari::progress

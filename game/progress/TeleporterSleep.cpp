@@ -22,8 +22,7 @@ void TeleporterSleep::Tele() {
 }
 
 void TeleporterSleep::addDay() {
-    PreferenceStore& store = world().prefs();
-    store.setInt(prefs, store.getInt(prefs) + 1);
+    world().prefs().incrementInt(prefs);
 }
 
 void TeleporterSleep::ChangeMap() { changeMap(*this, teleportToMap, kamera); }

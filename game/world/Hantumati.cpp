@@ -3,15 +3,11 @@
 #include "engine/World.h"
 #include "game/progress/Switch.h"
 
-#include <limits>
-
 namespace hari::world {
 
 void Hantumati::Mokad() {
     PreferenceStore& store = world().prefs();
-    const std::int32_t bravery = store.getInt("Bravery");
-    // A count already at the top of the 32-bit range stays there rather than wrapping negative.
-    store.setInt("Bravery", bravery == std::numeric_limits<std::int32_t>::max() ? bravery : bravery + 1);
+    store.incrementInt("Bravery");
     store.setInt(prefs, setTo);
     startRoutine(ilangdeh());
 }

@@ -174,6 +174,20 @@ TEST(ClipAnimation, EventsFireOncePerPassAsThePlayheadPassesThem) {
     }
 }
 
+TEST(ClipAnimation, ALoopTooShortForFloatTimeStillEndsEachFrameWithBoundedEvents) {
+    registerRecorders();
+    TestWorld t;
+    t.load(recorderScene(eventClip("loop", 1, json::array({{{"t", 0}, {"call", "ClipRecorder.Mark"}}}))));
+    // Made by code, past the loader's check on lengths.
+    auto clips = t.object("hero").getComponent<ClipAnimation>();
+    clips->clips[0].length = 1e-10f;
+    clips->play("Beat");
+    t.run(2 * step, step);
+    const std::size_t fired = t.object("hero").getComponent<ClipRecorder>()->calls.size();
+    EXPECT_GT(fired, 0u);
+    EXPECT_LE(fired, 2002u) << "at most a thousand passes and the part pass of each frame";
+}
+
 TEST(ClipAnimation, AnEventWithoutATypeIsAMessageToEveryComponentOfTheObject) {
     registerRecorders();
     TestWorld t;
@@ -287,6 +301,10 @@ TEST(ClipAnimation, FaultyClipsAreLoadErrorsNamingTheObjectAndTheField) {
         {withEvent({{"t", 0.5}, {"call", "ClipRecorder.Count"}, {"arg", "x"}}),
          "ClipRecorder.Count takes an int argument"},
         {withEvent({{"t", 1.5}, {"call", "Mark"}}), "events: element 0: t is past the clip's length"},
+        {clipComponent(json::array({eventClip("loop", 1e-10f, json::array())})),
+         "length: must be from 0.001 to 1e+06 seconds"},
+        {clipComponent(json::array({eventClip("loop", 1e30f, json::array())})),
+         "length: must be from 0.001 to 1e+06 seconds"},
         {withEvent({{"t", 0.5}}), "missing \"call\""},
         {clipComponent(json::array({slideClip(), slideClip()})), "element 1: clip 'Slide' is declared twice"},
         {clipComponent(json::array({slideClip("pingpong")})), "wrap: expected one of once, loop"},

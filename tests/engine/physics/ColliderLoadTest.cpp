@@ -49,5 +49,28 @@ TEST(PhysicsLoad, SizedShapesLoadAndJoinThePhysicsWorld) {
     EXPECT_EQ(body->mass, 2.0f);
 }
 
+TEST(PhysicsLoad, CollidersAddedInBulkAreSeenByTheVeryNextQueryAndCanLeaveBeforeIt) {
+    TestWorld t;
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& box = t.world.createObject("Box" + std::to_string(i));
+        box.setPosition({2.0f * static_cast<float>(i), 0, 0});
+        box.addComponent<BoxCollider>();
+        row.push_back(&box);
+    }
+    // The first box leaves before any query has made the colliders enter Bullet.
+    row[0]->setActive(false);
+    const auto hit = t.world.physics().raycast({-5, 0, 0}, {1, 0, 0}, 1000.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Box1");
+    EXPECT_EQ(t.world.physics().colliderCount(), 299u);
+    // Added after the query, found by the next one; the world then goes with colliders waiting.
+    GameObject& late = t.world.createObject("Late");
+    late.setPosition({-3, 0, 0});
+    late.addComponent<BoxCollider>();
+    EXPECT_EQ(t.world.physics().raycast({-5, 0, 0}, {1, 0, 0}, 1000.0f)->gameObject->name, "Late");
+    t.world.createObject("Waiting").addComponent<BoxCollider>();
+}
+
 } // namespace
 } // namespace hari::test

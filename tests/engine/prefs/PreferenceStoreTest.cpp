@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -447,10 +448,16 @@ TEST_F(PreferenceStoreTest, FailedCommitIsLoggedOnceAndRetriedWithTheValuesKept)
     ASSERT_EQ(log::entries().size(), 1u);
     EXPECT_TRUE(log::contains(Level::Error, "database is locked"));
     EXPECT_TRUE(log::contains(Level::Error, file().string()));
+    EXPECT_EQ(store.unwritten(), 2u);
+    EXPECT_FALSE(store.saveWithin(std::chrono::milliseconds(50))) << "the lock outlasts the patience";
+    EXPECT_EQ(store.failureReason(), "database is locked");
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     store.commitFrame();
+    EXPECT_EQ(store.unwritten(), 0u);
+    EXPECT_TRUE(store.failureReason().empty());
+    EXPECT_TRUE(store.saveWithin(std::chrono::milliseconds(0)));
     EXPECT_EQ(queryInt(file(), "SELECT value FROM prefs WHERE key = 'Day'"), 2);
     EXPECT_EQ(queryInt(file(), "SELECT count(*) FROM prefs WHERE key = 'sceneName'"), 1);
 }

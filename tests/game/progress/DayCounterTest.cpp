@@ -4,6 +4,8 @@
 #include "game/progress/SetDayOne.h"
 #include "game/progress/SetStats.h"
 
+#include <limits>
+
 namespace hari::test {
 namespace {
 
@@ -64,6 +66,25 @@ TEST(ChangeDay, GantiHariAddsExactlyOneWhateverTheTimeFieldsSay) {
     t.world.sendMessage(t.object("days"), "GantiHari");
     EXPECT_EQ(t.world.prefs().getInt("Day"), 6);
     EXPECT_EQ(t.world.prefs().getInt("Time"), 2) << "the day advance leaves the time of day alone";
+}
+
+TEST(DayCounters, StopAtTheTopOfThe32BitRangeRatherThanWrapNegative) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        nlohmann::json component;
+        const char* operation;
+    };
+    const Case cases[] = {{changeDay, "GantiHari"}, {{{"type", "TeleporterSleep"}, {"kamera", "#camera"}}, "Tele"}};
+    for (const Case& c : cases) {
+        TestWorld t;
+        ASSERT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/teleport"));
+        t.world.prefs().setInt("Day", top - 1);
+        t.load({{"objects", {{{"id", "camera"}}, {{"id", "days"}, {"components", {c.component}}}}}});
+        t.frames(1);
+        t.world.sendMessage(t.object("days"), c.operation);
+        t.world.sendMessage(t.object("days"), c.operation);
+        EXPECT_EQ(t.world.prefs().getInt("Day"), top) << c.operation;
+    }
 }
 
 TEST(ChangeDay, AdvancesOncePerLoadOfItsScene) {

@@ -1,0 +1,52 @@
+#include "app/FlagRanges.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace hari::app {
+
+CLI::Validator numberIn(double lo, double hi, bool fromLo) {
+    const std::string range = fmt::format("{} {:.10g} to {:.10g}", fromLo ? "from" : "above", lo, hi);
+    return CLI::Validator(
+        [lo, hi, fromLo, range](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool parsed = !text.empty() && end && *end == '\0' && errno != ERANGE;
+            const bool inside = std::isfinite(v) && (fromLo ? v >= lo : v > lo) && v <= hi;
+            if (parsed && inside)
+                return {};
+            return "'" + text + "' is not a number " + range;
+        },
+        "NUMBER " + range);
+}
+
+CLI::Validator countUpTo(std::int64_t hi) {
+    const std::string range = fmt::format("from 0 to {}", hi);
+    return CLI::Validator(
+        [hi, range](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const long long v = std::strtoll(text.c_str(), &end, 10);
+            if (!text.empty() && end && *end == '\0' && errno != ERANGE && v >= 0 && v <= hi)
+                return {};
+            return "'" + text + "' is not a whole number " + range;
+        },
+        "COUNT " + range);
+}
+
+std::string frameBudgetError(const RunOptions& options) {
+    if (options.frames)
+        return {};
+    // Compared before frameCount casts, so an enormous quotient never reaches the cast.
+    const double frames = options.seconds.value_or(10.0) / options.dt;
+    if (frames <= static_cast<double>(maxRunFrames))
+        return {};
+    return fmt::format("--seconds {:.10g} over --dt {:.10g} makes {:.4g} frames, more than the {} a run may have",
+                       options.seconds.value_or(10.0), options.dt, frames, maxRunFrames);
+}
+
+} // namespace hari::app

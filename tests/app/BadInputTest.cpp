@@ -1,0 +1,148 @@
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Bad files and flags given to the `hari` command: each ends in a readable error and an exit
+// code, never an abort, a hang or a silent success.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string fixtures = HARI_FIXTURES_DIR "/out-of-range";
+
+struct Result {
+    int code = -1;
+    std::string err;
+};
+
+class BadInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hari-bad-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result hari(const std::string& args) {
+        const fs::path err = dir / "stderr.txt";
+        const std::string store = args.starts_with("run") ? " --data-dir " + (dir / "data").string() : "";
+        const std::string command =
+            std::string(HARI_BINARY) + " " + args + store + " >/dev/null 2>" + err.string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
+    }
+
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+};
+
+struct Case {
+    std::string args;
+    int code;
+    std::string error;
+};
+
+void expectRefused(const Case& c, const Result& r) {
+    EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << c.args << "\n" << r.err;
+}
+
+TEST_F(BadInputTest, NumbersBeyondADoubleAreLoadErrorsNamingTheFile) {
+    const std::string run = "run --headless --frames 1 --scenes " + fixtures + "/scenes";
+    const std::vector<Case> cases{
+        {run + " --scene Room", 1, "Room.json: malformed JSON"},
+        {run + " --scene Lit", 1, "Huge.json: malformed JSON"},
+        {"run --headless --frames 1 --scenes " + fixtures + "/badbuild", 2, "build.json: malformed JSON"},
+        {run + " --input " + fixtures + "/huge-time.json", 2, "huge-time.json: malformed JSON"},
+        {"validate " + fixtures + "/scenes", 1, "Huge.json: malformed JSON"},
+    };
+    for (const Case& c : cases)
+        expectRefused(c, hari(c.args));
+}
+
+TEST_F(BadInputTest, ValuesOutsideTheirFieldsRangeAreLoadErrorsNamingFieldAndRange) {
+    const std::string run = "run --headless --frames 1 --scenes " + fixtures + "/scenes";
+    const std::vector<Case> cases{
+        {run + " --scene Wide", 1,
+         "object 'day', field 'SetActiveDay.hari': 18446744073709551615 is out of the 32-bit range (from -2147483648 "
+         "to 2147483647)"},
+        {run + " --scene Enum", 1, "field 'MeshRenderer.shape': no member numbered 18446744073709551615"},
+        {run + " --scene TinyLoop", 1, "field 'ClipAnimation.clips': element 0: length: must be from 0.001 to 1e+06"},
+        {run + " --input " + fixtures + "/wide-frame.json", 2,
+         "\"frame\" must be a frame number from 0 to 9223372036854775807"},
+    };
+    for (const Case& c : cases)
+        expectRefused(c, hari(c.args));
+}
+
+TEST_F(BadInputTest, NumericFlagsOutsideTheirRangeAreRefusedInOneShortLine) {
+    const std::vector<Case> cases{
+        {"run --headless --seconds nan", 2, "--seconds: 'nan' is not a number above 0 to 10000000"},
+        {"run --headless --seconds 1e300", 2, "'1e300' is not a number above 0 to 10000000"},
+        {"run --headless --seconds inf", 2, "'inf' is not a number"},
+        {"run --headless --seconds -1", 2, "'-1' is not a number"},
+        {"run --headless --dt 1e-300", 2, "--dt: '1e-300' is not a number from 1e-06 to 1"},
+        {"run --headless --dt nan", 2, "'nan' is not a number"},
+        {"run --headless --frames 99999999999999999999", 2,
+         "--frames: '99999999999999999999' is not a whole number from 0 to 1000000000"},
+        {"run --headless --frames -3", 2, "'-3' is not a whole number"},
+        {"run --headless --seconds 1e7 --dt 1e-6", 2, "more than the 1000000000 a run may have"},
+    };
+    for (const Case& c : cases) {
+        const Result r = hari(c.args);
+        expectRefused(c, r);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << "\n" << r.err;
+        EXPECT_LT(r.err.size(), 200u) << c.args << "\n" << r.err;
+    }
+}
+
+TEST_F(BadInputTest, TheDumpReplacesBytesThatAreNotUtf8AndIsAlwaysWritten) {
+    const fs::path dump = dir / "dump.json";
+    const Result r = hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --pref 'Key\xff=s:v\xfe' --dump " +
+                          dump.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json d = nlohmann::json::parse(read(dump));
+    EXPECT_EQ(d["prefs"]["Key\xEF\xBF\xBD"]["value"], "v\xEF\xBF\xBD");
+}
+
+TEST_F(BadInputTest, ADumpThatCannotBeWrittenIsAnError) {
+    const Result r = hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --dump /dev/full");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("cannot write the dump to /dev/full"), std::string::npos) << r.err;
+}
+
+TEST_F(BadInputTest, AStoreLockedForTheWholeRunIsReportedAndTheExitCodeSaysSo) {
+    const std::string run = "run --headless --frames 30 --scenes " HARI_FIXTURES_DIR "/cli/good";
+    ASSERT_EQ(hari(run).code, 0) << "a first run creates the store";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Result r = hari(run + " --pref Day=5");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_NE(r.err.find("could not be written to"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("database is locked) and are lost"), std::string::npos) << r.err;
+}
+
+} // namespace
