@@ -29,7 +29,8 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
 // Scene checks read the files without creating components, so the models that ModelRenderers
 // name are read here: a fault in one is reported like any field's.
 void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, std::vector<std::string>& errors) {
-    std::vector<std::string> unreadable;
+    // The scene check itself reports a file that cannot be read.
+    DataErrors unreadable;
     const std::optional<nlohmann::json> scene = readJsonFile(file, unreadable);
     if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array())
         return;
