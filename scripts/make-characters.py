@@ -56,6 +56,37 @@ def sphere(radius, centre=(0.0, 0.0, 0.0), squash=(1.0, 1.0, 1.0), rings=8, segm
     return positions, normals, indices
 
 
+def cylinder(radius, height, centre=(0.0, 0.0, 0.0), bottom_radius=None, segments=16, squash_z=1.0):
+    """A closed frustum around the vertical axis: `radius` at the top, `bottom_radius` below."""
+    low = radius if bottom_radius is None else bottom_radius
+    cx, cy, cz = centre
+    top_y, bottom_y = cy + height / 2, cy - height / 2
+    slope = (low - radius) / height if height else 0.0
+    positions, normals, indices = [], [], []
+    for s in range(segments + 1):
+        a = 2 * math.pi * s / segments
+        c, d = math.cos(a), math.sin(a)
+        length = math.sqrt(1 + slope * slope)
+        for r, y in ((radius, top_y), (low, bottom_y)):
+            positions.append((cx + c * r, y, cz + d * r * squash_z))
+            normals.append((c / length, slope / length, d / length))
+    for s in range(segments):
+        a = 2 * s
+        indices += [a, a + 2, a + 1, a + 2, a + 3, a + 1]
+    for r, y, up in ((radius, top_y, 1.0), (low, bottom_y, -1.0)):
+        centre_index = len(positions)
+        positions.append((cx, y, cz))
+        normals.append((0.0, up, 0.0))
+        for s in range(segments + 1):
+            a = 2 * math.pi * s / segments
+            positions.append((cx + math.cos(a) * r, y, cz + math.sin(a) * r * squash_z))
+            normals.append((0.0, up, 0.0))
+        for s in range(segments):
+            a, b = centre_index + 1 + s, centre_index + 2 + s
+            indices += [centre_index, b, a] if up > 0 else [centre_index, a, b]
+    return positions, normals, indices
+
+
 def merge(*shapes):
     positions, normals, indices = [], [], []
     for p, n, i in shapes:
@@ -70,7 +101,8 @@ def merge(*shapes):
 
 FIGURES = {
     "Hari": {"skin": (0.93, 0.72, 0.58), "hair": (0.08, 0.06, 0.05), "top": (0.92, 0.93, 0.95),
-             "bottom": (0.14, 0.2, 0.42), "shoes": (0.1, 0.1, 0.12), "height": 1.0, "hair_style": "short"},
+             "bottom": (0.14, 0.2, 0.42), "shoes": (0.1, 0.1, 0.12), "height": 1.0, "hair_style": "short",
+             "wardrobe": True},
     "Mother": {"skin": (0.9, 0.7, 0.56), "hair": (0.12, 0.08, 0.06), "top": (0.7, 0.3, 0.35),
                "bottom": (0.55, 0.25, 0.3), "shoes": (0.3, 0.2, 0.15), "height": 0.97, "hair_style": "long"},
     "Schoolmate": {"skin": (0.82, 0.6, 0.46), "hair": (0.2, 0.12, 0.06), "top": (0.92, 0.93, 0.95),
@@ -125,26 +157,38 @@ class Builder:
         return self.materials[name]
 
     def mesh(self, shape, material, targets=None):
-        positions, normals, indices = shape
-        primitive = {"attributes": {"POSITION": self.accessor(positions, "VEC3", bounds=True, target=34962),
-                                    "NORMAL": self.accessor(normals, "VEC3", target=34962)},
-                     "indices": self.accessor(indices, "SCALAR", 5123, target=34963), "material": material}
-        if targets:
-            primitive["targets"] = [{"POSITION": self.accessor(t, "VEC3", bounds=True)} for t in targets]
-        self.doc["meshes"].append({"primitives": [primitive]})
+        return self.mesh_of([(shape, material)], targets)
+
+    def mesh_of(self, parts, targets=None):
+        """One mesh of a primitive per (shape, material) pair; `targets` morph the first."""
+        primitives = []
+        for k, (shape, material) in enumerate(parts):
+            positions, normals, indices = shape
+            primitive = {"attributes": {"POSITION": self.accessor(positions, "VEC3", bounds=True, target=34962),
+                                        "NORMAL": self.accessor(normals, "VEC3", target=34962)},
+                         "indices": self.accessor(indices, "SCALAR", 5123, target=34963), "material": material}
+            if targets and k == 0:
+                primitive["targets"] = [{"POSITION": self.accessor(t, "VEC3", bounds=True)} for t in targets]
+            primitives.append(primitive)
+        self.doc["meshes"].append({"primitives": primitives})
         return len(self.doc["meshes"]) - 1
 
-    def node(self, name, translation=(0, 0, 0), mesh=None, parent=None):
+    def node(self, name, translation=(0, 0, 0), mesh=None, parent=None, extras=None):
         entry = {"name": name}
         if any(translation):
             entry["translation"] = [round(t, 4) for t in translation]
         if mesh is not None:
             entry["mesh"] = mesh
+        if extras:
+            entry["extras"] = extras
         self.doc["nodes"].append(entry)
         index = len(self.doc["nodes"]) - 1
         if parent is not None:
             self.doc["nodes"][parent].setdefault("children", []).append(index)
         return index
+
+    def find(self, name):
+        return next(i for i, n in enumerate(self.doc["nodes"]) if n["name"] == name)
 
     def glb(self):
         self.doc["buffers"] = [{"byteLength": len(self.data)}]
@@ -159,10 +203,15 @@ def figure(name, look):
     b = Builder()
     h = look["height"]
     alpha = look.get("alpha", 1.0)
+    dressed = look.get("wardrobe", False)
     skin = b.material("Skin", look["skin"], alpha)
     hair = b.material("Hair", look["hair"], alpha)
-    top = b.material("Top", look["top"], alpha)
-    bottom = b.material("Bottom", look["bottom"], alpha)
+    # Under the wardrobe's clothes the body wears a plain vest and briefs, so any choice of top
+    # and bottom (or none, under a dress) covers it.
+    top = b.material("Vest", (0.78, 0.78, 0.8)) if dressed else b.material("Top", look["top"], alpha)
+    bottom = b.material("Briefs", (0.6, 0.62, 0.68)) if dressed else b.material("Bottom", look["bottom"], alpha)
+    sleeve = skin if dressed else top
+    trouser = skin if dressed else bottom
     eyes = b.material("Eyes", (0.05, 0.05, 0.07), alpha)
 
     hips = b.node("Hips", (0, 0.92 * h, 0))
@@ -171,30 +220,207 @@ def figure(name, look):
     neck = b.node("Neck", (0, 0.46, 0), b.mesh(box((0.09, 0.08, 0.09), (0, 0.04, 0)), skin), torso)
     head = b.node("Head", (0, 0.07, 0), b.mesh(sphere(0.13, (0, 0.13, 0), (1, 1.1, 1)), skin), neck)
     style = look["hair_style"]
-    cap = sphere(0.14, (0, 0.16, -0.01), (1.02, 0.9, 1.05))
-    if style == "long":
-        cap = merge(cap, box((0.27, 0.3, 0.12), (0, 0.05, -0.09)))
-    b.node("Hair", (0, 0, 0), b.mesh(cap, hair), head)
+    if not dressed:
+        cap = sphere(0.14, (0, 0.16, -0.01), (1.02, 0.9, 1.05))
+        if style == "long":
+            cap = merge(cap, box((0.27, 0.3, 0.12), (0, 0.05, -0.09)))
+        b.node("Hair", (0, 0, 0), b.mesh(cap, hair), head)
     eye_shape = merge(sphere(0.022, (-0.05, 0.15, 0.118), (1, 1, 0.5), 4, 8),
                       sphere(0.022, (0.05, 0.15, 0.118), (1, 1, 0.5), 4, 8))
     closed = [(0.0, (0.15 - p[1]) * 0.9, 0.0) for p in eye_shape[0]]
     targets = [[(0.0, 0.0, 0.0)] * len(eye_shape[0]) for _ in range(BLINK_SHAPE)] + [closed]
     b.node("Eyes", (0, 0, 0), b.mesh(eye_shape, eyes, targets), head)
     for side, x in (("R", -1), ("L", 1)):
-        arm = b.node("Arm" + side, (x * 0.23, 0.42, 0), b.mesh(box((0.1, 0.3, 0.1), (x * 0.02, -0.15, 0)), top), torso)
+        arm = b.node("Arm" + side, (x * 0.23, 0.42, 0), b.mesh(box((0.1, 0.3, 0.1), (x * 0.02, -0.15, 0)), sleeve), torso)
         fore = b.node("Forearm" + side, (x * 0.02, -0.3, 0), b.mesh(box((0.085, 0.26, 0.085), (0, -0.13, 0)), skin), arm)
         b.node("Hand" + side, (0, -0.28, 0), b.mesh(box((0.08, 0.08, 0.05)), skin), fore)
         if look["shoes"] is None:
             continue
-        shoes = b.material("Shoes", look["shoes"], alpha)
-        leg = b.node("Leg" + side, (x * 0.09, -0.05, 0), b.mesh(box((0.13, 0.42, 0.14), (0, -0.21, 0)), bottom), hips)
-        shin = b.node("Shin" + side, (0, -0.42, 0), b.mesh(box((0.11, 0.4, 0.12), (0, -0.2, 0)), bottom), leg)
-        b.node("Shoe" + side, (0, -0.42, 0.03), b.mesh(box((0.12, 0.07, 0.22)), shoes), shin)
+        leg = b.node("Leg" + side, (x * 0.09, -0.05, 0), b.mesh(box((0.13, 0.42, 0.14), (0, -0.21, 0)), trouser), hips)
+        shin = b.node("Shin" + side, (0, -0.42, 0), b.mesh(box((0.11, 0.4, 0.12), (0, -0.2, 0)), trouser), leg)
+        if dressed:
+            b.node("Foot" + side, (0, -0.42, 0.03), b.mesh(box((0.1, 0.05, 0.18), (0, -0.005, 0)), skin), shin)
+        else:
+            b.node("Shoe" + side, (0, -0.42, 0.03), b.mesh(box((0.12, 0.07, 0.22)), b.material("Shoes", look["shoes"])), shin)
     if look["shoes"] is None:
         tail = merge(box((0.32, 0.3, 0.2), (0, -0.2, 0)), box((0.22, 0.3, 0.14), (0, -0.48, 0)))
         b.node("Tail", (0, 0, 0), b.mesh(tail, top), hips)
+    if dressed:
+        wardrobe(b)
     clips(b)
     return b.glb()
+
+
+# --- the wardrobe ---------------------------------------------------------------------------
+#
+# Each item is a node under the part it is worn on, named as the wardrobe's scenes declare it.
+# An item that covers several moving parts has one piece on each, shown with the item's node,
+# so the selectors switch one object and the pieces follow the limbs in every clip. What a
+# fresh game wears (tie, shirt, trousers, short hair, sneakers) is shown; the rest starts hidden.
+
+COLOURS = {
+    "TieRed": (0.78, 0.1, 0.14), "Denim": (0.25, 0.4, 0.65), "DenimDark": (0.16, 0.26, 0.45),
+    "CapePurple": (0.5, 0.2, 0.68), "Gold": (0.95, 0.75, 0.25), "ApronYellow": (0.98, 0.82, 0.2),
+    "ApronPocket": (0.85, 0.6, 0.1), "DressPink": (0.98, 0.48, 0.7), "DressRibbon": (0.75, 0.2, 0.45),
+    "NinjaBlack": (0.09, 0.09, 0.11), "NinjaSash": (0.85, 0.15, 0.12), "ShirtWhite": (0.94, 0.95, 0.97),
+    "ShirtGrey": (0.75, 0.77, 0.8), "SweaterGreen": (0.18, 0.55, 0.3), "SweaterCream": (0.95, 0.9, 0.75),
+    "TankOrange": (0.98, 0.55, 0.12), "SailorNavy": (0.1, 0.15, 0.42), "TrouserNavy": (0.14, 0.2, 0.42),
+    "Belt": (0.3, 0.18, 0.1), "Khaki": (0.78, 0.67, 0.45), "SkirtRed": (0.8, 0.18, 0.2),
+    "SkirtBand": (0.45, 0.08, 0.1), "TrackBlack": (0.1, 0.1, 0.14), "Stripe": (0.95, 0.95, 0.95),
+    "HairBlack": (0.08, 0.06, 0.05), "HairBlonde": (0.9, 0.75, 0.35), "HairAuburn": (0.62, 0.22, 0.1),
+    "HairBrown": (0.3, 0.17, 0.09), "SneakerWhite": (0.96, 0.96, 0.96), "SoleRed": (0.85, 0.15, 0.15),
+    "BootBrown": (0.42, 0.25, 0.12), "SoleDark": (0.12, 0.1, 0.08), "Frame": (0.1, 0.1, 0.12),
+    "HatPurple": (0.42, 0.18, 0.58), "Gem": (0.2, 0.5, 0.95), "PackBlue": (0.2, 0.45, 0.75),
+    "PackGrey": (0.45, 0.48, 0.55), "BandRed": (0.9, 0.12, 0.18),
+}
+
+SIDES = (("R", -1), ("L", 1))
+
+
+def item(b, name, parts, pieces=(), hidden=True):
+    """Adds `name` under the part `parts[0]` names with the (shape, colour) list `parts[1]`,
+    and a piece "`name`.`part`" on each (part, shapes) of `pieces`, shown with it."""
+    part, shapes = parts
+    extras = {"hidden": True} if hidden else None
+    b.node(name, (0, 0, 0), mesh_of(b, shapes), b.find(part), extras)
+    for piece_part, piece_shapes in pieces:
+        b.node(name + "." + piece_part, (0, 0, 0), mesh_of(b, piece_shapes), b.find(piece_part), {"shownWith": name})
+
+
+def mesh_of(b, shapes):
+    return b.mesh_of([(shape, b.material(colour, COLOURS[colour])) for shape, colour in shapes])
+
+
+def sleeves(colour, length, width=0.125, fore=None):
+    """Upper-arm pieces `length` long from the shoulder, and forearm pieces when `fore` is given."""
+    pieces = [("Arm" + side, [(box((width, length, width), (x * 0.02, -length / 2 + 0.005, 0)), colour)])
+              for side, x in SIDES]
+    if fore:
+        pieces += [("Forearm" + side, [(box((width - 0.02, fore, width - 0.02), (0, -fore / 2, 0)), colour)])
+                   for side, _ in SIDES]
+    return pieces
+
+
+def legs(colour, thigh, shin=None, width=0.15, stripe=None):
+    """Thigh pieces `thigh` long from the hip (and shin pieces `shin` long) in `colour`."""
+    pieces = []
+    for side, x in SIDES:
+        shapes = [(box((width, thigh, width + 0.01), (0, -thigh / 2 + 0.005, 0)), colour)]
+        if stripe:
+            shapes.append((box((0.012, thigh, 0.03), (x * (width / 2 + 0.004), -thigh / 2, 0)), stripe))
+        pieces.append(("Leg" + side, shapes))
+        if shin:
+            shapes = [(box((width - 0.02, shin, width - 0.01), (0, -shin / 2 + 0.01, 0)), colour)]
+            if stripe:
+                shapes.append((box((0.012, shin, 0.03), (x * ((width - 0.02) / 2 + 0.004), -shin / 2, 0)), stripe))
+            pieces.append(("Shin" + side, shapes))
+    return pieces
+
+
+def torso_shell(colour, grow=0.025, height=0.465, top=0.465):
+    return box((0.36 + grow, height, 0.21 + grow), (0, top - height / 2, 0)), colour
+
+
+def hair_cap(colour, radius=0.14):
+    # Set back from the face, so the forehead and the eyes show below the hairline.
+    return sphere(radius, (0, 0.18, -0.025), (1.03, 0.85, 1.0)), colour
+
+
+def wardrobe(b):
+    # Outfits: the first four are worn over the top and bottom, the last two instead of them.
+    item(b, "Tie", ("Torso", [(box((0.05, 0.28, 0.012), (0, 0.28, 0.123)), "TieRed"),
+                              (box((0.065, 0.05, 0.02), (0, 0.43, 0.123)), "TieRed")]), hidden=False)
+    item(b, "DenimJacket", ("Torso", [(box((0.41, 0.45, 0.2), (0, 0.23, -0.03)), "Denim"),
+                                      (box((0.12, 0.45, 0.03), (0.145, 0.23, 0.125)), "Denim"),
+                                      (box((0.12, 0.45, 0.03), (-0.145, 0.23, 0.125)), "Denim"),
+                                      (box((0.32, 0.05, 0.24), (0, 0.455, -0.005)), "DenimDark")]),
+         sleeves("Denim", 0.31, 0.13, fore=0.2))
+    item(b, "Cape", ("Torso", [(box((0.46, 0.78, 0.03), (0, 0.05, -0.135)), "CapePurple"),
+                               (box((0.42, 0.05, 0.25), (0, 0.445, 0)), "CapePurple"),
+                               (sphere(0.03, (0, 0.44, 0.125)), "Gold")]))
+    item(b, "Apron", ("Torso", [(box((0.3, 0.72, 0.015), (0, 0.02, 0.13)), "ApronYellow"),
+                                (box((0.38, 0.04, 0.235), (0, 0.04, 0)), "ApronYellow"),
+                                (box((0.15, 0.09, 0.01), (0, -0.12, 0.14)), "ApronPocket")]))
+    item(b, "PartyDress", ("Torso", [torso_shell("DressPink"),
+                                     (cylinder(0.21, 0.05, (0, 0.02, 0), squash_z=0.7), "DressRibbon"),
+                                     (sphere(0.045, (0, 0.02, 0.15), (1.4, 0.8, 0.6)), "DressRibbon")]),
+         [("Hips", [(cylinder(0.2, 0.5, (0, -0.2, 0), bottom_radius=0.4, segments=20), "DressPink")])])
+    ninja = [("Hips", [(box((0.37, 0.19, 0.23)), "NinjaBlack"), (box((0.375, 0.05, 0.235), (0, 0.06, 0)), "NinjaSash")]),
+             ("Head", [(sphere(0.142, (0, 0.15, -0.03), (1.02, 1.05, 1.0)), "NinjaBlack"),
+                       (box((0.24, 0.08, 0.02), (0, 0.07, 0.125)), "NinjaBlack"),
+                       (cylinder(0.15, 0.03, (0, 0.2, -0.02)), "NinjaSash")])]
+    item(b, "NinjaSuit", ("Torso", [torso_shell("NinjaBlack", 0.03)]),
+         ninja + sleeves("NinjaBlack", 0.31, 0.125, fore=0.27) + legs("NinjaBlack", 0.43, 0.41, 0.155))
+
+    # Tops, worn on the torso with their sleeves.
+    item(b, "Shirt", ("Torso", [torso_shell("ShirtWhite"),
+                                (box((0.27, 0.04, 0.235), (0, 0.465, 0)), "ShirtWhite"),
+                                (box((0.07, 0.07, 0.006), (0.09, 0.33, 0.121)), "ShirtGrey")]),
+         sleeves("ShirtWhite", 0.14), hidden=False)
+    item(b, "Sweater", ("Torso", [torso_shell("SweaterGreen", 0.04, 0.47),
+                                  (box((0.405, 0.05, 0.255), (0, 0.3, 0)), "SweaterCream"),
+                                  (cylinder(0.065, 0.07, (0, 0.47, 0)), "SweaterGreen")]),
+         sleeves("SweaterGreen", 0.31, 0.135, fore=0.22))
+    item(b, "TankTop", ("Torso", [torso_shell("TankOrange", 0.02, 0.4, 0.4),
+                                  (box((0.06, 0.07, 0.23), (0.11, 0.43, 0)), "TankOrange"),
+                                  (box((0.06, 0.07, 0.23), (-0.11, 0.43, 0)), "TankOrange")]))
+    item(b, "SailorTop", ("Torso", [torso_shell("ShirtWhite"),
+                                    (box((0.3, 0.17, 0.02), (0, 0.38, -0.125)), "SailorNavy"),
+                                    (box((0.08, 0.13, 0.01), (0.065, 0.4, 0.121)), "SailorNavy"),
+                                    (box((0.08, 0.13, 0.01), (-0.065, 0.4, 0.121)), "SailorNavy"),
+                                    (box((0.09, 0.05, 0.025), (0, 0.33, 0.125)), "TieRed")]),
+         sleeves("ShirtWhite", 0.16) + [("Arm" + side, [(box((0.13, 0.03, 0.13), (x * 0.02, -0.15, 0)), "SailorNavy")])
+                                        for side, x in SIDES])
+
+    # Bottoms, worn on the hips with their legs.
+    hip_shell = box((0.36, 0.18, 0.22))
+    item(b, "Trousers", ("Hips", [(hip_shell, "TrouserNavy"), (box((0.365, 0.035, 0.225), (0, 0.07, 0)), "Belt")]),
+         legs("TrouserNavy", 0.43, 0.37), hidden=False)
+    item(b, "Shorts", ("Hips", [(hip_shell, "Khaki"), (box((0.365, 0.035, 0.225), (0, 0.07, 0)), "Belt")]),
+         legs("Khaki", 0.2, width=0.16))
+    item(b, "Skirt", ("Hips", [(cylinder(0.2, 0.39, (0, -0.125, 0), bottom_radius=0.3, segments=20), "SkirtRed"),
+                               (cylinder(0.205, 0.05, (0, 0.06, 0)), "SkirtBand")]))
+    item(b, "TrackPants", ("Hips", [(hip_shell, "TrackBlack")]), legs("TrackBlack", 0.43, 0.37, stripe="Stripe"))
+
+    # Hair styles (a bald head is all four hidden).
+    item(b, "ShortHair", ("Head", [hair_cap("HairBlack")]), hidden=False)
+    item(b, "LongHair", ("Head", [hair_cap("HairBlonde"), (box((0.28, 0.36, 0.12), (0, 0.03, -0.085)), "HairBlonde")]))
+    item(b, "Ponytail", ("Head", [hair_cap("HairAuburn"), (sphere(0.06, (0, 0.08, -0.19), (1, 2.2, 1)), "HairAuburn"),
+                                  (sphere(0.025, (0, 0.2, -0.155)), "Gem")]))
+    item(b, "Bun", ("Head", [hair_cap("HairBrown", 0.137), (sphere(0.075, (0, 0.3, -0.05)), "HairBrown")]))
+
+    # Shoes, a pair each: the left shoe is the item, the right one its piece.
+    def sneaker():
+        return [(box((0.13, 0.07, 0.235), (0, -0.39, 0.035)), "SneakerWhite"),
+                (box((0.135, 0.025, 0.24), (0, -0.4375, 0.035)), "SoleRed")]
+
+    def boot():
+        return [(box((0.14, 0.2, 0.25), (0, -0.33, 0.03)), "BootBrown"),
+                (box((0.145, 0.03, 0.255), (0, -0.435, 0.03)), "SoleDark")]
+
+    item(b, "Sneakers", ("ShinL", sneaker()), [("ShinR", sneaker())], hidden=False)
+    item(b, "Boots", ("ShinL", boot()), [("ShinR", boot())])
+
+    # Accessories.
+    rims = []
+    for x in (-0.055, 0.055):
+        rims += [(box((0.075, 0.012, 0.012), (x, 0.178, 0.14)), "Frame"), (box((0.075, 0.012, 0.012), (x, 0.122, 0.14)), "Frame"),
+                 (box((0.012, 0.056, 0.012), (x - 0.032, 0.15, 0.14)), "Frame"),
+                 (box((0.012, 0.056, 0.012), (x + 0.032, 0.15, 0.14)), "Frame")]
+    rims += [(box((0.03, 0.01, 0.01), (0, 0.16, 0.142)), "Frame"),
+             (box((0.01, 0.012, 0.13), (0.135, 0.165, 0.075)), "Frame"), (box((0.01, 0.012, 0.13), (-0.135, 0.165, 0.075)), "Frame")]
+    item(b, "Glasses", ("Head", rims))
+    item(b, "Hat", ("Head", [(cylinder(0.21, 0.015, (0, 0.245, 0)), "HatPurple"),
+                             (cylinder(0.125, 0.14, (0, 0.315, 0), bottom_radius=0.135), "HatPurple"),
+                             (cylinder(0.137, 0.03, (0, 0.265, 0)), "Gold")]))
+    beads = [(sphere(0.016, (0.11 * math.cos(a), 0.45 - 0.05 * max(0.0, math.sin(a)), 0.02 + 0.1 * math.sin(a)), rings=4, segments=6), "Gold")
+             for a in (2 * math.pi * k / 14 for k in range(14))]
+    item(b, "Necklace", ("Torso", beads + [(sphere(0.03, (0, 0.37, 0.125), (1, 1.2, 0.6)), "Gem")]))
+    item(b, "Backpack", ("Torso", [(box((0.3, 0.34, 0.13), (0, 0.22, -0.17)), "PackBlue"),
+                                   (box((0.22, 0.12, 0.04), (0, 0.12, -0.25)), "PackGrey"),
+                                   (box((0.04, 0.3, 0.01), (0.09, 0.28, 0.112)), "PackGrey"),
+                                   (box((0.04, 0.3, 0.01), (-0.09, 0.28, 0.112)), "PackGrey")]))
+    item(b, "Headband", ("Head", [(cylinder(0.148, 0.035, (0, 0.2, -0.005)), "BandRed")]))
 
 
 # --- clips ----------------------------------------------------------------------------------

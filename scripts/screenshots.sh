@@ -23,7 +23,8 @@ failed=0
 
 shoot() {
   local scene="$1" picture="$2"; shift 2
-  if ! "$build/hari" run --scene "$scene" --seconds 1 --data-dir "$work/data-$(basename "$picture")" \
+  # Simulated advertisements end at once, so a scene that asks for one at its start shows itself.
+  if ! "$build/hari" run --scene "$scene" --seconds 1 --ads watched --data-dir "$work/data-$(basename "$picture")" \
       --screenshot "$picture" "$@" >"$work/$scene.log" 2>&1; then
     echo "screenshot of $scene failed:" >&2
     cat "$work/$scene.log" >&2

@@ -242,6 +242,25 @@ private:
             if (!node(root, -1, error))
                 return false;
         }
+        return linkShownWith(error);
+    }
+
+    // A node shown with another names it in its extras; the name must be one of the model's.
+    bool linkShownWith(std::string& error) {
+        for (std::size_t n = 0; n < file.nodes.size(); ++n) {
+            const tinygltf::Value& extras = file.nodes[n].extras;
+            const int self = engineIndex[n];
+            if (self < 0 || !extras.IsObject() || !extras.Has("shownWith"))
+                continue;
+            ModelNode& made = out->nodes[static_cast<std::size_t>(self)];
+            const tinygltf::Value& named = extras.Get("shownWith");
+            auto other = std::find_if(out->nodes.begin(), out->nodes.end(), [&](const ModelNode& candidate) {
+                return named.IsString() && candidate.name == named.Get<std::string>();
+            });
+            if (other == out->nodes.end() || &*other == &made)
+                return fail(error, "node '" + made.name + "': \"shownWith\" must name another node of the model");
+            made.shownWith = static_cast<int>(other - out->nodes.begin());
+        }
         return true;
     }
 
@@ -253,6 +272,8 @@ private:
         made.translation = mirror(vec3(n.translation, math::Vec3(0.0f)));
         made.rotation = mirror(n.rotation);
         made.scale = vec3(n.scale, math::Vec3(1.0f));
+        made.hidden = n.extras.IsObject() && n.extras.Has("hidden") && n.extras.Get("hidden").IsBool() &&
+                      n.extras.Get("hidden").Get<bool>();
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
                 return fail(error, "node '" + made.name + "': " + outOfRange("mesh", n.mesh, file.meshes.size()));

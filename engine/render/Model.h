@@ -47,6 +47,12 @@ struct ModelNode {
     math::Vec3 scale{1.0f};
     /// Index into Model::primitives of each primitive it draws.
     std::vector<int> primitives;
+    /// Starts switched off (the file's extras say "hidden": true), as an item worn only when
+    /// chosen does.
+    bool hidden = false;
+    /// Index of the node whose object shows and hides this one too (the extras' "shownWith"
+    /// names it), so one piece of clothing can sit on several moving parts; -1 for none.
+    int shownWith = -1;
 };
 
 /// A node animation: per channel, keyframes of one transform property of one node.

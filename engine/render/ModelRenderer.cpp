@@ -66,6 +66,9 @@ void ModelRenderer::buildParts() {
         made.localRotation = node.rotation;
         made.localScale = node.scale;
         made.addComponent<ModelPart>().node = static_cast<int>(i);
+        // A declared part keeps the active state its scene gave it.
+        if (node.hidden && !declared)
+            made.setActive(false);
         nodes[i] = made;
     }
 }

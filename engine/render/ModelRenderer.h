@@ -27,6 +27,8 @@ public:
 /// name (under the node's parent) is taken for that node, so scene references can reach it. The model's animations join this object's
 /// ClipAnimation (when it has one) as clips of their names, unless the scene declares a clip of
 /// that name; the weights of this object's BlendShapes (0 … 100) drive the morph targets.
+/// A node the model marks hidden starts switched off unless the scene declares it, and a node
+/// shown with another draws only while that one is active.
 /// A model that cannot be read is logged with its file and fault, and draws nothing.
 class ModelRenderer final : public Component {
 public:

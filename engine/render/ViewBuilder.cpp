@@ -158,6 +158,11 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
             const GameObject* part = renderer->parts()[n].get();
             if (!part || !part->activeInHierarchy())
                 continue;
+            if (const int with = model->nodes[n].shownWith; with >= 0) {
+                const GameObject* leader = renderer->parts()[static_cast<std::size_t>(with)].get();
+                if (!leader || !leader->activeInHierarchy())
+                    continue;
+            }
             for (int p : model->nodes[n].primitives) {
                 const ModelPrimitive& primitive = model->primitives[static_cast<std::size_t>(p)];
                 DrawItem item;

@@ -143,6 +143,8 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
     badTarget["animations"][0]["channels"][0]["target"]["node"] = 4;
     json shortView = twoNodeModel();
     shortView["accessors"][0]["count"] = 30;
+    json badLeader = twoNodeModel();
+    badLeader["nodes"][1]["extras"] = {{"shownWith", "Hat"}};
     struct Case {
         std::string name, text, error;
     };
@@ -155,6 +157,7 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
         {"bad-material.gltf", badMaterial.dump(), "material 3 is out of range (the file has 1)"},
         {"short-view.gltf", shortView.dump(), "accessor 0: its bytes run past the end of buffer 0"},
         {"bad-target.gltf", badTarget.dump(), "animation 'Nod': node 4 is out of range (the file has 2)"},
+        {"bad-leader.gltf", badLeader.dump(), "node 'Head': \"shownWith\" must name another node of the model"},
         {"empty.glb", "", ""},
     };
     for (const Case& c : cases) {
@@ -215,6 +218,25 @@ TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNode
     EXPECT_EQ(views.build(640, 360).items[0].morphWeights, std::vector<float>{1.0f}) << "blend shapes drive morph targets";
     head->setActive(false);
     EXPECT_TRUE(views.build(640, 360).items.empty()) << "a switched-off part is not drawn";
+}
+
+// Clothing: the head starts hidden, and a sleeve on the body is drawn only while the head shows.
+TEST_F(ModelFixture, AHiddenNodeStartsOffAndAPieceShownWithItFollowsIt) {
+    json model = twoNodeModel();
+    model["nodes"][0]["children"] = {1, 2};
+    model["nodes"][1]["extras"] = {{"hidden", true}};
+    model["nodes"].push_back({{"name", "Sleeve"}, {"mesh", 0}, {"extras", {{"shownWith", "Head"}}}});
+    write("hero.gltf", model.dump());
+    loadScene("hero.gltf");
+    GameObject& hero = t.object("hero");
+    GameObject* head = hero.find("Body/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_FALSE(head->activeSelf());
+    EXPECT_TRUE(hero.find("Body/Sleeve")->activeSelf()) << "the piece itself stays on";
+    ViewBuilder views(t.world);
+    EXPECT_TRUE(views.build(640, 360).items.empty());
+    head->setActive(true);
+    EXPECT_EQ(views.build(640, 360).items.size(), 2u);
 }
 
 TEST_F(ModelFixture, AnAnimatorAboveTheModelPlaysTheClipOfTheStateItEnters) {
