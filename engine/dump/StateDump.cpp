@@ -72,7 +72,8 @@ json dumpQuality(const QualitySettings& q) {
             {"shadowFilter", FieldCodec<ShadowFilter>::write(p.shadowFilter)},
             {"pixelLights", p.pixelLights},
             {"textureFilter", FieldCodec<TextureFilter>::write(p.textureFilter)},
-            {"anisotropy", p.anisotropy}};
+            {"anisotropy", p.anisotropy},
+            {"spotShadows", p.spotShadows}};
 }
 
 json dumpSound(const PlayedSound& s) {

@@ -29,6 +29,9 @@ public:
     float shadowStrength = 1.0f;
     /// Reach of point and spot lights in world units.
     float range = 10.0f;
+    /// A spot light casts shadows when this is set and the quality preset draws spot shadows;
+    /// the main directional light always casts them.
+    bool shadows = false;
 
     static void describe(TypeBuilder<Light>& t) {
         t.field("kind", &Light::kind)
@@ -36,7 +39,8 @@ public:
             .field("intensity", &Light::intensity)
             .field("bounceIntensity", &Light::bounceIntensity)
             .field("shadowStrength", &Light::shadowStrength)
-            .field("range", &Light::range);
+            .field("range", &Light::range)
+            .field("shadows", &Light::shadows);
     }
 };
 

@@ -76,6 +76,8 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
         return readEnum(v, out.textureFilter);
     if (key == "anisotropy")
         return readInt(v, out.anisotropy, 1, 16);
+    if (key == "spotShadows")
+        return readInt(v, out.spotShadows, 0, 4);
     return "unknown field";
 }
 

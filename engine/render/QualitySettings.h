@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -50,9 +51,14 @@ struct QualityPreset {
     TextureFilter textureFilter = TextureFilter::Trilinear;
     /// Anisotropic filtering of textures seen at a slant, 1 (off) to 16.
     int anisotropy = 1;
+    /// Most spot lights (0 to 4) that cast shadows, among those shaded per pixel that ask for
+    /// them, each through a map of half the main map's side; none without the main shadows.
+    int spotShadows = 0;
 
     /// True when this preset draws shadows.
     bool shadows() const { return shadowMapSize > 0; }
+    /// Side in texels of each spot light's shadow map.
+    int spotShadowMapSize() const { return std::max(shadowMapSize / 2, 128); }
 };
 
 /// The platform's quality presets, chosen by index. The choice belongs to the game, not to a

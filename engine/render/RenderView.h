@@ -52,6 +52,8 @@ struct LightItem {
     float range = 10.0f;
     /// Darkness of the shadows it casts, 0 (none) to 1.
     float shadowStrength = 1.0f;
+    /// A spot light asks for a shadow map of its own.
+    bool shadows = false;
 };
 
 /// A trail ribbon as a triangle strip: two vertices per point, oldest first.

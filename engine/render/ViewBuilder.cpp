@@ -190,7 +190,8 @@ void ViewBuilder::lights() {
             continue;
         const GameObject& object = light->gameObject();
         current.lights.push_back({light->kind, object.position(), object.forward(),
-                                  math::Vec3(light->color), light->intensity, light->range, light->shadowStrength});
+                                  math::Vec3(light->color), light->intensity, light->range, light->shadowStrength,
+                                  light->shadows});
         const bool brighter = main < 0 || energy(current.lights.back()) > energy(current.lights[static_cast<std::size_t>(main)]);
         if (light->kind == LightKind::Directional && brighter)
             main = static_cast<int>(current.lights.size()) - 1;

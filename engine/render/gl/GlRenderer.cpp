@@ -32,6 +32,8 @@ int fogMode(const RenderSettings::Fog& fog) {
 
 constexpr GLuint colorUnit = 0;
 constexpr GLuint shadowUnit = 1;
+constexpr GLuint spotShadowUnit = 2;
+constexpr int maxSpotShadows = 4;
 
 void setVec3(const GlShader& shader, const char* name, const math::Vec3& v) {
     glUniform3fv(shader.uniform(name), 1, glm::value_ptr(v));
@@ -109,10 +111,15 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
     preset = quality;
     textures.configure(quality);
     cascades.clear();
+    spotShadows.clear();
+    shadingOrder = byImportance(view);
     if (view.hasCamera && view.mainLight && quality.shadows() && depthShader.valid())
         cascades = fitShadowCascades(view, view.lights.front().direction, quality.shadowCascades, quality.shadowDistance,
                                      quality.shadowMapSize);
-    if (!cascades.empty())
+    if (view.hasCamera && quality.shadows() && depthShader.valid())
+        spotShadows = chooseSpotShadows(shadingOrder, std::min(quality.pixelLights, maxLights),
+                                        std::min(quality.spotShadows, maxSpotShadows), quality.spotShadowMapSize());
+    if (!cascades.empty() || !spotShadows.empty())
         drawShadows(view, quality);
     target.begin(width, height, quality.renderScale, quality.antiAliasing);
     glDisable(GL_SCISSOR_TEST);
@@ -133,7 +140,25 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
 }
 
 void GlRenderer::drawShadows(const RenderView& view, const QualityPreset& quality) {
-    shadowMap.begin(quality);
+    std::vector<glm::mat4> slices;
+    if (!cascades.empty()) {
+        for (const ShadowCascade& cascade : cascades)
+            slices.push_back(cascade.viewProjection);
+        shadowMap.begin(quality.shadowMapSize, static_cast<int>(slices.size()), quality.shadowFilter);
+        drawDepth(view, shadowMap, slices);
+    }
+    if (!spotShadows.empty()) {
+        slices.clear();
+        for (const SpotShadow& spot : spotShadows)
+            slices.push_back(spot.viewProjection);
+        // The map keeps room for as many spot lights as the preset allows, so one that comes
+        // into or out of view does not reshape it.
+        spotMap.begin(quality.spotShadowMapSize(), std::min(quality.spotShadows, maxSpotShadows), quality.shadowFilter);
+        drawDepth(view, spotMap, slices);
+    }
+}
+
+void GlRenderer::drawDepth(const RenderView& view, GlShadowMap& map, const std::vector<glm::mat4>& slices) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -142,9 +167,9 @@ void GlRenderer::drawShadows(const RenderView& view, const QualityPreset& qualit
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depthShader.use();
-    for (std::size_t c = 0; c < cascades.size(); ++c) {
-        shadowMap.selectCascade(static_cast<int>(c));
-        glUniformMatrix4fv(depthShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(cascades[c].viewProjection));
+    for (std::size_t c = 0; c < slices.size(); ++c) {
+        map.selectSlice(static_cast<int>(c));
+        glUniformMatrix4fv(depthShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(slices[c]));
         drawItems(view, false, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -169,7 +194,7 @@ void GlRenderer::drawSky(const RenderView& view, const glm::mat4& viewProjection
 }
 
 void GlRenderer::setLights(const RenderView& view) {
-    const std::vector<LightItem> lights = byImportance(view);
+    const std::vector<LightItem>& lights = shadingOrder;
     const int count = std::min(static_cast<int>(lights.size()), maxLights);
     glUniform1i(meshShader.uniform("lightCount"), count);
     glUniform1i(meshShader.uniform("pixelLightCount"), std::min(count, preset.pixelLights));
@@ -192,6 +217,7 @@ void GlRenderer::setShadows(const RenderView& view) {
     glUniform1i(meshShader.uniform("colorMap"), static_cast<GLint>(colorUnit));
     glUniform1i(meshShader.uniform("shadowMap"), static_cast<GLint>(shadowUnit));
     shadowMap.bind(shadowUnit);
+    glUniform1i(meshShader.uniform("shadowTaps"), filterTaps(preset.shadowFilter));
     if (count == 0)
         return;
     // Clip space to the cascade's square of the map, in texture coordinates and depth 0 … 1.
@@ -205,11 +231,35 @@ void GlRenderer::setShadows(const RenderView& view) {
         glUniform1f(meshShader.uniform(("cascadeEnd" + at).c_str()), cascade.splitFar);
         glUniform1f(meshShader.uniform(("cascadeTexel" + at).c_str()), cascade.texelSize);
     }
-    glUniform1i(meshShader.uniform("shadowTaps"), filterTaps(preset.shadowFilter));
     const float size = static_cast<float>(preset.shadowMapSize);
     glUniform2f(meshShader.uniform("shadowTexel"), 1.0f / (size * static_cast<float>(count)), 1.0f / size);
     glUniform1f(meshShader.uniform("shadowStrength"), std::clamp(view.lights.front().shadowStrength, 0.0f, 1.0f));
     setVec3(meshShader, "viewForward", math::Vec3(glm::inverse(view.view)[2]));
+}
+
+void GlRenderer::setSpotShadows() {
+    std::array<GLint, maxLights> slot;
+    slot.fill(-1);
+    const int slots = std::max(std::min(preset.spotShadows, maxSpotShadows), 1);
+    for (std::size_t k = 0; k < spotShadows.size(); ++k) {
+        const SpotShadow& spot = spotShadows[k];
+        slot[static_cast<std::size_t>(spot.light)] = static_cast<GLint>(k);
+        glm::mat4 toMap = glm::translate(glm::mat4(1.0f), {(static_cast<float>(k) + 0.5f) / static_cast<float>(slots), 0.5f, 0.5f});
+        toMap = glm::scale(toMap, {0.5f / static_cast<float>(slots), 0.5f, 0.5f});
+        const std::string at = "[" + std::to_string(k) + "]";
+        glUniformMatrix4fv(meshShader.uniform(("spotShadowMatrix" + at).c_str()), 1, GL_FALSE,
+                           glm::value_ptr(toMap * spot.viewProjection));
+        glUniform1f(meshShader.uniform(("spotShadowSlope" + at).c_str()), spot.texelSlope);
+        glUniform1f(meshShader.uniform(("spotShadowStrength" + at).c_str()),
+                    std::clamp(shadingOrder[static_cast<std::size_t>(spot.light)].shadowStrength, 0.0f, 1.0f));
+        glUniform2f(meshShader.uniform(("spotShadowBounds" + at).c_str()), static_cast<float>(k) / static_cast<float>(slots),
+                    static_cast<float>(k + 1) / static_cast<float>(slots));
+    }
+    glUniform1iv(meshShader.uniform("lightShadow"), maxLights, slot.data());
+    glUniform1i(meshShader.uniform("spotShadowMap"), static_cast<GLint>(spotShadowUnit));
+    spotMap.bind(spotShadowUnit);
+    const float size = static_cast<float>(preset.spotShadowMapSize());
+    glUniform2f(meshShader.uniform("spotShadowTexel"), 1.0f / (size * static_cast<float>(slots)), 1.0f / size);
 }
 
 void GlRenderer::setFog(const RenderView& view) {
@@ -241,6 +291,7 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
     setFog(view);
     setLights(view);
     setShadows(view);
+    setSpotShadows();
     drawItems(view, seeThrough, &meshShader);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowCascades.h"
+#include "engine/render/SpotShadows.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlShadowMap.h"
@@ -16,7 +17,8 @@
 
 namespace hari::gl {
 
-/// The OpenGL renderer: the main light's shadow map, then lit, textured and fogged opaque
+/// The OpenGL renderer: the main light's and the shadowing spot lights' shadow maps, then lit,
+/// textured and fogged opaque
 /// meshes, the sky gradient behind them, see-through meshes, then trails. Lighting is done in
 /// linear space and converted for the screen. It keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share and
 /// needs a current context from its creation to its end.
@@ -31,11 +33,14 @@ public:
 
 private:
     void drawShadows(const RenderView& view, const QualityPreset& quality);
+    /// Draws the depth of every opaque item into each slice of `map`, one matrix per slice.
+    void drawDepth(const RenderView& view, GlShadowMap& map, const std::vector<glm::mat4>& slices);
     void drawSky(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque items, or the see-through ones.
     void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough);
     void setLights(const RenderView& view);
     void setShadows(const RenderView& view);
+    void setSpotShadows();
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
@@ -56,8 +61,12 @@ private:
     GlTarget target;
     GlTextures textures;
     GlShadowMap shadowMap;
+    GlShadowMap spotMap;
     /// This frame's cascades; empty when nothing casts shadows.
     std::vector<ShadowCascade> cascades;
+    /// This frame's lights in the order they are shaded, and the spot lights' shadows.
+    std::vector<LightItem> shadingOrder;
+    std::vector<SpotShadow> spotShadows;
     QualityPreset preset;
     GLuint emptyArray = 0;
     GLuint trailArray = 0;

@@ -50,6 +50,7 @@ vec3 lightFrom(int i, vec3 p, vec3 n) {
         toLight = offset / max(d, 0.0001);
         float fade = clamp(1.0 - d / max(lightRange[i], 0.0001), 0.0, 1.0);
         reach = fade * fade;
+        // The cone fades out at the angle whose cosine is spotConeCos (SpotShadows.h).
         if (lightKind[i] == 2)
             reach *= smoothstep(0.8, 0.9, dot(-toLight, lightDirection[i]));
     }
@@ -112,6 +113,13 @@ uniform float cascadeTexel[4];
 uniform int shadowTaps;
 uniform vec2 shadowTexel;
 uniform float shadowStrength;
+uniform highp sampler2DShadow spotShadowMap;
+uniform int lightShadow[8];
+uniform mat4 spotShadowMatrix[4];
+uniform float spotShadowSlope[4];
+uniform float spotShadowStrength[4];
+uniform vec2 spotShadowBounds[4];
+uniform vec2 spotShadowTexel;
 uniform int fogMode;
 uniform vec3 fogColor;
 uniform float fogDensity;
@@ -152,11 +160,32 @@ float sunlight(vec3 n) {
     return mix(1.0, lit, shadowStrength * fade);
 }
 
+// How much of spot light `i` reaches this point through its shadow map, slot `k` of the atlas.
+float spotlight(int k, int i, vec3 n) {
+    float d = length(lightPosition[i] - worldPosition);
+    vec4 s = spotShadowMatrix[k] * vec4(worldPosition + n * spotShadowSlope[k] * d * 1.5, 1.0);
+    if (s.w <= 0.0)
+        return 1.0;
+    vec3 m = s.xyz / s.w;
+    if (m.x < spotShadowBounds[k].x || m.x > spotShadowBounds[k].y || m.y < 0.0 || m.y > 1.0 || m.z > 1.0)
+        return 1.0;
+    int r = shadowTaps / 2;
+    float sum = 0.0;
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x)
+            sum += texture(spotShadowMap, vec3(m.xy + vec2(float(x), float(y)) * spotShadowTexel, m.z - 0.00005));
+    return mix(1.0, sum / float(shadowTaps * shadowTaps), spotShadowStrength[k]);
+}
+
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
-    for (int i = 0; i < pixelLightCount; ++i)
-        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sunlight(n) : 1.0);
+    for (int i = 0; i < pixelLightCount; ++i) {
+        float shade = i == 0 ? sunlight(n) : 1.0;
+        if (lightShadow[i] >= 0)
+            shade *= spotlight(lightShadow[i], i, n);
+        lit += lightFrom(i, worldPosition, n) * shade;
+    }
     vec4 base = texture(colorMap, uv) * color;
     vec3 surface = base.rgb * lit + emission;
     float f = fogFactor(length(worldPosition - eye));

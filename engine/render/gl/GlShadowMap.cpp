@@ -10,15 +10,15 @@ void GlShadowMap::release() {
     framebuffer = depth = 0;
 }
 
-void GlShadowMap::begin(const QualityPreset& quality) {
-    const bool wantLinear = quality.shadowFilter != ShadowFilter::Hard;
-    if (quality.shadowMapSize != size || quality.shadowCascades != cascades) {
+void GlShadowMap::begin(int newSize, int newSlices, ShadowFilter filter) {
+    const bool wantLinear = filter != ShadowFilter::Hard;
+    if (newSize != size || newSlices != slices) {
         release();
-        size = quality.shadowMapSize;
-        cascades = quality.shadowCascades;
+        size = newSize;
+        slices = newSlices;
         glGenTextures(1, &depth);
         glBindTexture(GL_TEXTURE_2D, depth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size * cascades, size, 0, GL_DEPTH_COMPONENT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size * slices, size, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -41,12 +41,12 @@ void GlShadowMap::begin(const QualityPreset& quality) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size * cascades, size);
+    glViewport(0, 0, size * slices, size);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlShadowMap::selectCascade(int index) const { glViewport(index * size, 0, size, size); }
+void GlShadowMap::selectSlice(int index) const { glViewport(index * size, 0, size, size); }
 
 void GlShadowMap::bind(GLuint unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);

@@ -6,8 +6,8 @@
 
 namespace hari::gl {
 
-/// The main light's depth from above, one square per cascade side by side in one texture,
-/// read back through depth comparison.
+/// Depth seen from a light, one square per slice (a cascade of the main light, or one spot
+/// light) side by side in one texture, read back through depth comparison.
 class GlShadowMap {
 public:
     GlShadowMap() = default;
@@ -15,11 +15,11 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    /// Binds the map's framebuffer for `quality`'s size, cascades and filter (reshaping it
-    /// when they changed) and clears it.
-    void begin(const QualityPreset& quality);
-    /// Confines drawing to the square of cascade `index`.
-    void selectCascade(int index) const;
+    /// Binds the map's framebuffer for `slices` squares of `size` texels read with `filter`
+    /// (reshaping it when they changed) and clears it.
+    void begin(int size, int slices, ShadowFilter filter);
+    /// Confines drawing to the square of slice `index`.
+    void selectSlice(int index) const;
     /// Binds the depth texture to texture unit `unit`.
     void bind(GLuint unit) const;
 
@@ -28,7 +28,7 @@ private:
 
     GLuint framebuffer = 0;
     GLuint depth = 0;
-    int size = 0, cascades = 0;
+    int size = 0, slices = 0;
     bool linear = false;
 };
 

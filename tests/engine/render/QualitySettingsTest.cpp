@@ -10,7 +10,8 @@ using nlohmann::json;
 const json threePresets = json::parse(R"([
   {"name": "Medium", "renderScale": 1, "shadowMapSize": 1024},
   {"name": "Low", "renderScale": 0.5, "antiAliasing": 0, "shadowMapSize": 0, "pixelLights": 1, "textureFilter": "Point"},
-  {"name": "High", "antiAliasing": 4, "shadowDistance": 120, "shadowCascades": 2, "shadowFilter": "Pcf5x5", "anisotropy": 8}
+  {"name": "High", "antiAliasing": 4, "shadowDistance": 120, "shadowCascades": 2, "shadowFilter": "Pcf5x5", "anisotropy": 8,
+   "spotShadows": 2}
 ])");
 
 TEST(QualitySettings, SelectsPresetsByIndexAndClampsTheRest) {
@@ -54,6 +55,9 @@ TEST(QualitySettings, PresetFieldsAndDefaults) {
     EXPECT_EQ(high.shadowCascades, 2);
     EXPECT_EQ(high.shadowFilter, ShadowFilter::Pcf5x5);
     EXPECT_EQ(high.anisotropy, 8);
+    EXPECT_EQ(high.spotShadows, 2);
+    EXPECT_EQ(high.spotShadowMapSize(), 512) << "half the main map's side";
+    EXPECT_EQ(low.spotShadows, 0) << "spot lights cast no shadows unless a preset asks";
     EXPECT_TRUE(high.shadows()) << "a preset that leaves the map size out draws shadows";
 }
 
@@ -70,6 +74,7 @@ TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
         {{{"name", "Odd"}, {"shadowMapSize", 8192}}, "field 'shadowMapSize': expected a whole number from 0 to 4096"},
         {{{"name", "Odd"}, {"shadowCascades", 0}}, "field 'shadowCascades': expected a whole number from 1 to 4"},
         {{{"name", "Odd"}, {"pixelLights", 2.5}}, "field 'pixelLights': expected a whole number from 0 to 8"},
+        {{{"name", "Odd"}, {"spotShadows", 5}}, "field 'spotShadows': expected a whole number from 0 to 4"},
         {{{"name", "Odd"}, {"shadowFilter", "Soft"}}, "field 'shadowFilter': expected one of \"Hard\" \"Bilinear\""},
         {{{"name", "Odd"}, {"textureFilter", 2}}, "field 'textureFilter': expected one of \"Point\""},
         {{{"name", "Odd"}, {"vsync", true}}, "quality.json: preset [1], field 'vsync': unknown field"},
@@ -104,7 +109,8 @@ TEST(QualitySettings, TheShippedPresetsGrowRicherFromTheLowChoiceToTheHighest) {
                                   static_cast<float>(p.shadowFilter),
                                   static_cast<float>(p.pixelLights),
                                   static_cast<float>(p.textureFilter),
-                                  static_cast<float>(p.anisotropy)};
+                                  static_cast<float>(p.anisotropy),
+                                  static_cast<float>(p.shadows() ? p.spotShadows : 0)};
     };
     const std::vector<int> cheapestFirst{2, 0, 1, 3, 4, 5};
     EXPECT_FALSE(presets[2].shadows()) << "the low choice draws no shadows";
@@ -125,6 +131,7 @@ TEST(QualitySettings, TheShippedPresetsGrowRicherFromTheLowChoiceToTheHighest) {
     EXPECT_EQ(quality["shadowMapSize"], 2048);
     EXPECT_EQ(quality["shadowFilter"], "Pcf3x3");
     EXPECT_EQ(quality["textureFilter"], "Trilinear");
+    EXPECT_EQ(quality["spotShadows"], 2);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(ViewFixture, LightsFogAmbientAndSkyComeFromTheScene) {
               {{"id", "sun"}, {"rotation", {90, 0, 0}},
                {"components", {{{"type", "Light"}, {"color", {1, 0.5, 0.5, 1}}, {"intensity", 2}}}}},
               {{"id", "bulb"}, {"position", {1, 2, 3}},
-               {"components", {{{"type", "Light"}, {"kind", "Point"}, {"range", 4}}}}}}}});
+               {"components", {{{"type", "Light"}, {"kind", "Spot"}, {"range", 4}, {"shadows", true}}}}}}}});
     const RenderView& v = views.build(1280, 720);
     ASSERT_EQ(v.lights.size(), 2u);
     EXPECT_EQ(v.lights[0].kind, LightKind::Directional);
@@ -98,6 +98,8 @@ TEST_F(ViewFixture, LightsFogAmbientAndSkyComeFromTheScene) {
     EXPECT_NEAR(v.lights[0].direction.y, -1.0f, 1e-5f) << "pitched 90 degrees down";
     EXPECT_EQ(v.lights[1].position, math::Vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(v.lights[1].range, 4.0f);
+    EXPECT_TRUE(v.lights[1].shadows) << "the spot light asks for a shadow map";
+    EXPECT_FALSE(v.lights[0].shadows) << "unset, as the main light's shadows need no asking";
     EXPECT_EQ(v.fog.mode, FogMode::Exponential);
     EXPECT_FLOAT_EQ(v.fog.density, 0.03f);
     EXPECT_EQ(v.ambient, math::Vec3(0.3f, 0.3f, 0.4f));
