@@ -213,6 +213,32 @@ TEST_F(CliTest, AHeadlessTapPressesTheButtonUnderIt) {
     EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen");
 }
 
+TEST_F(CliTest, TheMenusGraphicsButtonsStoreTheirLevelAndApplyItAtOnce) {
+    struct Case {
+        std::string button;
+        int stored, preset;
+        std::string logged;
+    };
+    for (const Case& c : {Case{"#highButton", 4, 4, "VeryHigh"}, Case{"#lowButton", 1, 2, "Low"},
+                          Case{"#mediumButton", 0, 1, "VeryLow"}}) {
+        fs::remove_all(dir / "data");
+        const std::string steps = write("gfx.json", R"([{"t": 0.2, "call": "#menu/MainMenuController.openOptions"},
+            {"t": 0.4, "call": "#menu/MainMenuController.openOptions_Gfx"}, {"t": 0.6, "click": ")" + c.button + R"("}])")
+                                      .string();
+        const fs::path dump = dir / "dump.json";
+        Result r = hari("run --headless --scene MainMenu --seconds 1 --quality 3 --input " + steps + " --dump " +
+                        dump.string() + data());
+        ASSERT_EQ(r.code, 0) << r.err;
+        const nlohmann::json d = nlohmann::json::parse(read(dump));
+        EXPECT_EQ(d["prefs"]["QualityLevel"]["value"], c.stored) << c.button;
+        EXPECT_EQ(d["render"]["quality"]["level"], c.preset) << c.button;
+        int lines = 0;
+        for (const nlohmann::json& line : d["log"])
+            lines += line["text"] == "Quality Level set to: " + c.logged;
+        EXPECT_EQ(lines, 1) << c.button;
+    }
+}
+
 TEST_F(CliTest, HariWalksFromTheBedToSchoolAndThroughTheGateToTheCity) {
     // The bundled scenes are played the way a player plays them: after mother's lines Hari walks
     // into his bed, then at school straight on through the gate.
