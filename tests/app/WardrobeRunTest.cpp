@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -55,6 +56,20 @@ protected:
         return n;
     }
 
+    // Every slot the selectors switch is a node of Hari's model, so each choice is drawn: a
+    // slot whose name matches no node would be an empty object that shows nothing.
+    static void expectSlotsAreModelParts(const json& dump) {
+        std::set<std::string> parts;
+        for (const json& o : dump["objects"])
+            for (const json& c : o["components"])
+                if (c["type"] == "ModelPart")
+                    parts.insert(o["id"].get<std::string>());
+        for (const char* id : {"costume", "costume1", "costume2", "costume3", "costume4", "costume5", "top1", "top2",
+                               "top3", "top4", "bottom1", "bottom2", "bottom3", "bottom4", "rambut", "rambut1", "rambut2",
+                               "rambut3", "shoe", "shoe1", "acc1", "acc2", "acc3", "acc4", "acc"})
+            EXPECT_TRUE(parts.count(id)) << dump["scene"] << ": " << id << " is not a node of Hari's model";
+    }
+
     static int prizesShown(const json& dump) {
         int n = 0;
         for (const auto& [id, on] : active(dump))
@@ -79,6 +94,7 @@ TEST_F(WardrobeRun, ButtonsDressHariAndTheCatwalkShowsTheChoice) {
         EXPECT_TRUE(on[id]) << id;
     for (const char* id : {"costume", "top1", "top3", "top4", "bottom1", "rambut", "shoe", "acc2", "acc"})
         EXPECT_FALSE(on[id]) << id;
+    expectSlotsAreModelParts(dump);
     EXPECT_EQ(logged(dump, "Ads: interstitial shown"), 1) << "the catwalk asks for one as it starts";
 }
 
@@ -105,6 +121,7 @@ TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused)
     std::map<std::string, bool> on = active(dump);
     EXPECT_TRUE(on["offline"]);
     EXPECT_FALSE(on["online"]);
+    expectSlotsAreModelParts(dump);
     const int status = std::system((std::string(HARI_BINARY) + " run --headless --ads sometimes >/dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
