@@ -84,7 +84,8 @@ MeshInstance instanceOf(const DrawItem& item) {
 } // namespace
 
 GlRenderer::GlRenderer()
-    : meshShader("mesh", meshVertex, meshFragment), depthShader("depth", depthVertex, depthFragment),
+    : meshShader("mesh", meshVertex, meshFragment), spotMeshShader("mesh with spot shadows", meshVertex, spotMeshFragment),
+      depthShader("depth", depthVertex, depthFragment),
       skyShader("sky", skyVertex, skyFragment),
       trailShader("trail", trailVertex, trailFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
@@ -196,28 +197,28 @@ void GlRenderer::drawSky(const RenderView& view, const glm::mat4& viewProjection
 void GlRenderer::setLights(const RenderView& view) {
     const std::vector<LightItem>& lights = shadingOrder;
     const int count = std::min(static_cast<int>(lights.size()), maxLights);
-    glUniform1i(meshShader.uniform("lightCount"), count);
-    glUniform1i(meshShader.uniform("pixelLightCount"), std::min(count, preset.pixelLights));
+    glUniform1i(shading->uniform("lightCount"), count);
+    glUniform1i(shading->uniform("pixelLightCount"), std::min(count, preset.pixelLights));
     for (int i = 0; i < count; ++i) {
         const LightItem& light = lights[static_cast<std::size_t>(i)];
         const std::string at = "[" + std::to_string(i) + "]";
-        glUniform1i(meshShader.uniform(("lightKind" + at).c_str()), static_cast<int>(light.kind));
-        setVec3(meshShader, ("lightPosition" + at).c_str(), light.position);
-        setVec3(meshShader, ("lightDirection" + at).c_str(), glm::normalize(light.direction));
-        setVec3(meshShader, ("lightColor" + at).c_str(), toLinear(light.color) * light.intensity);
-        glUniform1f(meshShader.uniform(("lightRange" + at).c_str()), light.range);
+        glUniform1i(shading->uniform(("lightKind" + at).c_str()), static_cast<int>(light.kind));
+        setVec3(*shading, ("lightPosition" + at).c_str(), light.position);
+        setVec3(*shading, ("lightDirection" + at).c_str(), glm::normalize(light.direction));
+        setVec3(*shading, ("lightColor" + at).c_str(), toLinear(light.color) * light.intensity);
+        glUniform1f(shading->uniform(("lightRange" + at).c_str()), light.range);
     }
-    setVec3(meshShader, "ambientSky", toLinear(view.ambient));
-    setVec3(meshShader, "ambientGround", toLinear(view.ambientGround));
+    setVec3(*shading, "ambientSky", toLinear(view.ambient));
+    setVec3(*shading, "ambientGround", toLinear(view.ambientGround));
 }
 
 void GlRenderer::setShadows(const RenderView& view) {
     const int count = static_cast<int>(cascades.size());
-    glUniform1i(meshShader.uniform("shadowCascades"), count);
-    glUniform1i(meshShader.uniform("colorMap"), static_cast<GLint>(colorUnit));
-    glUniform1i(meshShader.uniform("shadowMap"), static_cast<GLint>(shadowUnit));
+    glUniform1i(shading->uniform("shadowCascades"), count);
+    glUniform1i(shading->uniform("colorMap"), static_cast<GLint>(colorUnit));
+    glUniform1i(shading->uniform("shadowMap"), static_cast<GLint>(shadowUnit));
     shadowMap.bind(shadowUnit);
-    glUniform1i(meshShader.uniform("shadowTaps"), filterTaps(preset.shadowFilter));
+    glUniform1i(shading->uniform("shadowTaps"), filterTaps(preset.shadowFilter));
     if (count == 0)
         return;
     // Clip space to the cascade's square of the map, in texture coordinates and depth 0 … 1.
@@ -226,52 +227,51 @@ void GlRenderer::setShadows(const RenderView& view) {
         toMap = glm::scale(toMap, {0.5f / static_cast<float>(count), 0.5f, 0.5f});
         const ShadowCascade& cascade = cascades[static_cast<std::size_t>(c)];
         const std::string at = "[" + std::to_string(c) + "]";
-        glUniformMatrix4fv(meshShader.uniform(("shadowMatrix" + at).c_str()), 1, GL_FALSE,
+        glUniformMatrix4fv(shading->uniform(("shadowMatrix" + at).c_str()), 1, GL_FALSE,
                            glm::value_ptr(toMap * cascade.viewProjection));
-        glUniform1f(meshShader.uniform(("cascadeEnd" + at).c_str()), cascade.splitFar);
-        glUniform1f(meshShader.uniform(("cascadeTexel" + at).c_str()), cascade.texelSize);
+        glUniform1f(shading->uniform(("cascadeEnd" + at).c_str()), cascade.splitFar);
+        glUniform1f(shading->uniform(("cascadeTexel" + at).c_str()), cascade.texelSize);
     }
     const float size = static_cast<float>(preset.shadowMapSize);
-    glUniform2f(meshShader.uniform("shadowTexel"), 1.0f / (size * static_cast<float>(count)), 1.0f / size);
-    glUniform1f(meshShader.uniform("shadowStrength"), std::clamp(view.lights.front().shadowStrength, 0.0f, 1.0f));
-    setVec3(meshShader, "viewForward", math::Vec3(glm::inverse(view.view)[2]));
+    glUniform2f(shading->uniform("shadowTexel"), 1.0f / (size * static_cast<float>(count)), 1.0f / size);
+    glUniform1f(shading->uniform("shadowStrength"), std::clamp(view.lights.front().shadowStrength, 0.0f, 1.0f));
+    setVec3(*shading, "viewForward", math::Vec3(glm::inverse(view.view)[2]));
 }
 
 void GlRenderer::setSpotShadows() {
-    std::array<GLint, maxLights> slot;
-    slot.fill(-1);
     const int slots = std::max(std::min(preset.spotShadows, maxSpotShadows), 1);
     for (std::size_t k = 0; k < spotShadows.size(); ++k) {
         const SpotShadow& spot = spotShadows[k];
-        slot[static_cast<std::size_t>(spot.light)] = static_cast<GLint>(k);
         glm::mat4 toMap = glm::translate(glm::mat4(1.0f), {(static_cast<float>(k) + 0.5f) / static_cast<float>(slots), 0.5f, 0.5f});
         toMap = glm::scale(toMap, {0.5f / static_cast<float>(slots), 0.5f, 0.5f});
         const std::string at = "[" + std::to_string(k) + "]";
-        glUniformMatrix4fv(meshShader.uniform(("spotShadowMatrix" + at).c_str()), 1, GL_FALSE,
+        glUniformMatrix4fv(shading->uniform(("spotShadowMatrix" + at).c_str()), 1, GL_FALSE,
                            glm::value_ptr(toMap * spot.viewProjection));
-        glUniform1f(meshShader.uniform(("spotShadowSlope" + at).c_str()), spot.texelSlope);
-        glUniform1f(meshShader.uniform(("spotShadowStrength" + at).c_str()),
+        glUniform1f(shading->uniform(("spotShadowSlope" + at).c_str()), spot.texelSlope);
+        glUniform1f(shading->uniform(("spotShadowStrength" + at).c_str()),
                     std::clamp(shadingOrder[static_cast<std::size_t>(spot.light)].shadowStrength, 0.0f, 1.0f));
-        glUniform2f(meshShader.uniform(("spotShadowBounds" + at).c_str()), static_cast<float>(k) / static_cast<float>(slots),
+        glUniform2f(shading->uniform(("spotShadowBounds" + at).c_str()), static_cast<float>(k) / static_cast<float>(slots),
                     static_cast<float>(k + 1) / static_cast<float>(slots));
+        glUniform1i(shading->uniform(("spotShadowLight" + at).c_str()), spot.light);
     }
-    glUniform1iv(meshShader.uniform("lightShadow"), maxLights, slot.data());
-    glUniform1i(meshShader.uniform("spotShadowMap"), static_cast<GLint>(spotShadowUnit));
+    glUniform1i(shading->uniform("spotShadowCount"), static_cast<GLint>(spotShadows.size()));
+    glUniform1i(shading->uniform("spotShadowMap"), static_cast<GLint>(spotShadowUnit));
     spotMap.bind(spotShadowUnit);
     const float size = static_cast<float>(preset.spotShadowMapSize());
-    glUniform2f(meshShader.uniform("spotShadowTexel"), 1.0f / (size * static_cast<float>(slots)), 1.0f / size);
+    glUniform2f(shading->uniform("spotShadowTexel"), 1.0f / (size * static_cast<float>(slots)), 1.0f / size);
 }
 
 void GlRenderer::setFog(const RenderView& view) {
-    glUniform1i(meshShader.uniform("fogMode"), fogMode(view.fog));
-    setVec3(meshShader, "fogColor", toLinear(math::Vec3(view.fog.color)));
-    glUniform1f(meshShader.uniform("fogDensity"), view.fog.density);
-    glUniform1f(meshShader.uniform("fogStart"), view.fog.start);
-    glUniform1f(meshShader.uniform("fogEnd"), view.fog.end);
+    glUniform1i(shading->uniform("fogMode"), fogMode(view.fog));
+    setVec3(*shading, "fogColor", toLinear(math::Vec3(view.fog.color)));
+    glUniform1f(shading->uniform("fogDensity"), view.fog.density);
+    glUniform1f(shading->uniform("fogStart"), view.fog.start);
+    glUniform1f(shading->uniform("fogEnd"), view.fog.end);
 }
 
 void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
-    if (!meshShader.valid())
+    shading = !spotShadows.empty() && spotMeshShader.valid() ? &spotMeshShader : &meshShader;
+    if (!shading->valid())
         return;
     // The meshes wind (b - a) × (c - a) outwards; seen through a left-handed view that is
     // clockwise on screen.
@@ -285,14 +285,15 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
     }
-    meshShader.use();
-    glUniformMatrix4fv(meshShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    setVec3(meshShader, "eye", view.cameraPosition);
+    shading->use();
+    glUniformMatrix4fv(shading->uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    setVec3(*shading, "eye", view.cameraPosition);
     setFog(view);
     setLights(view);
     setShadows(view);
-    setSpotShadows();
-    drawItems(view, seeThrough, &meshShader);
+    if (shading == &spotMeshShader)
+        setSpotShadows();
+    drawItems(view, seeThrough, shading);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

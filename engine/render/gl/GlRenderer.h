@@ -51,6 +51,9 @@ private:
     const GlMesh& morphedMeshOf(const DrawItem& item);
 
     GlShader meshShader;
+    GlShader spotMeshShader;
+    /// The mesh program of this frame: with spot shadows when there are any.
+    const GlShader* shading = &meshShader;
     GlShader depthShader;
     GlShader skyShader;
     GlShader trailShader;

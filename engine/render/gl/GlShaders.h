@@ -113,13 +113,16 @@ uniform float cascadeTexel[4];
 uniform int shadowTaps;
 uniform vec2 shadowTexel;
 uniform float shadowStrength;
+#ifdef SPOT_SHADOWS
 uniform highp sampler2DShadow spotShadowMap;
-uniform int lightShadow[8];
+uniform int spotShadowCount;
+uniform int spotShadowLight[4];
 uniform mat4 spotShadowMatrix[4];
 uniform float spotShadowSlope[4];
 uniform float spotShadowStrength[4];
 uniform vec2 spotShadowBounds[4];
 uniform vec2 spotShadowTexel;
+#endif
 uniform int fogMode;
 uniform vec3 fogColor;
 uniform float fogDensity;
@@ -160,6 +163,7 @@ float sunlight(vec3 n) {
     return mix(1.0, lit, shadowStrength * fade);
 }
 
+#ifdef SPOT_SHADOWS
 // How much of spot light `i` reaches this point through its shadow map, slot `k` of the atlas.
 float spotlight(int k, int i, vec3 n) {
     float d = length(lightPosition[i] - worldPosition);
@@ -176,16 +180,20 @@ float spotlight(int k, int i, vec3 n) {
             sum += texture(spotShadowMap, vec3(m.xy + vec2(float(x), float(y)) * spotShadowTexel, m.z - 0.00005));
     return mix(1.0, sum / float(shadowTaps * shadowTaps), spotShadowStrength[k]);
 }
+#endif
 
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
-    for (int i = 0; i < pixelLightCount; ++i) {
-        float shade = i == 0 ? sunlight(n) : 1.0;
-        if (lightShadow[i] >= 0)
-            shade *= spotlight(lightShadow[i], i, n);
-        lit += lightFrom(i, worldPosition, n) * shade;
+    for (int i = 0; i < pixelLightCount; ++i)
+        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sunlight(n) : 1.0);
+#ifdef SPOT_SHADOWS
+    // Spot shadows take back the light that does not reach.
+    for (int k = 0; k < spotShadowCount; ++k) {
+        int i = spotShadowLight[k];
+        lit -= lightFrom(i, worldPosition, n) * (1.0 - spotlight(k, i, n));
     }
+#endif
     vec4 base = texture(colorMap, uv) * color;
     vec3 surface = base.rgb * lit + emission;
     float f = fogFactor(length(worldPosition - eye));
@@ -193,6 +201,10 @@ void main() {
     fragment = vec4(pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
 }
 )";
+
+/// The mesh program of frames with spot shadows. Software rasterisers run both sides of a
+/// branch, so frames without them use the program that leaves them out.
+inline const std::string spotMeshFragment = "#define SPOT_SHADOWS\n" + meshFragment;
 
 /// Depth from the main light, for the shadow map.
 inline const std::string depthVertex = std::string(meshInputs) + R"(
