@@ -174,6 +174,20 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
     EXPECT_NE(good.out.find("2 scene(s) and 1 template(s)"), std::string::npos) << good.out;
 }
 
+TEST_F(CliTest, ValidateWarnsOfEveryComponentClassNoSceneUses) {
+    Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
+    EXPECT_EQ(good.code, 0) << good.err;
+    const auto warned = [&](const std::string& name) {
+        return good.err.find("warning: component class '" + name + "' is used by no scene or template\n") !=
+               std::string::npos;
+    };
+    // Classes of the engine, the kits and the game alike; a class only a template places counts as used.
+    for (const char* unused : {"Pintu", "SceneFader", "Light", "events.ReloadScene"})
+        EXPECT_TRUE(warned(unused)) << unused << "\n" << good.err;
+    for (const char* used : {"ChangeDay", "SetActiveDay", "Camera", "BoxCollider"})
+        EXPECT_FALSE(warned(used)) << used;
+}
+
 TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     Result r = hari("run --headless --demo" + data());
     ASSERT_EQ(r.code, 0) << r.err;
