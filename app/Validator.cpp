@@ -79,7 +79,7 @@ std::vector<std::string> unusedComponentTypes(const std::set<std::string>& used)
 
 } // namespace
 
-int validateScenes(const std::filesystem::path& folder, const std::filesystem::path& assets) {
+int validateScenes(const std::filesystem::path& folder, const std::filesystem::path& assets, bool strict) {
     if (!std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "hari: %s is not a folder\n", folder.string().c_str());
         return 2;
@@ -111,14 +111,20 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         collectTypes(file, used);
     }
     // A registered component that no scene places is one a player never meets.
-    for (const std::string& name : unusedComponentTypes(used))
+    const std::vector<std::string> unused = unusedComponentTypes(used);
+    for (const std::string& name : unused)
         std::fprintf(stderr, "warning: component class '%s' is used by no scene or template\n", name.c_str());
     for (const std::string& e : errors)
         std::fprintf(stderr, "%s\n", e.c_str());
+    if (strict && !unused.empty())
+        std::fprintf(stderr, "hari: %zu component class(es) used by no scene or template in %s\n", unused.size(),
+                     folder.string().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "hari: %zu error(s) in %s\n", errors.size(), folder.string().c_str());
         return 1;
     }
+    if (strict && !unused.empty())
+        return 1;
     std::printf("%d scene(s) and %d template(s) in %s are valid\n", scenes, templates, folder.string().c_str());
     return 0;
 }

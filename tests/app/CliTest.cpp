@@ -186,6 +186,14 @@ TEST_F(CliTest, ValidateWarnsOfEveryComponentClassNoSceneUses) {
         EXPECT_TRUE(warned(unused)) << unused << "\n" << good.err;
     for (const char* used : {"ChangeDay", "SetActiveDay", "Camera", "BoxCollider"})
         EXPECT_FALSE(warned(used)) << used;
+
+    // With --strict an unused class fails the check; the bundled scenes place every one.
+    Result strict = hari(std::string("validate --strict ") + HARI_FIXTURES_DIR + "/cli/good");
+    EXPECT_EQ(strict.code, 1);
+    EXPECT_NE(strict.err.find("component class(es) used by no scene or template"), std::string::npos) << strict.err;
+    Result bundled = hari("validate --strict");
+    EXPECT_EQ(bundled.code, 0) << bundled.err;
+    EXPECT_EQ(bundled.err.find("warning:"), std::string::npos) << bundled.err;
 }
 
 TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
