@@ -1,0 +1,140 @@
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The bundled game played headless from its first scene, the way a player goes: the main
+// menu's New Game, the first day's begin button, mother's lines confirmed with Fire1, the bed,
+// the school gate, the street ghost beaten, the bus home; then a second start of the program
+// on the same data folder continues the saved game and sleeps into the third day.
+const json firstSession = json::parse(R"([
+    {"t": 4.5, "click": "#newGameButton"},
+    {"t": 10.5, "click": "#beginButton"},
+    {"t": 15.0, "press": "Fire1"}, {"t": 15.05, "release": "Fire1"},
+    {"t": 15.5, "press": "Fire1"}, {"t": 15.55, "release": "Fire1"},
+    {"t": 15.8, "press": "Fire1"}, {"t": 15.85, "release": "Fire1"},
+    {"t": 17.5, "call": "#bed/TeleporterSleep.Tele"},
+    {"t": 19.5, "call": "#gate/Teleporter.Tele"},
+    {"t": 20.1, "press": "Fire1"}, {"t": 21.4, "release": "Fire1"},
+    {"t": 21.5, "call": "#busStop/Teleporter.Tele"}])");
+
+const json secondSession = json::parse(R"([
+    {"t": 4.5, "click": "#continueButton"},
+    {"t": 11, "call": "#bed/TeleporterSleep.Tele"}])");
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hari-play-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Plays `steps` from the start scene for `seconds` on the data folder `data` and returns the dump.
+    json play(const json& steps, double seconds, const fs::path& data) {
+        const fs::path timeline = dir / "steps.json", dump = dir / "dump.json", err = dir / "stderr.txt";
+        std::ofstream(timeline) << steps.dump();
+        const std::string command = std::string(HARI_BINARY) + " run --headless --seconds " + std::to_string(seconds) +
+                                    " --input " + timeline.string() + " --dump " + dump.string() + " --data-dir " +
+                                    data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::ifstream in(dump);
+        std::stringstream text;
+        text << in.rdbuf();
+        json d = json::parse(text.str(), nullptr, false);
+        EXPECT_FALSE(d.is_discarded()) << command;
+        for (const json& line : d.value("log", json::array()))
+            EXPECT_NE(line.value("level", ""), "error") << seconds << " s: " << line.dump();
+        return d;
+    }
+
+    // A fresh data folder that starts where `from` stopped, so each stage plays on its own copy.
+    fs::path copyOf(const fs::path& from, const std::string& name) {
+        const fs::path to = dir / name;
+        fs::create_directories(to);
+        if (fs::exists(from))
+            fs::copy(from, to, fs::copy_options::recursive);
+        return to;
+    }
+
+    static const json* object(const json& d, const std::string& id) {
+        for (const json& o : d["objects"])
+            if (o["id"] == id)
+                return &o;
+        return nullptr;
+    }
+    static std::string text(const json& d, const std::string& id) {
+        if (const json* o = object(d, id))
+            for (const json& c : (*o)["components"])
+                if (c["type"] == "Text")
+                    return c.value("text", "");
+        return {};
+    }
+    static int prefInt(const json& d, const std::string& key) {
+        return d["prefs"].contains(key) ? d["prefs"][key]["value"].get<int>() : 0;
+    }
+    static std::string prefString(const json& d, const std::string& key) {
+        return d["prefs"].contains(key) ? d["prefs"][key]["value"].get<std::string>() : std::string();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(PlayThrough, FromTheSplashThroughTwoSessionsToTheThirdDay) {
+    // Each stage replays the first session up to its moment on a fresh store.
+    const json menu = play(firstSession, 4, dir / "menu");
+    EXPECT_EQ(menu["scene"], "MainMenu");
+    EXPECT_EQ(text(menu, "newGameButtonLabel"), "New Game");
+
+    const json talk = play(firstSession, 14.5, dir / "talk");
+    EXPECT_EQ(talk["scene"], "Home");
+    EXPECT_EQ(prefInt(talk, "Day"), 1);
+    EXPECT_EQ(text(talk, "dialogueText"), "Sudah pagi, Hari.") << "mother's first line is on screen";
+    EXPECT_EQ((*object(talk, "dialogueBox"))["active"], true);
+    EXPECT_EQ(prefString(talk, "sceneName"), "Home") << "home saves itself as the continue point";
+
+    const json confirmed = play(firstSession, 17, dir / "confirmed");
+    EXPECT_EQ((*object(confirmed, "dialogueBox"))["active"], false) << "both lines confirmed";
+
+    const json fight = play(firstSession, 21.45, dir / "fight");
+    EXPECT_EQ(fight["scene"], "City");
+    EXPECT_EQ(prefInt(fight, "Day"), 2) << "the bed slept Hari into the next day";
+    EXPECT_EQ(object(fight, "ghost"), nullptr) << "the street ghost is beaten";
+    ASSERT_NE(object(fight, "player"), nullptr);
+    EXPECT_EQ(prefString(fight, "sceneName"), "School") << "the school saved on the way";
+
+    const fs::path store = dir / "store";
+    const json home = play(firstSession, 23, store);
+    EXPECT_EQ(home["scene"], "Home");
+    EXPECT_EQ(prefInt(home, "Day"), 2);
+    EXPECT_EQ(prefString(home, "sceneName"), "Home");
+
+    // The program ends with the first session; the second starts over at the splash.
+    const json continued = play(secondSession, 10, copyOf(store, "continued"));
+    EXPECT_EQ(continued["scene"], "Home") << "Continue goes back to the saved scene";
+    EXPECT_EQ(prefInt(continued, "Day"), 2);
+    EXPECT_EQ((*object(continued, "homework"))["activeInHierarchy"], true) << "the second day's things are out";
+
+    const json third = play(secondSession, 13, copyOf(store, "third"));
+    EXPECT_EQ(third["scene"], "School");
+    EXPECT_EQ(prefInt(third, "Day"), 3);
+    EXPECT_EQ(text(third, "dayBoard"), "3");
+    EXPECT_EQ((*object(third, "wednesdayArt"))["activeInHierarchy"], true) << "day 3 is a Wednesday";
+}
+
+} // namespace
