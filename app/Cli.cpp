@@ -87,7 +87,7 @@ int runCli(int argc, char** argv) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
-            run.seconds = 28.0;
+            run.seconds = 56.0;
     }
     return headless ? runHeadless(run) : runWindowed(run);
 }

@@ -224,6 +224,16 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     const std::size_t fight = r.out.find("  Street Ghost: health 7/14\n", city);
     EXPECT_NE(fight, std::string::npos) << r.out;
     EXPECT_LT(r.out.find("  Street Ghost is gone\n", city), r.out.find("== Home (Day 2")) << r.out;
+    // The third day goes on to the club, the room at night and the dream, which ends in the
+    // morning of the fourth day.
+    at = r.out.find("== School (Day 3");
+    for (const std::string& line : {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==",
+                                    "== Event (Day 3", "  Hari: \"Aku tidak takut padamu!\"",
+                                    "  Hantu: \"Berani juga kau... sampai jumpa besok malam.\"",
+                                    "== Morning (Day 4, Time 0) =="}) {
+        at = r.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
 }
 
 TEST_F(CliTest, AHeadlessTapPressesTheButtonUnderIt) {
