@@ -44,13 +44,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Plays `steps` from the start scene for `seconds` on the data folder `data` and returns the dump.
-    json play(const json& steps, double seconds, const fs::path& data) {
+    // Plays `steps` from the start scene (or `flags`' scene) for `seconds` on the data folder
+    // `data` and returns the dump.
+    json play(const json& steps, double seconds, const fs::path& data, const std::string& flags = "") {
         const fs::path timeline = dir / "steps.json", dump = dir / "dump.json", err = dir / "stderr.txt";
         std::ofstream(timeline) << steps.dump();
         const std::string command = std::string(HARI_BINARY) + " run --headless --seconds " + std::to_string(seconds) +
                                     " --input " + timeline.string() + " --dump " + dump.string() + " --data-dir " +
-                                    data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
+                                    data.string() + " " + flags + " >/dev/null 2>" + err.string() + " </dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         std::ifstream in(dump);
@@ -84,6 +85,16 @@ protected:
                 if (c["type"] == "Text")
                     return c.value("text", "");
         return {};
+    }
+    static bool shown(const json& d, const std::string& id) {
+        const json* o = object(d, id);
+        return o && (*o)["activeInHierarchy"].get<bool>();
+    }
+    static bool guiShows(const json& d, const std::string& label) {
+        for (const json& item : d["gui"])
+            if (item.value("text", "") == label)
+                return true;
+        return false;
     }
     static int prefInt(const json& d, const std::string& key) {
         return d["prefs"].contains(key) ? d["prefs"][key]["value"].get<int>() : 0;
@@ -135,6 +146,87 @@ TEST_F(PlayThrough, FromTheSplashThroughTwoSessionsToTheThirdDay) {
     EXPECT_EQ(prefInt(third, "Day"), 3);
     EXPECT_EQ(text(third, "dayBoard"), "3");
     EXPECT_EQ((*object(third, "wednesdayArt"))["activeInHierarchy"], true) << "day 3 is a Wednesday";
+}
+
+// Fire1 pressed and released every 0.6 s from `from` to `to`: each press finishes the line
+// being typed or closes the finished one.
+json confirmations(double from, double to) {
+    json steps = json::array();
+    for (double t = from; t < to; t += 0.6) {
+        steps.push_back({{"t", t}, {"press", "Fire1"}});
+        steps.push_back({{"t", t + 0.05}, {"release", "Fire1"}});
+    }
+    return steps;
+}
+
+json joined(std::initializer_list<json> parts) {
+    json all = json::array();
+    for (const json& part : parts)
+        for (const json& step : part)
+            all.push_back(step);
+    return all;
+}
+
+TEST_F(PlayThrough, TheSchoolYardsNoticeBoardChoiceAndClueHunt) {
+    // Hari walks up to the notice board and reads it with E, then Rani asks for help and he
+    // says yes, and the three pages open the old wing.
+    const json steps = joined({json::parse(R"([
+        {"t": 0.2, "axis": "Vertical", "value": 1}, {"t": 0.75, "axis": "Vertical", "value": 0},
+        {"t": 0.75, "axis": "Horizontal", "value": -1}, {"t": 1.45, "axis": "Horizontal", "value": 0},
+        {"t": 1.5, "axis": "Vertical", "value": 1}, {"t": 2.3, "axis": "Vertical", "value": 0},
+        {"t": 2.6, "press": "e"}, {"t": 2.65, "release": "e"},
+        {"t": 8, "call": "#raniTalk/EventActivator.ActivateEvent"},
+        {"t": 12.5, "click": "#choiceYes"},
+        {"t": 16, "call": "#clue1/EventActivator.ActivateEvent"},
+        {"t": 16.2, "call": "#clue2/EventActivator.ActivateEvent"},
+        {"t": 16.4, "call": "#clue3/EventActivator.ActivateEvent"}])"),
+                               confirmations(3.2, 7.5), confirmations(8.5, 12), confirmations(13, 15.5)});
+    const std::string school = "--scene School";
+
+    const json facing = play(steps, 2.5, dir / "facing", school);
+    EXPECT_TRUE(guiShows(facing, "[e] Check")) << "the board is in reach";
+    const json reading = play(steps, 3.1, dir / "reading", school);
+    EXPECT_FALSE(guiShows(reading, "[e] Check")) << "the prompt hides while the event holds the player";
+    EXPECT_TRUE(shown(reading, "dialogueBox"));
+
+    const json asked = play(steps, 12.3, dir / "asked", school);
+    EXPECT_EQ(text(asked, "dialogueText"), "Mau bantu aku mencari petunjuk?") << "the board was read, so Rani asks";
+    EXPECT_TRUE(shown(asked, "choicePanel"));
+    EXPECT_FALSE(shown(asked, "touchHints")) << "the controls hint hides while the choice is open";
+    EXPECT_FALSE(shown(asked, "clueBeacons"));
+    EXPECT_EQ(text(asked, "clueText"), "Clues Found: 0 / 3");
+
+    const json open = play(steps, 17, dir / "open", school);
+    EXPECT_EQ(text(open, "dialogueText"), "Terima kasih! Petunjuknya bersinar di halaman.");
+    EXPECT_FALSE(shown(open, "choicePanel"));
+    EXPECT_TRUE(shown(open, "helperBadge"));
+    EXPECT_TRUE(shown(open, "clueBeacons")) << "saying yes lights the pages";
+    EXPECT_EQ(text(open, "clueText"), "Clues Found: 3 / 3");
+    EXPECT_TRUE(shown(open, "backDoor"));
+    EXPECT_FALSE(shown(open, "backDoorBarrier"));
+    EXPECT_EQ(object(open, "clue1"), nullptr) << "a page found is taken";
+}
+
+TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {
+    // Toward the old wing, where the ghost appears, then Fire1 again and again; G afterwards.
+    const json steps = joined({json::parse(R"([
+        {"t": 0.2, "axis": "Horizontal", "value": 1}, {"t": 1.8, "axis": "Horizontal", "value": 0},
+        {"t": 1.8, "axis": "Vertical", "value": 1}, {"t": 3.0, "axis": "Vertical", "value": 0},
+        {"t": 16.5, "press": "Ghost"}, {"t": 16.6, "release": "Ghost"}])"),
+                               confirmations(5, 16)});
+    const std::string school = "--scene School";
+    const json appears = play(steps, 4, dir / "appears", school);
+    EXPECT_TRUE(shown(appears, "schoolGhost")) << "the path to the old wing brings the ghost";
+    EXPECT_EQ(prefInt(appears, "Bravery"), 0);
+
+    const json beaten = play(steps, 17, dir / "beaten", school);
+    EXPECT_EQ(object(beaten, "schoolGhost"), nullptr);
+    EXPECT_EQ(prefInt(beaten, "Bravery"), 1);
+    EXPECT_EQ(prefInt(beaten, "Ghost"), 1);
+    EXPECT_GT(prefInt(beaten, "Money"), 0) << "the remains pay out";
+    EXPECT_TRUE(shown(beaten, "hariGhostForm")) << "G turns Hari into his ghost form";
+    EXPECT_FALSE(shown(beaten, "hariBody"));
+    EXPECT_TRUE(shown(beaten, "ghostFormBadge"));
 }
 
 } // namespace
