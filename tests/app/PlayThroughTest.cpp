@@ -229,4 +229,13 @@ TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {
     EXPECT_TRUE(shown(beaten, "ghostFormBadge"));
 }
 
+TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
+    for (const char* name : {"Splash", "MainMenu", "Menu", "LoadingScreen", "Start", "Event", "Home", "School",
+                             "SchoolNight", "Morning", "Night", "City", "Clubbing"}) {
+        SCOPED_TRACE(name);
+        const json d = play(json::array(), 10, dir / (std::string("data-") + name), std::string("--scene ") + name);
+        EXPECT_FALSE(d.value("scene", "").empty());
+    }
+}
+
 } // namespace
