@@ -229,6 +229,35 @@ TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {
     EXPECT_TRUE(shown(beaten, "ghostFormBadge"));
 }
 
+TEST_F(PlayThrough, TheDreamEndsInTheMorningWhenFacedAndStartsAgainWhenRunFrom) {
+    const json lines = confirmations(3, 14);
+    json face = lines, run = lines;
+    face.push_back({{"t", 14.5}, {"click", "#faceButton"}});
+    run.push_back({{"t", 14.5}, {"click", "#runButton"}});
+    for (double t = 15; t < 20; t += 0.6) {
+        face.push_back({{"t", t}, {"press", "Fire1"}});
+        face.push_back({{"t", t + 0.05}, {"release", "Fire1"}});
+    }
+    const std::string dream = "--scene Event --pref Day=3";
+
+    const json choosing = play(face, 14.4, dir / "choosing", dream);
+    EXPECT_TRUE(shown(choosing, "dreamChoice"));
+    EXPECT_EQ(text(choosing, "dialogueText"), "Aku tidak takut padamu!");
+
+    const json morning = play(face, 24, dir / "faced", dream);
+    EXPECT_EQ(morning["scene"], "Morning");
+    EXPECT_EQ(prefInt(morning, "Day"), 4) << "the night passed";
+
+    const json again = play(run, 17, dir / "ran", dream);
+    EXPECT_EQ(again["scene"], "Event");
+    EXPECT_FALSE(shown(again, "dreamChoice")) << "the dream has started over";
+    int loads = 0;
+    for (const json& line : again["log"])
+        loads += line.value("text", "") == "Scene 'Event' loaded";
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(prefInt(again, "Day"), 3);
+}
+
 TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
     for (const char* name : {"Splash", "MainMenu", "Menu", "LoadingScreen", "Start", "Event", "Home", "School",
                              "SchoolNight", "Morning", "Night", "City", "Clubbing"}) {
