@@ -71,7 +71,8 @@ int play(Screen& screen, Session& session, const RunOptions& options) {
             break;
         const double real = std::chrono::duration<double>(start - last).count();
         last = start;
-        const double dt = measured || k == 1 ? options.dt : real;
+        // A recording is replayed headless frame by frame, so each frame advances the same --dt.
+        const double dt = measured || options.record || k == 1 ? options.dt : real;
         elapsed += dt;
         runFrame(session, k, elapsed, dt);
         if (session.world->quitRequested())
