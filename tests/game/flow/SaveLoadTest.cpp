@@ -112,7 +112,8 @@ TEST_F(SaveLoad, SaveGameNamesItsSceneAsItStartsAndShowsAnAdvertisementOnRequest
     w.world.prefs().setFloat("PlayerPosX", 7.0f);
     GameObject& holder = w.world.createObject("Save Point");
     flow::SaveGame& save = holder.addComponent<flow::SaveGame>();
-    w.world.destroy(*w.object("saves").getComponent<flow::SaveLoadManager>());
+    // The room's manager would load the stored "Yard" as it starts, taking the save point along.
+    w.object("saves").setActive(false);
     w.frames(1);
     EXPECT_EQ(w.world.prefs().getString("sceneName"), "Room");
     EXPECT_EQ(w.world.prefs().getFloat("PlayerPosX"), 7.0f) << "the position is still the other scene's";
