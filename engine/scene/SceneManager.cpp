@@ -101,15 +101,15 @@ void SceneManager::reloadScene() {
 void SceneManager::reloadNow() {
     reloading = false;
     log::info("Reloading scene '{}' from {}", active, activeFile.string());
-    TemplateMap read = std::move(templates);
+    TemplateMap previous = std::move(templates);
     templates.clear();
-    std::optional<LoadedScene> scene = this->read(activeFile);
+    std::optional<LoadedScene> scene = read(activeFile);
     if (!scene) {
         // The scene in play stays, and so do the templates it was built from.
-        templates = std::move(read);
+        templates = std::move(previous);
         return;
     }
-    retiredTemplates.push_back(std::move(read));
+    retiredTemplates.push_back(std::move(previous));
     // The scene read again starts its own background loads, as it did the first time.
     dropBackground();
     replace(std::move(*scene), active, activeFile);
