@@ -4,6 +4,16 @@ namespace hari {
 
 using nlohmann::json;
 
+bool InputRecorder::Written::unchanged(std::string_view axis, float value) const {
+    const auto known = values.find(axis);
+    return known != values.end() ? known->second == value : unwrittenAreZero && value == 0.0f;
+}
+
+void InputRecorder::Written::forget() {
+    values.clear();
+    unwrittenAreZero = false;
+}
+
 void InputRecorder::add(json entry) {
     if (muted)
         return;
@@ -25,17 +35,17 @@ void InputRecorder::release(std::string_view control, bool asKey) { feed("releas
 void InputRecorder::axis(std::string_view axis, float value, bool bySource) {
     if (muted) {
         // The replayed call sets this value itself; whatever comes next must be written.
-        axisValues.clear();
-        sourceValues.clear();
+        axisValues.forget();
+        sourceValues.forget();
         return;
     }
-    auto& values = bySource ? sourceValues : axisValues;
-    if (auto known = values.find(axis); known != values.end() && known->second == value)
+    Written& written = bySource ? sourceValues : axisValues;
+    if (written.unchanged(axis, value))
         return;
     // Setting a source zeroes what was fed by name to the axes reading it, and feeding such an
     // axis by name hides its sources: after either, the other kind's next value must be written.
-    (bySource ? axisValues : sourceValues).clear();
-    values.insert_or_assign(std::string(axis), value);
+    (bySource ? axisValues : sourceValues).forget();
+    written.values.insert_or_assign(std::string(axis), value);
     // A mouse sends many motions a frame; only the last value of a row counts.
     if (rowBySource != bySource || (rowStart < timeline.size() && timeline[rowStart]["frame"] != current))
         rowStart = timeline.size();

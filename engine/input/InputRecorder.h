@@ -68,8 +68,15 @@ private:
     int muted = 0;
     // The last value written for each axis and source, so an unchanged one is not written
     // again every frame.
-    std::map<std::string, float, std::less<>> axisValues;
-    std::map<std::string, float, std::less<>> sourceValues;
+    struct Written {
+        std::map<std::string, float, std::less<>> values;
+        // Input starts with every axis at zero; once forgotten, an unwritten one is unknown.
+        bool unwrittenAreZero = true;
+        bool unchanged(std::string_view axis, float value) const;
+        void forget();
+    };
+    Written axisValues;
+    Written sourceValues;
     // Where the frame's latest row of axis entries of one kind (sources, or axes by name)
     // begins: within such a row, entries of different names do not touch each other, so a
     // later value of the same name replaces the earlier one.

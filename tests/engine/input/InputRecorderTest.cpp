@@ -118,9 +118,9 @@ TEST_F(InputRecorderTest, WhatTheDevicesFeedReplaysToTheSameReadingsFrameByFrame
     const auto count = [&entries](const char* axis) {
         return std::count_if(entries.begin(), entries.end(), [axis](const json& e) { return e.value("axis", "") == axis; });
     };
-    // Set on the first frame, to 0.7 on the second (one entry for two motions), back to 0 on
-    // the third; the frames without motion write nothing.
-    EXPECT_EQ(count("mouse x"), 3) << entries.dump(1);
+    // 0.7 on the second frame (one entry for two motions), back to 0 on the third; the frames
+    // without motion write nothing.
+    EXPECT_EQ(count("mouse x"), 2) << entries.dump(1);
 }
 
 TEST_F(InputRecorderTest, ClicksAndCallsAreWrittenAsThemselvesAndNotWhatTheyFeed) {
