@@ -16,5 +16,5 @@ fi
 scripts/build.sh "${options[@]}"
 build="${HARI_BUILD_DIR:-build}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-"$build/hari" validate scenes
+"$build/hari" validate --strict scenes
 scripts/screenshots.sh

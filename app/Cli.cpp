@@ -59,6 +59,8 @@ int runCli(int argc, char** argv) {
     std::string validateDir = (root / "scenes").string();
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
     validate->add_option("DIR", validateDir, "Scenes folder (default: the bundled scenes)");
+    bool strict = false;
+    validate->add_flag("--strict", strict, "Also fail when a registered component class is used by no scene or template");
 
     try {
         cli.parse(argc, argv);
@@ -76,7 +78,7 @@ int runCli(int argc, char** argv) {
     registerEngineTypes();
     game::registerGameTypes();
     if (*validate)
-        return validateScenes(validateDir, run.assetsDir);
+        return validateScenes(validateDir, run.assetsDir, strict);
     if (!scenesDir.empty())
         run.scenesDir = scenesDir;
     if (!dataDir.empty())
@@ -87,7 +89,7 @@ int runCli(int argc, char** argv) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
-            run.seconds = 28.0;
+            run.seconds = 56.0;
     }
     return headless ? runHeadless(run) : runWindowed(run);
 }

@@ -49,7 +49,7 @@ int playDemoInstead(RunOptions options, Session& session) {
             return code;
     }
     if (!options.seconds && !options.frames)
-        options.seconds = 27.0;
+        options.seconds = 56.0;
     return runHeadless(options, session);
 }
 
