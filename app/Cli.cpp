@@ -37,6 +37,8 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
     runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
     runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");
+    runCommand->add_option("--record", run.record,
+                           "Write what is done to the game, frame by frame, as an input timeline to this file");
     runCommand->add_option("--data-dir", dataDir, "Folder of the preference store");
     runCommand->add_option("--pref", run.prefs, "Set a stored value first: KEY=3, KEY=s:text, KEY=f:1.5");
     runCommand->add_flag("--demo", run.demo, "Print what each scene shows as it loads");

@@ -162,6 +162,9 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
         << bad.err;
     EXPECT_NE(bad.err.find("object 'b', field 'SetActiveDay.hari': expected an integer"), std::string::npos);
     EXPECT_NE(bad.err.find("object 'c', field 'SetActiveDay.pref0': no object with id 'nobody'"), std::string::npos);
+    EXPECT_NE(bad.err.find("object 'd', field 'TemplateInstance.overrides': 'Sign': 'Text.colour': Text has no field"),
+              std::string::npos)
+        << bad.err;
     EXPECT_NE(bad.err.find("Figures.json: object 'gone', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
               std::string::npos)
         << bad.err;
