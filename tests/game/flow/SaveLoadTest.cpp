@@ -133,10 +133,11 @@ TEST_F(SaveLoad, ContinueButtonsGoThroughTheLoadingSceneAndGameOverLoadsDirectly
         {"", "Start", "Start", "Start"},
         {"Home", "Home", "Home", "Home"},
         {"School", "School", "School", "School"},
-        // Not scenes of the bundled build: refused, so the loading scene falls back to the menu.
-        {"Morning", "", "Home", std::nullopt},
-        {"Night", "", "Home", std::nullopt},
-        {"SchoolNight", "", "School", std::nullopt},
+        // The story's continue button takes the night and morning scenes back to the day's scene.
+        {"Morning", "Morning", "Home", "Morning"},
+        {"Night", "Night", "Home", "Night"},
+        {"SchoolNight", "SchoolNight", "School", "SchoolNight"},
+        // Not a scene of the bundled build: refused, so the loading scene falls back to the menu.
         {"../Home", "", "", std::nullopt},
     };
     for (const Case& c : cases) {
