@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. With HARI_SANITIZE=1 the one build is
-# an ASan and UBSan build (in build-san/), and every test runs under both sanitizers.
+# Installs what is missing, builds, and runs every test. The one build is an ASan and UBSan
+# build (in build-san/), so every test, the fuzz corpus replay, the kill test and the
+# screenshots run under both sanitizers with leak checks on. It is unoptimised with line
+# tables only, which builds in about the time an optimised build takes (the undefined-behaviour
+# checks double the optimiser's work). HARI_SANITIZE=0 runs the same on a plain optimised build
+# in build/ instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/include-graph.sh >/dev/null
 options=()
-if [ "${HARI_SANITIZE:-0}" = 1 ]; then
+if [ "${HARI_SANITIZE:-1}" = 1 ]; then
   export HARI_BUILD_DIR="${HARI_BUILD_DIR:-build-san}"
-  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_BENCH=OFF)
+  export HARI_BUILD_TYPE="${HARI_BUILD_TYPE:-Debug}"
+  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1)
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -16,5 +21,5 @@ fi
 scripts/build.sh "${options[@]}"
 build="${HARI_BUILD_DIR:-build}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-"$build/hari" validate scenes
+"$build/hari" validate --strict scenes
 scripts/screenshots.sh

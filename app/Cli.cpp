@@ -37,6 +37,8 @@ int runCli(int argc, char** argv) {
     runCommand->add_option("--seed", run.seed, "Seed of the random generator (default 1)");
     runCommand->add_option("--input", run.input, "Input timeline (JSON)")->check(CLI::ExistingFile);
     runCommand->add_option("--dump", run.dump, "Write the final state as JSON to this file");
+    runCommand->add_option("--record", run.record,
+                           "Write what is done to the game, frame by frame, as an input timeline to this file");
     runCommand->add_option("--data-dir", dataDir, "Folder of the preference store");
     runCommand->add_option("--pref", run.prefs, "Set a stored value first: KEY=3, KEY=s:text, KEY=f:1.5");
     runCommand->add_flag("--demo", run.demo, "Print what each scene shows as it loads");
@@ -57,6 +59,8 @@ int runCli(int argc, char** argv) {
     std::string validateDir = (root / "scenes").string();
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
     validate->add_option("DIR", validateDir, "Scenes folder (default: the bundled scenes)");
+    bool strict = false;
+    validate->add_flag("--strict", strict, "Also fail when a registered component class is used by no scene or template");
 
     try {
         cli.parse(argc, argv);
@@ -74,7 +78,7 @@ int runCli(int argc, char** argv) {
     registerEngineTypes();
     game::registerGameTypes();
     if (*validate)
-        return validateScenes(validateDir, run.assetsDir);
+        return validateScenes(validateDir, run.assetsDir, strict);
     if (!scenesDir.empty())
         run.scenesDir = scenesDir;
     if (!dataDir.empty())
@@ -85,7 +89,7 @@ int runCli(int argc, char** argv) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";
         if (!run.seconds && !run.frames)
-            run.seconds = 28.0;
+            run.seconds = 56.0;
     }
     return headless ? runHeadless(run) : runWindowed(run);
 }

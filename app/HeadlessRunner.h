@@ -22,6 +22,8 @@ struct RunOptions {
     std::uint32_t seed = 1;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> dump;
+    /// Writes what reached the game's input, frame by frame, as a timeline for --input.
+    std::optional<std::filesystem::path> record;
     std::filesystem::path dataDir;
     /// "Key=3", "Key=s:text", "Key=f:1.5", "Key=i:3".
     std::vector<std::string> prefs;

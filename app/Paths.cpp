@@ -1,13 +1,33 @@
 #include "app/Paths.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace hari::app {
 
+namespace {
+
+bool holdsGameData(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::exists(folder / "scenes" / "build.json", error) &&
+           std::filesystem::exists(folder / "assets", error);
+}
+
+/// Where an installed game keeps its data: share/hari beside the folder of the executable.
+std::filesystem::path installedData() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path().parent_path() / "share" / "hari";
+}
+
+} // namespace
+
 std::filesystem::path resourceRoot() {
     const std::filesystem::path here = std::filesystem::current_path();
-    if (std::filesystem::exists(here / "scenes" / "build.json") && std::filesystem::exists(here / "assets"))
+    if (holdsGameData(here))
         return here;
+    if (const std::filesystem::path installed = installedData(); !installed.empty() && holdsGameData(installed))
+        return installed;
     return HARI_SOURCE_DIR;
 }
 

@@ -90,6 +90,17 @@ bool writeDump(World& world, const std::filesystem::path& file) {
     return writeTextFile(file, text + '\n');
 }
 
+/// One entry a line, so a recording reads (and diffs) as the frames went.
+bool writeRecording(const InputRecorder& recorder, const std::filesystem::path& file) {
+    std::string text = "[";
+    const char* separator = "\n";
+    for (const nlohmann::json& entry : recorder.entries()) {
+        text += separator + entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        separator = ",\n";
+    }
+    return writeTextFile(file, text + "\n]\n");
+}
+
 /// Saves the store at the end of a run, waiting a little for a lock another process holds;
 /// false, after saying which values are lost, when some still could not be written.
 bool saveStore(PreferenceStore& store) {
@@ -150,6 +161,10 @@ int openSession(const RunOptions& options, Session& session) {
         return fail("cannot read the build list of " + options.scenesDir.string());
     if (options.demo)
         session.narrator.emplace(world, std::cout);
+    if (options.record) {
+        session.recorder = std::make_unique<InputRecorder>();
+        world.input.record(session.recorder.get());
+    }
     if (session.timeline) {
         session.pointer = std::make_unique<WindowPointer>(world);
         session.timeline->routeTaps([&pointer = *session.pointer](float x, float y) {
@@ -164,6 +179,10 @@ int openSession(const RunOptions& options, Session& session) {
 void runFrame(Session& session, std::int64_t k, double elapsed, double dt) {
     if (session.timeline)
         session.timeline->runDue(*session.world, k, elapsed);
+    // What the frame itself feeds (a touch control let go as its scene goes) takes effect
+    // from the next frame on.
+    if (session.recorder)
+        session.recorder->setFrame(k + 1);
     session.world->frame(static_cast<float>(dt));
     if (session.narrator)
         session.narrator->afterFrame();
@@ -173,6 +192,8 @@ int closeSession(Session& session, const RunOptions& options) {
     const bool saved = saveStore(session.world->prefs());
     if (options.dump && !writeDump(*session.world, *options.dump))
         return fail("cannot write the dump to " + options.dump->string());
+    if (options.record && !writeRecording(*session.recorder, *options.record))
+        return fail("cannot write the recording to " + options.record->string());
     return saved ? 0 : 3;
 }
 

@@ -3,6 +3,7 @@
 #include "app/DemoNarrator.h"
 #include "app/HeadlessRunner.h"
 #include "engine/World.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/platform/WindowPointer.h"
 
@@ -29,6 +30,9 @@ struct Session {
     std::vector<StoredValue> prefs;
     /// The --input entries still to come.
     std::optional<InputTimeline> timeline;
+    /// Set with --record: what reaches the input, written when the session closes; it
+    /// outlives the world, whose last releases it may still hear.
+    std::unique_ptr<InputRecorder> recorder;
     /// The running game, once opened.
     std::unique_ptr<World> world;
     /// Set with --demo.
@@ -49,8 +53,8 @@ int openSession(const RunOptions& options, Session& session);
 /// Runs frame `k` (from 1) of `dt` real seconds, `elapsed` real seconds into the run with
 /// this frame: the timeline entries due, the frame, the narration.
 void runFrame(Session& session, std::int64_t k, double elapsed, double dt);
-/// Saves the store and writes the dump when asked. Returns the exit code: 3 when stored values
-/// could not be written, 2 when the dump could not.
+/// Saves the store and writes the dump and the recording when asked. Returns the exit code: 3
+/// when stored values could not be written, 2 when the dump or the recording could not.
 int closeSession(Session& session, const RunOptions& options);
 /// How many frames the options ask for (--frames, or --seconds over --dt, 10 s by default).
 std::int64_t frameCount(const RunOptions& options);

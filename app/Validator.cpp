@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlainName.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/GltfReader.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <optional>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace hari::app {
@@ -51,9 +54,32 @@ void checkModels(const std::filesystem::path& file, const std::filesystem::path&
     }
 }
 
+// The component types a scene or template file names, read without creating anything.
+void collectTypes(const std::filesystem::path& file, std::set<std::string>& used) {
+    DataErrors unreadable;
+    const std::optional<nlohmann::json> scene = readJsonFile(file, unreadable);
+    if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array())
+        return;
+    for (const nlohmann::json& object : (*scene)["objects"]) {
+        if (!object.is_object() || !object.contains("components") || !object["components"].is_array())
+            continue;
+        for (const nlohmann::json& component : object["components"])
+            if (component.is_object() && component.contains("type") && component["type"].is_string())
+                used.insert(component["type"].get<std::string>());
+    }
+}
+
+std::vector<std::string> unusedComponentTypes(const std::set<std::string>& used) {
+    std::vector<std::string> unused;
+    for (const std::string& name : types().names())
+        if (!used.contains(name))
+            unused.push_back(name);
+    return unused;
+}
+
 } // namespace
 
-int validateScenes(const std::filesystem::path& folder, const std::filesystem::path& assets) {
+int validateScenes(const std::filesystem::path& folder, const std::filesystem::path& assets, bool strict) {
     if (!std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "hari: %s is not a folder\n", folder.string().c_str());
         return 2;
@@ -65,6 +91,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
     if (!world.loadAssets(assets) || !world.scenes().setFolder(folder))
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
+    std::set<std::string> used;
     int scenes = 0;
     for (const auto& file : jsonFiles(folder)) {
         if (file.filename() == "build.json")
@@ -73,6 +100,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         for (std::string& e : world.scenes().check(file).lines())
             errors.push_back(std::move(e));
         checkModels(file, assets, errors);
+        collectTypes(file, used);
     }
     int templates = 0;
     for (const auto& file : jsonFiles(folder / "templates")) {
@@ -80,13 +108,23 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         for (std::string& e : world.scenes().checkTemplate(file.stem().string()).lines())
             errors.push_back(std::move(e));
         checkModels(file, assets, errors);
+        collectTypes(file, used);
     }
+    // A registered component that no scene places is one a player never meets.
+    const std::vector<std::string> unused = unusedComponentTypes(used);
+    for (const std::string& name : unused)
+        std::fprintf(stderr, "warning: component class '%s' is used by no scene or template\n", name.c_str());
     for (const std::string& e : errors)
         std::fprintf(stderr, "%s\n", e.c_str());
+    if (strict && !unused.empty())
+        std::fprintf(stderr, "hari: %zu component class(es) used by no scene or template in %s\n", unused.size(),
+                     folder.string().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "hari: %zu error(s) in %s\n", errors.size(), folder.string().c_str());
         return 1;
     }
+    if (strict && !unused.empty())
+        return 1;
     std::printf("%d scene(s) and %d template(s) in %s are valid\n", scenes, templates, folder.string().c_str());
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlScreenshot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +50,7 @@ int playDemoInstead(RunOptions options, Session& session) {
             return code;
     }
     if (!options.seconds && !options.frames)
-        options.seconds = 27.0;
+        options.seconds = 56.0;
     return runHeadless(options, session);
 }
 
@@ -60,8 +61,11 @@ int play(Screen& screen, Session& session, const RunOptions& options) {
     const std::int64_t frames = bounded ? frameCount(options) : -1;
     // Vsync paces the swaps; where the driver ignores it, as offscreen ones do, waiting out
     // the rest of a display refresh keeps the game from spinning.
+    // A recording advances --dt a frame, so on a faster display its frames wait out --dt
+    // too and the game keeps to real time.
+    const double refresh = 0.98 / static_cast<double>(screen.window.refreshRate());
     const auto frameBudget = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(0.98 / static_cast<double>(screen.window.refreshRate())));
+        std::chrono::duration<double>(options.record ? std::max(refresh, options.dt) : refresh));
     FrameTimes times;
     double elapsed = 0.0;
     auto last = Clock::now();
@@ -71,7 +75,8 @@ int play(Screen& screen, Session& session, const RunOptions& options) {
             break;
         const double real = std::chrono::duration<double>(start - last).count();
         last = start;
-        const double dt = measured || k == 1 ? options.dt : real;
+        // A recording is replayed headless frame by frame, so each frame advances the same --dt.
+        const double dt = measured || options.record || k == 1 ? options.dt : real;
         elapsed += dt;
         runFrame(session, k, elapsed, dt);
         if (session.world->quitRequested())

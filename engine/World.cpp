@@ -175,7 +175,8 @@ void cloneHierarchy(World& world, const GameObject& source, std::vector<std::uni
 } // namespace
 
 GameObject& World::instantiate(const GameObject& source, std::optional<math::Vec3> position,
-                               std::optional<math::Quat> rotation, GameObject* parent) {
+                               std::optional<math::Quat> rotation, GameObject* parent,
+                               const std::function<void(GameObject&)>& prepare) {
     std::vector<std::unique_ptr<GameObject>> made;
     CloneMap clones;
     cloneHierarchy(*this, source, made, clones, nullptr);
@@ -197,6 +198,8 @@ GameObject& World::instantiate(const GameObject& source, std::optional<math::Vec
     root.localScale = source.lossyScale();
     if (parent)
         root.setParent(parent, true);
+    if (prepare)
+        prepare(root);
     adopt(std::move(made));
     return root;
 }

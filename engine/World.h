@@ -19,6 +19,7 @@
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -79,8 +80,10 @@ public:
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
     /// A copy of `source` and its hierarchy (a template or a scene object), placed at the
     /// given world position and rotation (the source's own when left out) under `parent`.
+    /// `prepare` sees the placed copy before it joins the world, so before any of its hooks.
     GameObject& instantiate(const GameObject& source, std::optional<math::Vec3> position = {},
-                            std::optional<math::Quat> rotation = {}, GameObject* parent = nullptr);
+                            std::optional<math::Quat> rotation = {}, GameObject* parent = nullptr,
+                            const std::function<void(GameObject& copy)>& prepare = {});
     /// Destroys `object` and its children at the end of this frame, or `delay` seconds later.
     void destroy(GameObject& object, float delay = 0.0f);
     /// Removes one component at the end of this frame, or `delay` seconds later.

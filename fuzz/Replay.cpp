@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
             ++count;
         }
     hari::fuzz::clearScratch();
+    // A corpus that went missing (a folder left out of the repository, say) must not pass as
+    // a replay that found nothing wrong.
+    if (count == 0) {
+        std::fprintf(stderr, "%s: no inputs to replay in the folders given\n", argv[1]);
+        return 1;
+    }
     std::printf("%s: %zu input(s) replayed\n", argv[1], count);
     return 0;
 }

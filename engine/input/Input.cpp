@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputRecorder.h"
 
 #include <algorithm>
 #include <array>
@@ -326,7 +327,8 @@ void Input::feed(std::string_view control, bool held) {
             log::error("Input control '{}' is neither a button nor a key", control);
         return;
     }
-    feed(*target, held);
+    if (feed(*target, held) && listener)
+        held ? listener->press(control, false) : listener->release(control, false);
 }
 
 void Input::pressKey(std::string_view key) { feedKey(key, true); }
@@ -340,17 +342,23 @@ void Input::feedKey(std::string_view key, bool held) {
             log::error("Input key '{}' is not a known key", key);
         return;
     }
-    feed(keys[id], held);
+    // A key a button shadows must replay as the key, not as that button.
+    if (feed(keys[id], held) && listener)
+        held ? listener->press(key, isButton(key)) : listener->release(key, isButton(key));
 }
 
-void Input::feed(Control& control, bool held) {
+bool Input::feed(Control& control, bool held) {
+    const bool changed = control.fed != held;
     control.fed = held;
     control.pressedSinceFrame = control.pressedSinceFrame || held;
+    return changed;
 }
 
 void Input::setAxis(std::string_view axis, float value) {
     if (auto found = axes.find(axis); found != axes.end()) {
         found->second.fed = value;
+        if (listener)
+            listener->axis(axis, value, false);
         return;
     }
     const int source = sourceId(axis);
@@ -360,6 +368,8 @@ void Input::setAxis(std::string_view axis, float value) {
         return;
     }
     sourceValues[source] = value;
+    if (listener)
+        listener->axis(axis, value, true);
     for (auto& [name, bound] : axes) {
         const bool reads = std::find(bound.sources.begin(), bound.sources.end(), source) != bound.sources.end();
         if (reads && bound.negative.empty() && bound.positive.empty())

@@ -15,6 +15,8 @@
 
 namespace hari {
 
+class InputRecorder;
+
 /// Named buttons, keys and axes, read once per frame by components. Bindings come from
 /// assets/input.json; devices (and the headless timeline) feed controls by name through
 /// press/release/setAxis, and beginFrame turns what was fed into this frame's state.
@@ -48,6 +50,10 @@ public:
     void setAxis(std::string_view axis, float value);
     /// Releases every control and zeroes every axis.
     void reset();
+    /// Writes every feed that changes a control or an axis to `recorder` (none: stops).
+    void record(InputRecorder* recorder) { listener = recorder; }
+    /// The recorder fed, if any.
+    InputRecorder* recorder() const { return listener; }
 
     /// True for a name the bindings declare as a button or an axis, or a known key.
     bool isButton(std::string_view name) const;
@@ -125,7 +131,8 @@ private:
                   DataErrors& errors);
     void feed(std::string_view control, bool held);
     void feedKey(std::string_view key, bool held);
-    static void feed(Control& control, bool held);
+    /// False when the control already was in that state.
+    static bool feed(Control& control, bool held);
 
     const Button* findButton(std::string_view name) const;
     const Axis* findAxis(std::string_view name) const;
@@ -139,6 +146,7 @@ private:
     mutable NameSet unknownAxes;
     mutable NameSet unknownKeys;
     mutable NameSet unknownControls;
+    InputRecorder* listener = nullptr;
 };
 
 } // namespace hari

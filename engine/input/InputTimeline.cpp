@@ -7,6 +7,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/input/InputRecorder.h"
 
 #include <limits>
 #include <utility>
@@ -73,9 +74,14 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
             if (!v.is_number())
                 return "\"value\" must be a number";
             entry.value = v.get<float>();
+        } else if (key == "key") {
+            if (!v.is_boolean())
+                return "\"key\" must be true or false";
+            entry.key = v.get<bool>();
         } else if (key == "args") {
             if (std::string error = readArgList(v, entry.args); !error.empty())
                 return "\"args\": " + error;
+            entry.writtenArgs = v;
         } else {
             return "unknown field \"" + key + "\"";
         }
@@ -86,6 +92,8 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         return "needs \"t\" or \"frame\"";
     if (entry.at && entry.frame)
         return "has both \"t\" and \"frame\"";
+    if (entry.key && entry.kind != Kind::Press && entry.kind != Kind::Release)
+        return "only a press or a release can be a \"key\"";
     if (entry.kind == Kind::Axis && !e.contains("value"))
         return "an axis entry needs a \"value\"";
     std::string id, type, operation;
@@ -152,11 +160,25 @@ void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
 
 void InputTimeline::run(World& world, const Entry& e) {
     switch (e.kind) {
-    case Entry::Kind::Press: world.input.press(e.target); break;
-    case Entry::Kind::Release: world.input.release(e.target); break;
+    case Entry::Kind::Press: e.key ? world.input.pressKey(e.target) : world.input.press(e.target); break;
+    case Entry::Kind::Release: e.key ? world.input.releaseKey(e.target) : world.input.release(e.target); break;
     case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
-    case Entry::Kind::Call: call(world, e); break;
-    case Entry::Kind::Click: click(world, e); break;
+    case Entry::Kind::Call: {
+        InputRecorder* recorder = world.input.recorder();
+        if (recorder)
+            recorder->call(e.target, e.writtenArgs);
+        const InputRecorder::Mute mute(recorder);
+        call(world, e);
+        break;
+    }
+    case Entry::Kind::Click: {
+        InputRecorder* recorder = world.input.recorder();
+        if (recorder)
+            recorder->click(e.target.substr(1));
+        const InputRecorder::Mute mute(recorder);
+        click(world, e);
+        break;
+    }
     case Entry::Kind::Tap:
         if (tapRoute)
             tapRoute(e.x, e.y);

@@ -19,7 +19,8 @@ class World;
 /// keys, axis values, operation calls on scene objects and button clicks, each at a time in
 /// seconds ("t") or before a frame number ("frame", counted from 1). A tap ("tap": [x, y], in
 /// screen pixels from the top-left corner) goes to whoever routes pointers: the window, or a
-/// headless runner's stand-in for it.
+/// headless runner's stand-in for it. A press or release marked `"key": true` feeds the key
+/// of that name as a keyboard does, where a button of the same name would otherwise take it.
 class InputTimeline {
 public:
     struct Entry {
@@ -30,9 +31,13 @@ public:
         /// Control, axis, "#id/Type.Operation" or "#id", by kind.
         std::string target;
         float value = 0.0f;
+        /// A press or release of the key of that name, even where a button has the name.
+        bool key = false;
         /// Where a tap lands.
         float x = 0.0f, y = 0.0f;
         Args args;
+        /// The arguments as written, for a recording of the call.
+        nlohmann::json writtenArgs;
         /// Position in the file, for error lines.
         std::size_t index = 0;
     };

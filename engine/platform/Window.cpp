@@ -6,6 +6,11 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace hari {
 
 namespace {
@@ -22,6 +27,22 @@ void requestContext(bool es) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Under the leak checker only: SDL and the GL drivers unload their libraries as the window
+// closes, and the allocations those libraries keep until exit are then reported with stacks
+// that name no module, so the suppressions of the drivers cannot match them. Keeping every
+// loaded library resident lets the reports name the driver that made them.
+void keepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace
@@ -63,6 +84,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 Window::Window(SDL_Window* window, SDL_GLContext context, bool es) : window(window), context(context), es(es) {}
 
 Window::~Window() {
+    keepLibrariesLoaded();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowUi.h"
+#include "engine/scene/SceneManager.h"
 
 namespace hari {
 
@@ -42,6 +43,11 @@ void WindowEvents::handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && fullscreenKey(e.key)) {
         if (!e.key.repeat)
             window.toggleFullscreen();
+        return;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F5) {
+        if (!e.key.repeat)
+            world.scenes().reloadScene();
         return;
     }
     if (pointerEvent(e))

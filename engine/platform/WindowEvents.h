@@ -12,8 +12,9 @@ class WindowUi;
 class World;
 
 /// Hands the window's events of a frame to whoever takes them, first come first served: the
-/// interface's own controls, the fullscreen key (F11 or Alt+Return), the widgets under the
-/// mouse and the fingers, then the input devices. Closing the window ends the run.
+/// interface's own controls, the fullscreen key (F11 or Alt+Return), the scene reload key
+/// (F5), the widgets under the mouse and the fingers, then the input devices. Closing the
+/// window ends the run.
 class WindowEvents {
 public:
     /// `window`, `world` and `ui` must outlive it.

@@ -1,5 +1,8 @@
 #include "engine/platform/WindowPointer.h"
 
+#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
@@ -17,7 +20,31 @@ bool takesPointer(Widget& w) {
     return dynamic_cast<Button*>(&w) || dynamic_cast<TouchButton*>(&w) || dynamic_cast<TouchJoystick*>(&w);
 }
 
+/// True when the button's id finds it again, so a recording can name it.
+bool namedById(const World& world, Button& button) {
+    const GameObject& object = button.gameObject();
+    return !object.id.empty() && world.findById(object.id) == &object;
+}
+
 } // namespace
+
+void WindowPointer::press(Button& button, math::Vec2 position) {
+    InputRecorder* recorder = world.input.recorder();
+    if (recorder && namedById(world, button))
+        recorder->click(button.gameObject().id);
+    else if (recorder)
+        recorder->tap(position.x, position.y);
+    const InputRecorder::Mute mute(recorder);
+    button.press();
+}
+
+void WindowPointer::hover(Button& button) {
+    InputRecorder* recorder = world.input.recorder();
+    if (recorder && namedById(world, button))
+        recorder->call("#" + button.gameObject().id + "/Button.Hover", nullptr);
+    const InputRecorder::Mute mute(recorder);
+    button.hover();
+}
 
 WindowPointer::WindowPointer(World& world) : world(world) {}
 
@@ -60,7 +87,7 @@ void WindowPointer::move(std::int64_t pointer, math::Vec2 position) {
         return;
     auto* button = dynamic_cast<Button*>(widgetAt(position));
     if (button && button != hovered.get())
-        button->hover();
+        hover(*button);
     hovered = Ref<Button>(button);
 }
 
@@ -75,7 +102,7 @@ bool WindowPointer::up(std::int64_t pointer, math::Vec2 position) {
     if (auto* stick = dynamic_cast<TouchJoystick*>(widget))
         stick->pointerUp();
     if (auto* button = dynamic_cast<Button*>(widget); button && widgetAt(position) == button)
-        button->press();
+        press(*button, position);
     return true;
 }
 

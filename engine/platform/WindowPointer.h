@@ -35,6 +35,9 @@ public:
 private:
     Widget* widgetAt(math::Vec2 position) const;
     void drag(Widget& widget, math::Vec2 position) const;
+    /// Presses and hovers a button, telling a recording of the input which one.
+    void press(Button& button, math::Vec2 position);
+    void hover(Button& button);
 
     World& world;
     std::map<std::int64_t, Ref<Widget>> held;

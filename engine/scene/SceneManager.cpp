@@ -128,7 +128,38 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
     return load;
 }
 
+void SceneManager::reloadScene() {
+    if (activeFile.empty()) {
+        log::warning("There is no scene in play to reload");
+        return;
+    }
+    reloading = true;
+}
+
+void SceneManager::reloadNow() {
+    reloading = false;
+    log::info("Reloading scene '{}' from {}", active, activeFile.string());
+    TemplateMap previous = std::move(templates);
+    templates.clear();
+    std::optional<LoadedScene> scene = read(activeFile);
+    if (!scene) {
+        // The scene in play stays, and so do the templates it was built from.
+        templates = std::move(previous);
+        return;
+    }
+    retiredTemplates.push_back(std::move(previous));
+    // The scene read again starts its own background loads, as it did the first time.
+    dropBackground();
+    replace(std::move(*scene), active, activeFile);
+}
+
 void SceneManager::applyPending() {
+    // A scene change asked for in the same frame wins over a reload.
+    if (reloading && !pending) {
+        reloadNow();
+        return;
+    }
+    reloading = false;
     if (pending) {
         const std::string name = *pending;
         pending.reset();
@@ -208,7 +239,7 @@ void SceneManager::advanceBackground() {
         std::shared_ptr<AsyncLoad> load = std::move(background);
         LoadedScene scene = std::move(*prepared);
         prepared.reset();
-        replace(std::move(scene), load->scene);
+        replace(std::move(scene), load->scene, file);
         load->progress = 1.0f;
         load->isDone = true;
     }
@@ -217,10 +248,11 @@ void SceneManager::advanceBackground() {
 bool SceneManager::loadNow(std::string_view name) {
     if (!knows(name))
         return false;
-    std::optional<LoadedScene> scene = read(scenesFolder / (std::string(name) + ".json"));
+    const std::filesystem::path file = scenesFolder / (std::string(name) + ".json");
+    std::optional<LoadedScene> scene = read(file);
     if (!scene)
         return false;
-    replace(std::move(*scene), std::string(name));
+    replace(std::move(*scene), std::string(name), file);
     return true;
 }
 
@@ -228,7 +260,7 @@ bool SceneManager::loadFileNow(const std::filesystem::path& file) {
     std::optional<LoadedScene> scene = read(file);
     if (!scene)
         return false;
-    replace(std::move(*scene), file.stem().string());
+    replace(std::move(*scene), file.stem().string(), file);
     return true;
 }
 
@@ -266,12 +298,13 @@ std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json
     return scene;
 }
 
-void SceneManager::replace(LoadedScene scene, const std::string& name) {
+void SceneManager::replace(LoadedScene scene, const std::string& name, const std::filesystem::path& file) {
     replacing = true;
     world.clearScene();
     replacing = false;
     world.render = scene.render;
     active = name;
+    activeFile = file;
     world.adopt(std::move(scene.objects));
     log::info("Scene '{}' loaded", name);
     std::erase_if(listeners, [](const Listener& l) { return !Object::resolve(l.owner); });

@@ -70,6 +70,13 @@ public:
     const AsyncLoad* backgroundLoad() const { return background.get(); }
     /// The scene that replaces the current one at the end of this frame, if any.
     const std::optional<std::string>& pendingScene() const { return pending; }
+    /// Reads the current scene's file again at the end of this frame and puts it in place of
+    /// the scene, keeping the store and the objects that survive loads, so a scene can be
+    /// edited while the game runs. Templates are read again too. A file with errors is
+    /// refused and the scene in play stays.
+    void reloadScene();
+    /// True when the scene in play is to be read again at the end of this frame.
+    bool reloadPending() const { return reloading; }
     /// Loads `name` from the build list at once (start-up); false with errors logged.
     bool loadNow(std::string_view name);
     /// Loads a scene file by path at once (tools and tests); false with errors logged.
@@ -105,12 +112,15 @@ private:
     void advanceBackground();
     void dropBackground();
     bool knows(std::string_view name) const;
-    void replace(LoadedScene scene, const std::string& name);
+    void replace(LoadedScene scene, const std::string& name, const std::filesystem::path& file);
+    void reloadNow();
 
     World& world;
     std::filesystem::path scenesFolder;
     std::vector<std::string> build;
     std::string active;
+    std::filesystem::path activeFile;
+    bool reloading = false;
     std::optional<std::string> pending;
     std::shared_ptr<AsyncLoad> background;
     std::unique_ptr<BackgroundRead> backgroundRead;
@@ -122,7 +132,10 @@ private:
     SceneFile sceneFile;
     std::optional<LoadedScene> prepared;
     std::vector<Listener> listeners;
-    std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>> templates;
+    using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;
+    TemplateMap templates;
+    // Templates read before a reload: survivors may still point at them.
+    std::vector<TemplateMap> retiredTemplates;
     std::set<std::string, std::less<>> templatesLoading;
     bool replacing = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hari::kits {
 
@@ -34,6 +35,13 @@ void SoundPlayer::onCreate() {
 }
 
 void SoundPlayer::Play(std::string name) {
+    // A later menu scene's buttons name its own player, which is on its way out: the one that
+    // lives on plays for it.
+    if (duplicate) {
+        if (SoundPlayer* first = instance(world()); first && first != this)
+            first->Play(std::move(name));
+        return;
+    }
     auto sound = std::find_if(sounds.begin(), sounds.end(), [&](const NamedSound& s) { return s.name == name; });
     if (sound == sounds.end() || !sound->source) {
         log::error("SoundPlayer has no sound named '{}'", name);

@@ -162,6 +162,9 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
         << bad.err;
     EXPECT_NE(bad.err.find("object 'b', field 'SetActiveDay.hari': expected an integer"), std::string::npos);
     EXPECT_NE(bad.err.find("object 'c', field 'SetActiveDay.pref0': no object with id 'nobody'"), std::string::npos);
+    EXPECT_NE(bad.err.find("object 'd', field 'TemplateInstance.overrides': 'Sign': 'Text.colour': Text has no field"),
+              std::string::npos)
+        << bad.err;
     EXPECT_NE(bad.err.find("Figures.json: object 'gone', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
               std::string::npos)
         << bad.err;
@@ -172,6 +175,28 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
     Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
     EXPECT_EQ(good.code, 0) << good.err;
     EXPECT_NE(good.out.find("2 scene(s) and 1 template(s)"), std::string::npos) << good.out;
+}
+
+TEST_F(CliTest, ValidateWarnsOfEveryComponentClassNoSceneUses) {
+    Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
+    EXPECT_EQ(good.code, 0) << good.err;
+    const auto warned = [&](const std::string& name) {
+        return good.err.find("warning: component class '" + name + "' is used by no scene or template\n") !=
+               std::string::npos;
+    };
+    // Classes of the engine, the kits and the game alike; a class only a template places counts as used.
+    for (const char* unused : {"Pintu", "SceneFader", "Light", "events.ReloadScene"})
+        EXPECT_TRUE(warned(unused)) << unused << "\n" << good.err;
+    for (const char* used : {"ChangeDay", "SetActiveDay", "Camera", "BoxCollider"})
+        EXPECT_FALSE(warned(used)) << used;
+
+    // With --strict an unused class fails the check; the bundled scenes place every one.
+    Result strict = hari(std::string("validate --strict ") + HARI_FIXTURES_DIR + "/cli/good");
+    EXPECT_EQ(strict.code, 1);
+    EXPECT_NE(strict.err.find("component class(es) used by no scene or template"), std::string::npos) << strict.err;
+    Result bundled = hari("validate --strict");
+    EXPECT_EQ(bundled.code, 0) << bundled.err;
+    EXPECT_EQ(bundled.err.find("warning:"), std::string::npos) << bundled.err;
 }
 
 TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
@@ -202,6 +227,16 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     const std::size_t fight = r.out.find("  Street Ghost: health 7/14\n", city);
     EXPECT_NE(fight, std::string::npos) << r.out;
     EXPECT_LT(r.out.find("  Street Ghost is gone\n", city), r.out.find("== Home (Day 2")) << r.out;
+    // The third day goes on to the club, the room at night and the dream, which ends in the
+    // morning of the fourth day.
+    at = r.out.find("== School (Day 3");
+    for (const std::string& line : {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==",
+                                    "== Event (Day 3", "  Hari: \"Aku tidak takut padamu!\"",
+                                    "  Hantu: \"Berani juga kau... sampai jumpa besok malam.\"",
+                                    "== Morning (Day 4, Time 0) =="}) {
+        at = r.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
 }
 
 TEST_F(CliTest, AHeadlessTapPressesTheButtonUnderIt) {

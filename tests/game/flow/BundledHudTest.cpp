@@ -29,7 +29,7 @@ struct Bundled {
 };
 
 TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
-    for (const std::string scene : {"Home", "School", "City"}) {
+    for (const std::string scene : {"Home", "School", "City", "SchoolNight", "Night", "Event", "Morning", "Clubbing"}) {
         Bundled b;
         b.t.world.prefs().setInt("PlayerLevel", 3);
         b.t.world.prefs().setInt("PlayerExp", 40);

@@ -112,7 +112,8 @@ TEST_F(SaveLoad, SaveGameNamesItsSceneAsItStartsAndShowsAnAdvertisementOnRequest
     w.world.prefs().setFloat("PlayerPosX", 7.0f);
     GameObject& holder = w.world.createObject("Save Point");
     flow::SaveGame& save = holder.addComponent<flow::SaveGame>();
-    w.world.destroy(*w.object("saves").getComponent<flow::SaveLoadManager>());
+    // The room's manager would load the stored "Yard" as it starts, taking the save point along.
+    w.object("saves").setActive(false);
     w.frames(1);
     EXPECT_EQ(w.world.prefs().getString("sceneName"), "Room");
     EXPECT_EQ(w.world.prefs().getFloat("PlayerPosX"), 7.0f) << "the position is still the other scene's";
@@ -132,10 +133,11 @@ TEST_F(SaveLoad, ContinueButtonsGoThroughTheLoadingSceneAndGameOverLoadsDirectly
         {"", "Start", "Start", "Start"},
         {"Home", "Home", "Home", "Home"},
         {"School", "School", "School", "School"},
-        // Not scenes of the bundled build: refused, so the loading scene falls back to the menu.
-        {"Morning", "", "Home", std::nullopt},
-        {"Night", "", "Home", std::nullopt},
-        {"SchoolNight", "", "School", std::nullopt},
+        // The story's continue button takes the night and morning scenes back to the day's scene.
+        {"Morning", "Morning", "Home", "Morning"},
+        {"Night", "Night", "Home", "Night"},
+        {"SchoolNight", "SchoolNight", "School", "SchoolNight"},
+        // Not a scene of the bundled build: refused, so the loading scene falls back to the menu.
         {"../Home", "", "", std::nullopt},
     };
     for (const Case& c : cases) {

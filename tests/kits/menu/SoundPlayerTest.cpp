@@ -47,5 +47,19 @@ TEST(SoundPlayer, OnePlayerLivesOnAcrossScenesAndLaterOnesRemoveThemselves) {
     EXPECT_EQ(w.world.findById("second"), nullptr) << "the later player went with its object";
 }
 
+TEST(SoundPlayer, ALaterPlayerPlaysThroughTheOneThatLivesOn) {
+    // A menu scene loaded later selects its first button as it starts, before its own player
+    // has gone: the hover sound comes from the player that lives on.
+    SceneFolderWorld w(flowFixtures());
+    w.load(playerScene);
+    nlohmann::json again = playerScene;
+    again["objects"][0]["id"] = "second";
+    w.load(again);
+    w.object("second").getComponent<kits::SoundPlayer>()->Play("Click");
+    EXPECT_FALSE(logged(log::Level::Error, "SoundPlayer has no sound named 'Click'"));
+    ASSERT_FALSE(w.world.audio().playing().empty());
+    EXPECT_EQ(w.world.audio().playing().back().clip, "Click");
+}
+
 } // namespace
 } // namespace hari::test

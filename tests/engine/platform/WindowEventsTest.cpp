@@ -1,0 +1,48 @@
+#include "support/SceneFolderWorld.h"
+
+#include "engine/input/InputRecorder.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/platform/WindowUi.h"
+
+#include <cstdlib>
+
+namespace hari::test {
+namespace {
+
+void pushKey(SDL_Keycode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = code;
+    SDL_PushEvent(&e);
+}
+
+// The window's own keys go no further; the others reach the input, and a recording of it.
+TEST(WindowEvents, F5ReloadsTheSceneAndOtherKeysReachTheRecordedInput) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<Window> window = Window::open({.width = 640, .height = 360, .vsync = false});
+    if (!window)
+        GTEST_SKIP() << "no offscreen window here";
+    SceneFolderWorld game(HARI_FIXTURES_DIR "/record", "Yard");
+    WindowUi ui(*window, game.world);
+    WindowEvents events(*window, game.world, ui);
+    InputRecorder recorder;
+    game.world.input.record(&recorder);
+
+    pushKey(SDLK_F5, true);
+    pushKey(SDLK_F5, false);
+    pushKey(SDLK_w, true);
+    ASSERT_TRUE(events.poll());
+    EXPECT_TRUE(game.world.scenes().reloadPending());
+    EXPECT_EQ(recorder.entries().back(), (nlohmann::json{{"frame", 1}, {"press", "w"}})) << recorder.entries().dump();
+    for (const nlohmann::json& entry : recorder.entries())
+        EXPECT_NE(entry.value("press", ""), "f5") << "F5 is the window's, not the game's";
+
+    GameObject* before = game.world.findById("player");
+    game.frames(1);
+    EXPECT_NE(game.world.findById("player"), before) << "the scene was read again";
+    EXPECT_TRUE(game.world.input.getKey("w"));
+}
+
+} // namespace
+} // namespace hari::test
