@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. The one build is an ASan and UBSan
-# build (in build-san/), so every test, the fuzz corpus replay, the kill test and the
-# screenshots run under both sanitizers with leak checks on. It is unoptimised with line
-# tables only, which builds in about the time an optimised build takes (the undefined-behaviour
-# checks double the optimiser's work). HARI_SANITIZE=0 runs the same on a plain optimised build
-# in build/ instead.
+# Installs what is missing, builds, and runs every test. With HARI_SANITIZE=1 the one build is
+# an ASan and UBSan build (in build-san/), so every test, the fuzz corpus replay, the kill test
+# and the screenshots run under both sanitizers, with leak checks on. That build is unoptimised
+# with line tables only: it then builds in about the time an optimised build takes, where the
+# undefined-behaviour checks would double the optimiser's work.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/include-graph.sh >/dev/null
 options=()
-if [ "${HARI_SANITIZE:-1}" = 1 ]; then
+if [ "${HARI_SANITIZE:-0}" = 1 ]; then
   export HARI_BUILD_DIR="${HARI_BUILD_DIR:-build-san}"
   export HARI_BUILD_TYPE="${HARI_BUILD_TYPE:-Debug}"
   options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1)

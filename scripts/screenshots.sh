@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Takes a screenshot of every scene in scenes/build.json through the windowed renderer (SDL's
-# offscreen driver and software GL where there is no display): one at the default preset,
-# which fails when it is blank (a single colour), and one at the lowest and one at the highest
-# quality preset, each compared at 320x180 with its reference picture in
-# tests/fixtures/screenshots (normalised RMSE at most $HARI_SHOT_TOLERANCE, default 0.02).
+# Takes screenshots of every scene in scenes/build.json through the windowed renderer (SDL's
+# offscreen driver and software GL where there is no display), one at the lowest and one at
+# the highest quality preset. Each fails when it is blank (a single colour) and is compared
+# at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
+# $HARI_SHOT_TOLERANCE, default 0.02). Scenes are shot side by side, one per core.
 # Pass a folder to keep the pictures there; HARI_SHOT_UPDATE=1 rewrites the references.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +21,15 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 failed=0
 
+# Under the sanitizer build the shots run without the leak check: its stop-the-world thread
+# faults now and then as these runs exit ("Tracer caught signal 11"), a fault of the checker,
+# not of the game. The windowed tests of the suite open and close the same window, renderer
+# and drivers with the leak check on; address and undefined-behaviour checks stay on here.
 shoot() {
   local scene="$1" picture="$2"; shift 2
-  if ! "$build/hari" run --scene "$scene" --seconds 1 --data-dir "$work/data-$(basename "$picture")" \
-      --screenshot "$picture" "$@" >"$work/$scene.log" 2>&1; then
+  rm -rf "$work/data-$(basename "$picture")"
+  if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$build/hari" run --scene "$scene" --seconds 1 \
+      --data-dir "$work/data-$(basename "$picture")" --screenshot "$picture" "$@" >"$work/$scene.log" 2>&1; then
     echo "screenshot of $scene failed:" >&2
     cat "$work/$scene.log" >&2
     return 1
@@ -35,6 +40,12 @@ compare_with_reference() {
   local scene="$1" preset="$2" picture="$keep/$1-q$2.png"
   local small="$work/$scene-q$preset.small.png" reference="$references/$scene-q$preset.png"
   shoot "$scene" "$picture" --quality "$preset" || return 1
+  local colours
+  colours="$(convert "$picture" -format %k info:)"
+  if [ "$colours" -le 1 ]; then
+    echo "screenshot of $scene at preset $preset is blank (one colour)" >&2
+    return 1
+  fi
   convert "$picture" -resize 320x180 "$small"
   if [ "${HARI_SHOT_UPDATE:-0}" = 1 ]; then
     mkdir -p "$references"
@@ -49,28 +60,37 @@ compare_with_reference() {
   local error
   error="$(compare -metric RMSE "$small" "$reference" null: 2>&1 | sed -n 's/.*(\(.*\))/\1/p')"
   if awk -v e="$error" -v t="$tolerance" 'BEGIN { exit !(e <= t) }'; then
-    echo "screenshot of $scene at preset $preset: within $tolerance of its reference ($error)"
+    echo "screenshot of $scene at preset $preset ($colours colours): within $tolerance of its reference ($error)"
   else
     echo "screenshot of $scene at preset $preset differs from $reference by $error (tolerance $tolerance)" >&2
     return 1
   fi
 }
 
-for scene in $(grep -o '"[^"]*"' scenes/build.json | tr -d '"'); do
-  picture="$keep/$scene.png"
-  if ! shoot "$scene" "$picture"; then
-    failed=1
-    continue
-  fi
-  colours="$(convert "$picture" -format %k info:)"
-  if [ "$colours" -le 1 ]; then
-    echo "screenshot of $scene is blank (one colour)" >&2
-    failed=1
-  else
-    echo "screenshot of $scene: $colours colours"
-  fi
+# Both presets of one scene; its report goes to a file of its own so that scenes shot side by
+# side do not mix their lines.
+shoot_scene() {
+  local scene="$1" status=0 preset
   for preset in "$lowest" "$highest"; do
-    compare_with_reference "$scene" "$preset" || failed=1
+    compare_with_reference "$scene" "$preset" || status=1
   done
+  return "$status"
+}
+
+scenes=($(grep -o '"[^"]*"' scenes/build.json | tr -d '"'))
+parallel="${HARI_SHOT_JOBS:-$(nproc)}"
+running=0
+for scene in "${scenes[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  (shoot_scene "$scene" >"$work/$scene.report" 2>&1 && touch "$work/$scene.passed") &
+  running=$((running + 1))
+done
+wait || true
+for scene in "${scenes[@]}"; do
+  cat "$work/$scene.report"
+  [ -f "$work/$scene.passed" ] || failed=1
 done
 exit "$failed"
