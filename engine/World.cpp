@@ -411,7 +411,7 @@ bool World::call(Component& component, MessageId name, const Args& args) {
 
 bool World::callOperation(Component& component, const OperationInfo& op, const Args& args) {
     // Arguments of the right kinds go as they are; only a conversion needs a copy.
-    if (haveKinds(args, op.kinds)) {
+    if ((args.empty() && op.kinds.empty()) || haveKinds(args, op.kinds)) {
         op.call(component, args);
         return true;
     }

@@ -197,6 +197,6 @@ std::vector<T*> World::findObjectsOfType() const {
 
 inline World& GameObject::world() const { return static_cast<World&>(*home); }
 
-inline World& Component::world() const { return owner->world(); }
+inline World& Component::world() const { return static_cast<World&>(*home); }
 
 } // namespace hari

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libbullet-dev
   libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   xvfb xauth imagemagick
 )
 if [ "${1:-}" = fuzz ]; then

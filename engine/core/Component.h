@@ -11,6 +11,7 @@
 namespace hari {
 
 class Collider;
+class ObjectHost;
 class Scheduler;
 class GameObject;
 class Gui;
@@ -36,7 +37,10 @@ private:
 };
 
 /// Base of every component. The frame loop calls the hooks below; each is optional.
-class Component : public Object {
+/// Components start on a cache line of their own, with what every hook pass reads (the
+/// object header, the flags and the world) in its first half: a pass over thousands of them
+/// touches one line each, not two when one straddles a boundary.
+class alignas(64) Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
@@ -88,14 +92,17 @@ private:
     friend class GameObject;
     friend class World;
 
-    GameObject* owner = nullptr;
-    const TypeInfo* typeInfo = nullptr;
+    bool live = false;
+    bool started = false;
     bool enabled = true;
     bool created = false;
-    bool started = false;
     bool queuedToStart = false;
-    bool live = false;
     bool destroying = false;
+    // The owner's world, kept here too: hooks read the frame time through it every frame,
+    // and going through the owner would touch a second object for each component.
+    ObjectHost* home = nullptr;
+    GameObject* owner = nullptr;
+    const TypeInfo* typeInfo = nullptr;
 };
 
 } // namespace hari

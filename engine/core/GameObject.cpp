@@ -145,6 +145,7 @@ Component& GameObject::addComponent(const TypeInfo& type) {
     assert(type.create && "abstract component types cannot be added");
     std::unique_ptr<Component> part = type.create();
     part->owner = this;
+    part->home = home;
     part->typeInfo = &type;
     Component& added = *part;
     parts.push_back(std::move(part));

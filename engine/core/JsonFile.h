@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace hari {
 
@@ -13,5 +15,7 @@ namespace hari {
 /// read", or "malformed JSON: ..." for text that is not JSON or holds a number no double can
 /// carry).
 std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, DataErrors& errors);
+/// Parses JSON text already read from `source`, with the errors readJsonFile adds.
+std::optional<nlohmann::json> parseJsonText(std::string_view text, const std::string& source, DataErrors& errors);
 
 } // namespace hari

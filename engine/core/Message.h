@@ -6,7 +6,9 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,7 +24,15 @@ class MessageId {
 public:
     MessageId() = default;
     MessageId(std::string_view name);
-    MessageId(const char* name) : MessageId(std::string_view(name)) {}
+    /// Game code names messages with string literals, the same few over and over; each text
+    /// address is remembered with its id, so such a name is looked up once, not on each call.
+    /// A literal's text is checked again in one compare of its known length.
+    template <std::size_t N>
+    MessageId(const char (&name)[N]);
+    /// Any other zero-terminated text, remembered by its address in the same way.
+    template <typename P>
+        requires(std::same_as<P, const char*> || std::same_as<P, char*>)
+    MessageId(P name);
     MessageId(const std::string& name) : MessageId(std::string_view(name)) {}
 
     const std::string& name() const;
@@ -30,8 +40,58 @@ public:
     bool operator==(const MessageId&) const = default;
 
 private:
+    /// Interns `name` and remembers its address for the next call.
+    static std::uint32_t intern(const char* name);
+
     std::uint32_t id = 0;
 };
+
+namespace detail {
+/// The id last interned for a text address, with the interned name, whose text stays put, and
+/// its first bytes padded with zeros.
+struct CachedName {
+    static constexpr std::size_t shortText = 16;
+    const char* text = nullptr;
+    const char* name = nullptr;
+    std::uint32_t id = 0;
+    char bytes[shortText] = {};
+};
+inline constinit CachedName cachedNames[256]{};
+
+inline CachedName& cachedName(const char* text) {
+    const auto address = reinterpret_cast<std::uintptr_t>(text);
+    return cachedNames[(address ^ (address >> 8)) % std::size(cachedNames)];
+}
+
+/// True when the zero-terminated `text` reads exactly `name`; reads no further than either.
+inline bool sameText(const char* text, const char* name) {
+    for (; *name; ++name, ++text)
+        if (*text != *name)
+            return false;
+    return *text == '\0';
+}
+} // namespace detail
+
+// The text is compared again on each hit, so a buffer reused for another name only costs a
+// lookup. The N bytes of an array hold its text up to a zero, and equal the padded bytes
+// of a short name only when the text is that name.
+template <std::size_t N>
+MessageId::MessageId(const char (&name)[N]) {
+    const detail::CachedName& cached = detail::cachedName(name);
+    bool same = false;
+    if constexpr (N <= detail::CachedName::shortText)
+        same = cached.text == name && std::memcmp(name, cached.bytes, N) == 0;
+    else
+        same = cached.text == name && detail::sameText(name, cached.name);
+    id = same ? cached.id : intern(name);
+}
+
+template <typename P>
+    requires(std::same_as<P, const char*> || std::same_as<P, char*>)
+MessageId::MessageId(P name) {
+    const detail::CachedName& cached = detail::cachedName(name);
+    id = cached.text == name && detail::sameText(name, cached.name) ? cached.id : intern(name);
+}
 
 /// One argument of an operation called by name: none, int, float, bool, string, object,
 /// colour or vector.

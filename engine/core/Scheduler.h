@@ -34,7 +34,7 @@ public:
     /// Ends a routine without resuming it.
     void stop(std::uint64_t id);
     /// True while the routine has not ended or been stopped.
-    bool isRunning(std::uint64_t id) const { return routines.contains(id); }
+    bool isRunning(std::uint64_t id) const { return find(id) != nullptr; }
     /// Ends every routine of `owner`.
     void stopAll(Handle owner);
 
@@ -57,14 +57,19 @@ public:
     void runDue();
 
     /// Routines alive now.
-    std::size_t routineCount() const { return routines.size(); }
+    std::size_t routineCount() const { return running; }
 
 private:
+    // Routines live in slots reused as they end, and a routine's id is its slot and the
+    // slot's generation: finding one is an index, not a hash lookup, in a frame where
+    // thousands of waits end.
     struct RoutineEntry {
         Routine::Handle frame;
         Handle owner;
         Wait wait;
         std::int64_t parkedFrame = 0;
+        std::uint32_t generation = 1;
+        bool used = false;
     };
     struct CallEntry {
         Handle owner;
@@ -82,6 +87,12 @@ private:
     };
     using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<>>;
 
+    /// Ids of delayed calls have this bit set; routine ids never do.
+    static constexpr std::uint64_t callBit = std::uint64_t{1} << 63;
+
+    RoutineEntry* find(std::uint64_t id);
+    const RoutineEntry* find(std::uint64_t id) const;
+    void release(std::uint64_t id);
     void resume(std::uint64_t id);
     void runTimers(TimerQueue& queue, double now);
     void runCall(std::uint64_t id);
@@ -92,10 +103,15 @@ private:
 
     const Time& time;
     Caller call;
-    std::uint64_t nextId = 1;
+    std::uint64_t nextCall = 1;
     std::uint64_t nextOrder = 1;
     std::vector<std::uint64_t> executing;
-    std::unordered_map<std::uint64_t, RoutineEntry> routines;
+    std::vector<RoutineEntry> routines;
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t running = 0;
+    std::vector<Timer> later;
+    std::vector<std::uint64_t> listed;
+    std::vector<std::uint64_t> listedDue;
     std::unordered_map<std::uint64_t, CallEntry> calls;
     TimerQueue scaledTimers;
     TimerQueue realTimers;

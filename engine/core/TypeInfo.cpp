@@ -11,13 +11,6 @@ const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
     return nullptr;
 }
 
-const OperationInfo* TypeInfo::operation(MessageId operationName) const {
-    for (const OperationInfo& op : operations)
-        if (op.name == operationName)
-            return &op;
-    return nullptr;
-}
-
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
     auto it = byName.find(std::string(name));
     return it == byName.end() ? nullptr : it->second;

@@ -82,7 +82,12 @@ struct TypeInfo {
     bool internal = false;
 
     const FieldInfo* field(std::string_view fieldName) const;
-    const OperationInfo* operation(MessageId operationName) const;
+    const OperationInfo* operation(MessageId operationName) const {
+        for (const OperationInfo& op : operations)
+            if (op.name == operationName)
+                return &op;
+        return nullptr;
+    }
 };
 
 /// The description of T, built on first use from T::describe when it has one.

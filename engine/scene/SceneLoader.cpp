@@ -3,6 +3,8 @@
 #include "engine/World.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 
 #include <fstream>
@@ -282,10 +284,39 @@ private:
 SceneLoader::SceneLoader(World& world, TemplateFinder templates) : world(world), templates(std::move(templates)) {}
 
 std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, DataErrors& errors) {
-    std::optional<json> scene = readJsonFile(file, errors);
+    SceneFile scene;
+    if (!scene.read(file, errors))
+        return std::nullopt;
+    scene.parse();
+    return load(scene, errors);
+}
+
+std::optional<LoadedScene> SceneLoader::load(const SceneFile& file, DataErrors& errors, const std::string& idPrefix) {
+    const std::string source = file.path().string();
+    if (file.parsed())
+        if (std::optional<LoadedScene> scene = builder(source)->build(file, idPrefix))
+            return scene;
+    // Whatever the fast path did not take is read the full way, which names each fault.
+    std::optional<json> scene = parseJsonText(file.text(), source, errors);
     if (!scene)
         return std::nullopt;
-    return loadJson(*scene, file.string(), errors);
+    return loadJson(*scene, source, errors, idPrefix);
+}
+
+std::unique_ptr<SceneBuilder> SceneLoader::builder(const std::string& source) const {
+    return std::make_unique<SceneBuilder>(world, templates, [loader = *this, source](const json& render, RenderSettings& out) {
+        return loader.readRender(render, source, out);
+    });
+}
+
+// The render settings are few; the full reader takes them, so they read the same either way.
+bool SceneLoader::readRender(const json& render, const std::string& source, RenderSettings& out) const {
+    DataErrors faults;
+    Reader reader(world, templates, source, {}, faults);
+    std::optional<LoadedScene> settings = reader.read(json{{"render", render}});
+    if (settings)
+        out = settings->render;
+    return settings.has_value();
 }
 
 std::optional<LoadedScene> SceneLoader::loadJson(const json& scene, const std::string& source,

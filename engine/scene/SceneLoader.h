@@ -15,6 +15,8 @@
 
 namespace hari {
 
+class SceneBuilder;
+class SceneFile;
 class World;
 
 /// A scene read and checked but not yet in the world.
@@ -35,12 +37,21 @@ public:
 
     /// Reads a scene file.
     std::optional<LoadedScene> loadFile(const std::filesystem::path& file, DataErrors& errors);
+    /// Builds the scene of a file already read (and parsed, on the fast path); errors name the
+    /// file. Ids of a template's objects get `idPrefix` in front.
+    std::optional<LoadedScene> load(const SceneFile& file, DataErrors& errors, const std::string& idPrefix = {});
+    /// A builder of parsed files a slice at a time (background loads); a file it does not
+    /// take goes through load() for its errors.
+    std::unique_ptr<SceneBuilder> builder(const std::string& source) const;
     /// Reads a scene from parsed JSON; `source` names it in errors. Ids of a template's objects
     /// get `idPrefix` in front.
     std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source,
                                         DataErrors& errors, const std::string& idPrefix = {});
 
 private:
+    /// Reads a scene's render settings the full way; false on any fault.
+    bool readRender(const nlohmann::json& render, const std::string& source, RenderSettings& out) const;
+
     World& world;
     TemplateFinder templates;
 };

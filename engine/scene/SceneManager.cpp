@@ -4,10 +4,44 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/scene/SceneBuilder.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace hari {
+
+namespace {
+
+// A large file is read and parsed on a worker thread; a small one costs less than starting a
+// thread and is read in the frame.
+constexpr std::uintmax_t workerReadBytes = 256 * 1024;
+// Building a background scene takes this much of each frame's end, so frames stay smooth.
+constexpr auto buildSlice = std::chrono::milliseconds(4);
+
+} // namespace
+
+/// A file read and parsed apart from the frame loop. The worker touches nothing but this.
+struct SceneManager::BackgroundRead {
+    SceneFile file;
+    DataErrors errors;
+    bool ok = false;
+    std::atomic<bool> finished = false;
+    std::thread worker;
+
+    void run(const std::filesystem::path& path) {
+        ok = file.read(path, errors);
+        if (ok)
+            file.parse();
+        finished.store(true, std::memory_order_release);
+    }
+    ~BackgroundRead() {
+        if (worker.joinable())
+            worker.join();
+    }
+};
 
 SceneManager::SceneManager(World& world) : world(world) {}
 
@@ -61,7 +95,11 @@ void SceneManager::dropBackground() {
         log::info("The background load of '{}' was dropped for another scene change", background->scene);
     }
     background.reset();
+    // A worker still reading is waited for: it holds the file it reads into.
+    backgroundRead.reset();
+    backgroundBuild.reset();
     backgroundFile.reset();
+    readDone = false;
     prepared.reset();
 }
 
@@ -132,24 +170,63 @@ void SceneManager::applyPending() {
         advanceBackground();
 }
 
-// One step a frame, so a loading screen sees the file read before the objects are built.
+void SceneManager::startBackgroundRead(const std::filesystem::path& file) {
+    backgroundRead = std::make_unique<BackgroundRead>();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size < workerReadBytes)
+        backgroundRead->run(file);
+    else
+        backgroundRead->worker = std::thread([read = backgroundRead.get(), file] { read->run(file); });
+}
+
+// The file is read first (progress 0.45), then the objects are built a slice a frame (up to
+// 0.9), then the scene waits for its activation.
 void SceneManager::advanceBackground() {
     const std::filesystem::path file = scenesFolder / (background->scene + ".json");
-    if (!backgroundFile && !prepared) {
-        DataErrors errors;
-        backgroundFile = readJsonFile(file, errors);
-        errors.log();
-        if (!backgroundFile) {
+    if (!prepared && !readDone) {
+        if (!backgroundRead)
+            startBackgroundRead(file);
+        if (!backgroundRead->finished.load(std::memory_order_acquire))
+            return;
+        if (backgroundRead->worker.joinable())
+            backgroundRead->worker.join();
+        backgroundRead->errors.log();
+        readDone = true;
+        if (backgroundRead->ok && !backgroundRead->file.parsed()) {
+            // Text the fast reader refused gets the full reader's verdict now, as a scene read
+            // in the frame would.
+            DataErrors errors;
+            backgroundFile = parseJsonText(backgroundRead->file.text(), file.string(), errors);
+            errors.log();
+        }
+        if (!backgroundRead->ok || (!backgroundRead->file.parsed() && !backgroundFile)) {
             log::error("Scene file {} was refused; the current scene stays", file.string());
             background->failed = true;
             dropBackground();
             return;
         }
+        backgroundBuild = loader().builder(file.string());
+        if (!backgroundBuild->begin(backgroundRead->file))
+            backgroundBuild.reset();
         background->progress = 0.45f;
         return;
     }
     if (!prepared) {
-        prepared = buildObjects(*backgroundFile, file);
+        if (backgroundBuild) {
+            const SceneBuilder::Step step = backgroundBuild->advance(std::chrono::steady_clock::now() + buildSlice);
+            if (step == SceneBuilder::Step::Working) {
+                background->progress = 0.45f + 0.45f * backgroundBuild->progress();
+                return;
+            }
+            if (step == SceneBuilder::Step::Done)
+                prepared = backgroundBuild->take();
+        }
+        // What the fast path did not take is built the full way, which names every fault.
+        if (!prepared)
+            prepared = backgroundFile ? buildObjects(*backgroundFile, file) : buildFile(backgroundRead->file);
+        backgroundBuild.reset();
+        backgroundRead.reset();
         backgroundFile.reset();
         if (!prepared) {
             background->failed = true;
@@ -189,13 +266,26 @@ bool SceneManager::loadFileNow(const std::filesystem::path& file) {
 
 std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file) {
     DataErrors errors;
-    std::optional<nlohmann::json> json = readJsonFile(file, errors);
-    errors.log();
-    if (!json) {
+    if (!sceneFile.read(file, errors)) {
+        errors.log();
         log::error("Scene file {} was refused; the current scene stays", file.string());
         return std::nullopt;
     }
-    return buildObjects(*json, file);
+    sceneFile.parse();
+    return buildFile(sceneFile);
+}
+
+std::optional<LoadedScene> SceneManager::buildFile(const SceneFile& file) {
+    DataErrors errors;
+    std::optional<LoadedScene> scene = loader().load(file, errors);
+    errors.log();
+    if (!scene)
+        log::error("Scene file {} was refused; the current scene stays", file.path().string());
+    return scene;
+}
+
+SceneLoader SceneManager::loader() {
+    return SceneLoader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
 }
 
 std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json, const std::filesystem::path& file) {
@@ -246,11 +336,13 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     }
     templatesLoading.emplace(name);
     DataErrors errors;
-    SceneLoader loader(world, [this](std::string_view n, std::string& e) { return templateRoot(n, e); });
-    std::optional<nlohmann::json> json = readJsonFile(file, errors);
+    // A template read inside a scene's load has a file of its own, the scene's still in use.
+    SceneFile templateFile;
     std::optional<LoadedScene> loaded;
-    if (json)
-        loaded = loader.loadJson(*json, file.string(), errors, "@" + std::string(name));
+    if (templateFile.read(file, errors)) {
+        templateFile.parse();
+        loaded = loader().load(templateFile, errors, "@" + std::string(name));
+    }
     templatesLoading.erase(templatesLoading.find(name));
     if (loaded && loaded->objects.empty())
         errors.add(file.string(), "a template needs at least one object");
@@ -268,8 +360,7 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
 
 DataErrors SceneManager::check(const std::filesystem::path& file) {
     DataErrors errors;
-    SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
-    loader.loadFile(file, errors);
+    loader().loadFile(file, errors);
     return errors;
 }
 

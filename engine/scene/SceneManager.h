@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <filesystem>
@@ -15,11 +16,13 @@
 
 namespace hari {
 
+class SceneBuilder;
 class World;
 
 /// A scene prepared in the background over the frames that follow the request: its file is
-/// read at the end of one frame (progress 0.45) and its objects built at the end of the next
-/// (0.9). Its activation is held while allowSceneActivation is false; progress stays at 0.9
+/// read at the end of one frame, or on a worker thread over as many frames as that takes for a
+/// large one (progress 0.45), and its objects are built a few milliseconds at the end of each
+/// frame after (up to 0.9). Its activation is held while allowSceneActivation is false; progress stays at 0.9
 /// until then, and reaches 1 with isDone when the scene has replaced the current one.
 struct AsyncLoad {
     std::string scene;
@@ -98,7 +101,13 @@ private:
         std::function<void(const std::string&)> call;
     };
 
+    struct BackgroundRead;
+
     std::optional<LoadedScene> read(const std::filesystem::path& file);
+    /// Builds a file read for a scene; errors are logged and the scene refused.
+    std::optional<LoadedScene> buildFile(const SceneFile& file);
+    SceneLoader loader();
+    void startBackgroundRead(const std::filesystem::path& file);
     std::optional<LoadedScene> buildObjects(const nlohmann::json& scene, const std::filesystem::path& file);
     void advanceBackground();
     void dropBackground();
@@ -114,7 +123,13 @@ private:
     bool reloading = false;
     std::optional<std::string> pending;
     std::shared_ptr<AsyncLoad> background;
+    std::unique_ptr<BackgroundRead> backgroundRead;
+    bool readDone = false;
+    std::unique_ptr<SceneBuilder> backgroundBuild;
+    /// A background file the fast reader refused but the full one parsed.
     std::optional<nlohmann::json> backgroundFile;
+    /// Kept from load to load, so its buffers are reused rather than freed inside a load.
+    SceneFile sceneFile;
     std::optional<LoadedScene> prepared;
     std::vector<Listener> listeners;
     using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,38 @@ TEST(Message, CallingAMissingOperationOnOneComponentIsAnError) {
     Component& deaf = *f.object.components()[1];
     EXPECT_FALSE(f.t.world.call(deaf, "Ping"));
     EXPECT_TRUE(logged(log::Level::Error, "has no operation 'Ping'"));
+}
+
+} // namespace
+} // namespace hari::test
+
+namespace hari::test {
+namespace {
+
+// Names are remembered by the address of their text; a buffer that later holds another name
+// must still read as that name, whichever way the text is passed.
+TEST(MessageId, ATextAddressReusedForAnotherNameReadsAsTheNewName) {
+    const MessageId ping(std::string_view("Ping"));
+    const MessageId damage(std::string_view("Damage"));
+    const MessageId longer(std::string_view("ANameLongerThanSixteenBytes"));
+    EXPECT_EQ(MessageId("Ping"), ping) << "a literal";
+
+    char shortBuffer[8] = "Ping";
+    EXPECT_EQ(MessageId(shortBuffer), ping);
+    std::strcpy(shortBuffer, "Damage");
+    EXPECT_EQ(MessageId(shortBuffer), damage) << "an array whose text changed";
+    std::strcpy(shortBuffer, "Pi");
+    EXPECT_NE(MessageId(shortBuffer), ping) << "a prefix of the name before";
+
+    char longBuffer[40] = "ANameLongerThanSixteenBytes";
+    const char* pointer = longBuffer;
+    EXPECT_EQ(MessageId(pointer), longer);
+    EXPECT_EQ(MessageId(longBuffer), longer);
+    std::strcpy(longBuffer, "Ping");
+    EXPECT_EQ(MessageId(pointer), ping) << "a pointer whose text changed";
+    EXPECT_EQ(MessageId(longBuffer), ping);
+    longBuffer[0] = '\0';
+    EXPECT_EQ(MessageId(pointer).name(), "") << "the empty name";
 }
 
 } // namespace
