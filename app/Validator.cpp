@@ -29,44 +29,52 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
     return files;
 }
 
-// Scene checks read the files without creating components, so the models that ModelRenderers
-// name are read here: a fault in one is reported like any field's.
-void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, std::vector<std::string>& errors) {
-    // The scene check itself reports a file that cannot be read.
+bool isString(const nlohmann::json& entry, const char* key) { return entry.contains(key) && entry[key].is_string(); }
+
+// Calls `visit(label, component)` for every component entry of a scene or template file, read
+// without creating anything; the label names the object as the scene check does, by its id or,
+// without a usable one, by its place. The scene check itself reports a file that cannot be read.
+template <typename Visit>
+void forEachComponent(const std::filesystem::path& file, Visit visit) {
     DataErrors unreadable;
     const std::optional<nlohmann::json> scene = readJsonFile(file, unreadable);
     if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array())
         return;
-    for (const nlohmann::json& object : (*scene)["objects"]) {
+    const nlohmann::json& objects = (*scene)["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& object = objects[i];
         if (!object.is_object() || !object.contains("components") || !object["components"].is_array())
             continue;
-        for (const nlohmann::json& component : object["components"]) {
-            if (!component.is_object() || component.value("type", "") != "ModelRenderer" || !component.contains("model") ||
-                !component["model"].is_string())
-                continue;
-            const std::string model = component["model"].get<std::string>();
-            std::string fault = "must name a file in assets/models";
-            if (isPlainName(model) && loadModel(assets / "models" / model, fault))
-                continue;
-            errors.push_back(file.filename().string() + ": object '" + object.value("id", "") +
-                             "', field 'ModelRenderer.model': assets/models/" + model + ": " + fault);
-        }
+        const std::string label = isString(object, "id") && !object["id"].get<std::string>().empty()
+                                      ? object["id"].get<std::string>()
+                                      : "[" + std::to_string(i) + "]";
+        for (const nlohmann::json& component : object["components"])
+            if (component.is_object())
+                visit(label, component);
     }
 }
 
-// The component types a scene or template file names, read without creating anything.
+// Scene checks read the files without creating components, so the models that ModelRenderers
+// name are read here: a fault in one is reported like any field's.
+void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, std::vector<std::string>& errors) {
+    forEachComponent(file, [&](const std::string& object, const nlohmann::json& component) {
+        if (!isString(component, "type") || component["type"] != "ModelRenderer" || !isString(component, "model"))
+            return;
+        const std::string model = component["model"].get<std::string>();
+        std::string fault = "must name a file in assets/models";
+        if (isPlainName(model) && loadModel(assets / "models" / model, fault))
+            return;
+        errors.push_back(file.filename().string() + ": object '" + object +
+                         "', field 'ModelRenderer.model': assets/models/" + model + ": " + fault);
+    });
+}
+
+// The component types a scene or template file names.
 void collectTypes(const std::filesystem::path& file, std::set<std::string>& used) {
-    DataErrors unreadable;
-    const std::optional<nlohmann::json> scene = readJsonFile(file, unreadable);
-    if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array())
-        return;
-    for (const nlohmann::json& object : (*scene)["objects"]) {
-        if (!object.is_object() || !object.contains("components") || !object["components"].is_array())
-            continue;
-        for (const nlohmann::json& component : object["components"])
-            if (component.is_object() && component.contains("type") && component["type"].is_string())
-                used.insert(component["type"].get<std::string>());
-    }
+    forEachComponent(file, [&](const std::string&, const nlohmann::json& component) {
+        if (isString(component, "type"))
+            used.insert(component["type"].get<std::string>());
+    });
 }
 
 std::vector<std::string> unusedComponentTypes(const std::set<std::string>& used) {

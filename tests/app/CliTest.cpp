@@ -171,6 +171,10 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
     EXPECT_NE(bad.err.find("object 'outside', field 'ModelRenderer.model': assets/models/../Hari.glb: must name a file"),
               std::string::npos);
     EXPECT_EQ(bad.err.find("object 'hari'"), std::string::npos) << "the bundled figure reads well";
+    // An id or a type that is not a string is reported, not thrown out of the model check.
+    EXPECT_NE(bad.err.find("Broken.json: object '[4]', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
+              std::string::npos)
+        << bad.err;
 
     Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
     EXPECT_EQ(good.code, 0) << good.err;
@@ -230,7 +234,7 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     // The third day goes on to the club, the room at night and the dream, which ends in the
     // morning of the fourth day.
     at = r.out.find("== School (Day 3");
-    for (const std::string& line : {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==",
+    for (const char* line : {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==",
                                     "== Event (Day 3", "  Hari: \"Aku tidak takut padamu!\"",
                                     "  Hantu: \"Berani juga kau... sampai jumpa besok malam.\"",
                                     "== Morning (Day 4, Time 0) =="}) {
