@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. With HARI_SANITIZE=1 the one build is
 # an ASan and UBSan build (in build-san/), so every test, the fuzz corpus replay, the kill test
-# and the screenshots run under both sanitizers, with leak checks on. That build is unoptimised
+# and the screenshots run under both sanitizers, the tests with leak checks on (the screenshots
+# without, see scripts/screenshots.sh). That build is unoptimised
 # with line tables only: it then builds in about the time an optimised build takes, where the
 # undefined-behaviour checks would double the optimiser's work.
 set -euo pipefail
