@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cassert>
 #include <functional>
 #include <unordered_set>
 
@@ -70,43 +71,44 @@ void World::startPending() {
         }
         c->queuedToStart = false;
         c->started = true;
+        c->runsHooks = true;
         c->onStart();
     }
 }
 
-// Hooks run over a copy of their list, so components added or removed by a hook wait for the
-// next pass. The copy is taken again only after some hook list changed: most frames add and
-// remove nothing, and copying thousands of entries each pass would cost as much as the pass.
+// A pass walks the hook list itself, up to the length it had when the pass began. A hook list
+// only grows during a frame (entries leave it in the end-of-frame sweep), so components added
+// by a hook are at the end and wait for the next pass, and every entry before them stays put.
+// The list may move as it grows, so each entry is read through the list, not an iterator.
 template <typename Hook>
-void World::forEachLive(const std::vector<Component*>& list, HookPass& pass, Hook hook) {
-    if (pass.version != hookListsVersion) {
-        pass.components.assign(list.begin(), list.end());
-        pass.version = hookListsVersion;
-    }
-    for (Component* c : pass.components)
-        if (c->live && c->started)
+void World::forEachLive(const std::vector<Component*>& list, Hook hook) {
+    inHookPass = true;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = list[i]; c->runsHooks)
             hook(*c);
+    inHookPass = false;
 }
 
 void World::physicsStep() {
     physicsWorld->beginStep();
-    forEachLive(physicsStepping, physicsPass, [](Component& c) { c.onPhysicsStep(); });
+    forEachLive(physicsStepping, [](Component& c) { c.onPhysicsStep(); });
     physicsWorld->step(Time::fixedDeltaTime);
     sequences->afterPhysicsStep();
 }
 
 void World::update() {
-    forEachLive(updating, updatePass, [](Component& c) { c.onUpdate(); });
+    forEachLive(updating, [](Component& c) { c.onUpdate(); });
 }
 
 void World::afterUpdate() {
-    forEachLive(afterUpdating, afterUpdatePass, [](Component& c) { c.onAfterUpdate(); });
+    forEachLive(afterUpdating, [](Component& c) { c.onAfterUpdate(); });
 }
 
 // Headless, the interface is recorded rather than drawn, so tests and the dump can read it.
 void World::drawGui() {
     gui.beginFrame();
-    forEachLive(drawing, drawPass, [this](Component& c) { c.onGui(gui); });
+    forEachLive(drawing, [this](Component& c) { c.onGui(gui); });
 }
 
 void World::endFrame() {
@@ -238,7 +240,6 @@ void World::componentAdded(Component& c) {
         afterUpdating.push_back(&c);
     if (type.hasGui)
         drawing.push_back(&c);
-    ++hookListsVersion;
     if (c.owner->activeInHierarchy())
         activate(c);
 }
@@ -254,6 +255,7 @@ void World::activate(Component& c) {
     if (!c.enabled || c.live)
         return;
     c.live = true;
+    c.runsHooks = c.started;
     if (!c.started && !c.queuedToStart) {
         c.queuedToStart = true;
         starting.push_back(&c);
@@ -267,6 +269,7 @@ void World::deactivate(Component& c) {
     if (!c.live)
         return;
     c.live = false;
+    c.runsHooks = false;
     c.onDisable();
 }
 
@@ -310,6 +313,8 @@ void World::markDestroyed(GameObject& object) {
 }
 
 void World::flushDestroys() {
+    // The passes walk the hook lists in place; a sweep under one would pull entries from it.
+    assert(!inHookPass && "objects are destroyed at the end of the frame, not inside a hook pass");
     // Most frames destroy nothing; the sweeps below walk every object and would cost a full
     // pass over the scene each frame.
     if (doomedObjects.empty() && doomedComponents.empty())
@@ -342,9 +347,10 @@ void World::flushDestroys() {
     std::erase_if(afterUpdating, doomed);
     std::erase_if(drawing, doomed);
     std::erase_if(starting, doomed);
-    ++hookListsVersion;
-    for (const auto& object : all)
+    for (const auto& object : all) {
         std::erase_if(object->parts, [](const std::unique_ptr<Component>& c) { return c->destroying; });
+        object->firstPart = object->parts.empty() ? nullptr : object->parts.front().get();
+    }
     std::erase_if(all, [](const std::unique_ptr<GameObject>& o) { return o->destroying; });
 }
 
@@ -391,10 +397,16 @@ Camera* World::mainCamera() const {
     return nullptr;
 }
 
+// A receiver may add components to the object, so the list is read again after each call.
 void World::sendMessage(GameObject& object, MessageId name, const Args& args) {
     for (std::size_t i = 0; i < object.parts.size(); ++i) {
-        Component& c = *object.parts[i];
-        if (const OperationInfo* op = c.type().operation(name))
+        Component& c = i == 0 ? *object.firstPart : *object.parts[i];
+        const OperationInfo* op = c.type().operation(name);
+        if (!op)
+            continue;
+        if (args.empty() && op->kinds.empty())
+            op->call(c, args);
+        else
             callOperation(c, *op, args);
     }
 }

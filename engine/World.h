@@ -123,14 +123,8 @@ private:
     friend class GameObject;
     friend class Component;
 
-    /// The copy of a hook list that a pass iterates, and the list version it was taken at.
-    struct HookPass {
-        std::vector<Component*> components;
-        std::uint64_t version = 0;
-    };
-
     template <typename Hook>
-    void forEachLive(const std::vector<Component*>& list, HookPass& pass, Hook hook);
+    void forEachLive(const std::vector<Component*>& list, Hook hook);
     void startPending();
     void physicsStep();
     void update();
@@ -159,11 +153,7 @@ private:
     std::vector<Component*> afterUpdating;
     std::vector<Component*> drawing;
     std::vector<Component*> starting;
-    std::uint64_t hookListsVersion = 1;
-    HookPass physicsPass;
-    HookPass updatePass;
-    HookPass afterUpdatePass;
-    HookPass drawPass;
+    bool inHookPass = false;
     Presenter* presenter = nullptr;
     std::vector<Ref<GameObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

@@ -7,6 +7,9 @@
 
 namespace hari {
 
+// A small component's members share the header's cache line only while the header leaves room.
+static_assert(sizeof(Component) <= 48);
+
 void RoutineHandle::stop() {
     if (scheduler)
         scheduler->stop(id);

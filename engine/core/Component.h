@@ -5,7 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 namespace hari {
@@ -37,13 +39,20 @@ private:
 };
 
 /// Base of every component. The frame loop calls the hooks below; each is optional.
-/// Components start on a cache line of their own, with what every hook pass reads (the
-/// object header, the flags and the world) in its first half: a pass over thousands of them
-/// touches one line each, not two when one straddles a boundary.
-class alignas(64) Component : public Object {
+/// Components are allocated on a cache line of their own, and what every hook pass reads (the
+/// object header, the flags and the world) takes the first 48 bytes of it: the members of a
+/// small component share that line, so a pass over thousands of them touches one line each.
+/// The class itself is not over-aligned, which would round its size up to the whole line and
+/// push every member of a derived class onto the next one.
+class Component : public Object {
 public:
+    static constexpr std::size_t cacheLine = 64;
+
     Component() = default;
     ~Component() override = default;
+
+    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{cacheLine}); }
+    static void operator delete(void* memory) { ::operator delete(memory, std::align_val_t{cacheLine}); }
 
     /// Once, when the component is created, or when its object is first activated.
     virtual void onCreate() {}
@@ -98,6 +107,8 @@ private:
     bool created = false;
     bool queuedToStart = false;
     bool destroying = false;
+    // Live and started: the one flag the per-frame passes test.
+    bool runsHooks = false;
     // The owner's world, kept here too: hooks read the frame time through it every frame,
     // and going through the owner would touch a second object for each component.
     ObjectHost* home = nullptr;

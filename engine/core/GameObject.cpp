@@ -149,6 +149,7 @@ Component& GameObject::addComponent(const TypeInfo& type) {
     part->typeInfo = &type;
     Component& added = *part;
     parts.push_back(std::move(part));
+    firstPart = parts.front().get();
     if (inWorld)
         home->componentAdded(added);
     return added;

@@ -117,6 +117,9 @@ private:
     Ref<GameObject> above;
     std::vector<Ref<GameObject>> kids;
     std::vector<std::unique_ptr<Component>> parts;
+    // The first of parts, kept beside the list: most objects have one component, and a message
+    // to such an object then reads no second allocation to find it.
+    Component* firstPart = nullptr;
     bool selfActive = true;
     bool hierarchyActive = false;
     bool inWorld = false;

@@ -156,6 +156,7 @@ template <typename T>
 TypeInfo& typeOf() {
     static TypeInfo info = [] {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(alignof(T) <= Component::cacheLine, "components are allocated on one cache line's alignment");
         TypeInfo built;
         built.name = typeid(T).name();
         if constexpr (!std::is_abstract_v<T>)

@@ -158,6 +158,83 @@ TEST(Lifecycle, AComponentCreatedInAPhysicsStepStartsBeforeTheNextStepOfTheFrame
                                 "s:update", "late:update", "s:after", "late:after"}));
 }
 
+// Acts once, from its next update, on the objects after it in scene order.
+class Meddler final : public Probe {
+public:
+    std::function<void()> act;
+
+    void onUpdate() override {
+        Probe::onUpdate();
+        if (act)
+            std::exchange(act, nullptr)();
+    }
+};
+
+// The journal of a frame without its physics steps and after-updates.
+Lines updatesAndChanges() {
+    Lines kept;
+    for (const std::string& line : journal())
+        if (!line.ends_with(":physics") && !line.ends_with(":after"))
+            kept.push_back(line);
+    return kept;
+}
+
+TEST(Lifecycle, WhatAnUpdateDoesToLaterComponentsShowsInTheSamePass) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, Probe& b, Probe& c)> before;
+        std::function<void(World&, Probe& b, Probe& c)> act;
+        Lines frame;
+        Lines next;
+    };
+    const Lines all{"m:update", "b:update", "c:update"};
+    const std::vector<Case> cases{
+        {"a later object switched off", {}, [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
+         {"m:update", "b:disable", "c:update"}, {"m:update", "c:update"}},
+        {"a later component disabled", {}, [](World&, Probe& b, Probe&) { b.setEnabled(false); },
+         {"m:update", "b:disable", "c:update"}, {"m:update", "c:update"}},
+        {"a later object switched off and on again", {},
+         [](World&, Probe& b, Probe&) {
+             b.gameObject().setActive(false);
+             b.gameObject().setActive(true);
+         },
+         {"m:update", "b:disable", "b:enable", "b:update", "c:update"}, all},
+        {"a later object that was off switched on", [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
+         [](World&, Probe& b, Probe&) { b.gameObject().setActive(true); }, {"m:update", "b:enable", "b:update", "c:update"},
+         all},
+        {"a later object destroyed", {}, [](World& w, Probe& b, Probe&) { w.destroy(b.gameObject()); },
+         {"m:update", "b:update", "c:update", "b:disable", "b:destroy"}, {"m:update", "c:update"}},
+        {"a component added to a later object", {}, [](World&, Probe& b, Probe&) { addProbe(b.gameObject(), "late"); },
+         {"m:update", "late:create", "late:enable", "b:update", "c:update"},
+         {"late:start", "m:update", "b:update", "c:update", "late:update"}},
+        {"one later component destroyed and another added",
+         {},
+         [](World& w, Probe& b, Probe& c) {
+             w.destroy(b);
+             addProbe(c.gameObject(), "late");
+         },
+         {"m:update", "late:create", "late:enable", "b:update", "c:update", "b:disable", "b:destroy"},
+         {"late:start", "m:update", "c:update", "late:update"}},
+    };
+    for (const Case& c : cases) {
+        Fresh f;
+        World& world = f.t.world;
+        Meddler& meddler = addProbe<Meddler>(world.createObject("M"), "m");
+        Probe& b = addProbe(world.createObject("B"), "b");
+        Probe& later = addProbe(world.createObject("C"), "c");
+        f.t.frames(1, step);
+        if (c.before)
+            c.before(world, b, later);
+        meddler.act = [&] { c.act(world, b, later); };
+        journal().clear();
+        f.t.frames(1, step);
+        EXPECT_EQ(updatesAndChanges(), c.frame) << c.what;
+        journal().clear();
+        f.t.frames(1, step);
+        EXPECT_EQ(updatesAndChanges(), c.next) << c.what;
+    }
+}
+
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     Fresh f;
     GameObject& parent = f.t.world.createObject("Parent");
