@@ -8,7 +8,28 @@
 #include <memory>
 #include <vector>
 
+// The floor a frame loop stands on: a bare class with a virtual update reading the frame time
+// through a pointer it keeps, each object allocated on its own as components are. It is declared
+// outside the anonymous namespace and left open to derived classes, as Component is: inside it,
+// the optimiser would see every class there is, call update directly and inline it, and the loop
+// would no longer make the virtual call it stands for (this file is also built without guessed
+// call targets, see CMakeLists.txt).
+namespace hari::bench {
+class PlainUpdater {
+public:
+    explicit PlainUpdater(const hari::Time& time) : time(&time) {}
+    virtual ~PlainUpdater() = default;
+    virtual void update() { elapsed += time->deltaTime; }
+
+private:
+    const hari::Time* time;
+    float elapsed = 0.0f;
+};
+} // namespace hari::bench
+
 namespace {
+
+using hari::bench::PlainUpdater;
 
 constexpr int componentCount = 10000;
 constexpr float frameDelta = 1.0f / 60.0f;
@@ -26,19 +47,6 @@ public:
     int steps = 0;
     void onUpdate() override { elapsed += world().time.deltaTime; }
     void onPhysicsStep() override { ++steps; }
-};
-
-// The floor a frame loop stands on: a bare class with a virtual update reading the frame time
-// through a pointer it keeps, each object allocated on its own as components are.
-class PlainUpdater {
-public:
-    explicit PlainUpdater(const hari::Time& time) : time(&time) {}
-    virtual ~PlainUpdater() = default;
-    virtual void update() { elapsed += time->deltaTime; }
-
-private:
-    const hari::Time* time;
-    float elapsed = 0.0f;
 };
 
 double secondsOf(auto&& work) {
