@@ -34,6 +34,10 @@ constexpr GLuint colorUnit = 0;
 constexpr GLuint shadowUnit = 1;
 constexpr GLuint spotShadowUnit = 2;
 constexpr int maxSpotShadows = 4;
+// A spot light is at full strength inside the angle of this cosine and fades out to
+// spotConeCos; the cone of other lights lets every direction through.
+constexpr float spotConeFullCos = 0.9f;
+constexpr glm::vec2 openCone{-3.0f, -2.0f};
 
 void setVec3(const GlShader& shader, const char* name, const math::Vec3& v) {
     glUniform3fv(shader.uniform(name), 1, glm::value_ptr(v));
@@ -202,11 +206,16 @@ void GlRenderer::setLights(const RenderView& view) {
     for (int i = 0; i < count; ++i) {
         const LightItem& light = lights[static_cast<std::size_t>(i)];
         const std::string at = "[" + std::to_string(i) + "]";
-        glUniform1i(shading->uniform(("lightKind" + at).c_str()), static_cast<int>(light.kind));
-        setVec3(*shading, ("lightPosition" + at).c_str(), light.position);
-        setVec3(*shading, ("lightDirection" + at).c_str(), glm::normalize(light.direction));
+        const math::Vec3 direction = glm::normalize(light.direction);
+        const bool directional = light.kind == LightKind::Directional;
+        const glm::vec4 position = directional ? glm::vec4(-direction, 0.0f) : glm::vec4(light.position, 1.0f);
+        const glm::vec2 cone = light.kind == LightKind::Spot ? glm::vec2(spotConeCos, spotConeFullCos) : openCone;
+        glUniform4fv(shading->uniform(("lightPosition" + at).c_str()), 1, glm::value_ptr(position));
+        setVec3(*shading, ("lightDirection" + at).c_str(), direction);
         setVec3(*shading, ("lightColor" + at).c_str(), toLinear(light.color) * light.intensity);
-        glUniform1f(shading->uniform(("lightRange" + at).c_str()), light.range);
+        glUniform1f(shading->uniform(("lightInverseRange" + at).c_str()),
+                    directional ? 0.0f : 1.0f / std::max(light.range, 0.0001f));
+        glUniform2fv(shading->uniform(("lightCone" + at).c_str()), 1, glm::value_ptr(cone));
     }
     setVec3(*shading, "ambientSky", toLinear(view.ambient));
     setVec3(*shading, "ambientGround", toLinear(view.ambientGround));

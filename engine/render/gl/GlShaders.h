@@ -31,29 +31,25 @@ layout(location = 14) in vec4 vertexColor;
 uniform mat4 viewProjection;
 )";
 
-/// The lights, shared by the per-vertex and the per-pixel pass; colours are linear.
+/// The lights, shared by the per-vertex and the per-pixel pass; colours are linear. Software
+/// rasterisers run both sides of every branch, so each kind of light goes through the same
+/// sums: a directional light sits at w = 0 in the direction it comes from, with no fall-off
+/// (inverse range 0), and lights other than spots have a cone that lets everything through.
 inline constexpr const char* lightFunctions = R"(
 uniform int lightCount;
 uniform int pixelLightCount;
-uniform int lightKind[8];
-uniform vec3 lightPosition[8];
+uniform vec4 lightPosition[8];
 uniform vec3 lightDirection[8];
 uniform vec3 lightColor[8];
-uniform float lightRange[8];
+uniform float lightInverseRange[8];
+uniform vec2 lightCone[8];
 
 vec3 lightFrom(int i, vec3 p, vec3 n) {
-    vec3 toLight = -lightDirection[i];
-    float reach = 1.0;
-    if (lightKind[i] != 0) {
-        vec3 offset = lightPosition[i] - p;
-        float d = length(offset);
-        toLight = offset / max(d, 0.0001);
-        float fade = clamp(1.0 - d / max(lightRange[i], 0.0001), 0.0, 1.0);
-        reach = fade * fade;
-        // The cone fades out at the angle whose cosine is spotConeCos (SpotShadows.h).
-        if (lightKind[i] == 2)
-            reach *= smoothstep(0.8, 0.9, dot(-toLight, lightDirection[i]));
-    }
+    vec3 offset = lightPosition[i].xyz - p * lightPosition[i].w;
+    float d = length(offset);
+    vec3 toLight = offset / max(d, 0.0001);
+    float fade = clamp(1.0 - d * lightInverseRange[i], 0.0, 1.0);
+    float reach = fade * fade * smoothstep(lightCone[i].x, lightCone[i].y, dot(-toLight, lightDirection[i]));
     return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
 }
 )";
@@ -129,14 +125,12 @@ uniform float fogDensity;
 uniform float fogStart;
 uniform float fogEnd;
 
+// One exponential serves both exponential modes.
 float fogFactor(float d) {
-    if (fogMode == 1)
-        return fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
-    if (fogMode == 2)
-        return exp(-fogDensity * d);
-    if (fogMode == 3)
-        return exp(-(fogDensity * d) * (fogDensity * d));
-    return 1.0;
+    float x = fogDensity * d;
+    float falling = exp(-(fogMode == 3 ? x * x : x));
+    float linear = fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
+    return fogMode == 1 ? linear : (fogMode == 0 ? 1.0 : falling);
 }
 
 // How much of the main light reaches this point: 1 in full light, towards 0 in shadow.
@@ -185,8 +179,10 @@ float spotlight(int k, int i, vec3 n) {
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
+    // Looked up once: inside the loop every light would pay for the shadow map.
+    float sun = sunlight(n);
     for (int i = 0; i < pixelLightCount; ++i)
-        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sunlight(n) : 1.0);
+        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sun : 1.0);
 #ifdef SPOT_SHADOWS
     // Spot shadows take back the light that does not reach.
     for (int k = 0; k < spotShadowCount; ++k) {
