@@ -37,7 +37,7 @@ uniform mat4 viewProjection;
 /// (inverse range 0), and lights other than spots have a cone that lets everything through.
 inline constexpr const char* lightFunctions = R"(
 uniform int lightCount;
-uniform int pixelLightCount;
+const int pixelLightCount = PIXEL_LIGHTS;
 uniform vec4 lightPosition[8];
 uniform vec3 lightDirection[8];
 uniform vec3 lightColor[8];
@@ -57,7 +57,8 @@ vec3 lightFrom(int i, vec3 p, vec3 n) {
 /// Lit, shadowed and fogged meshes, one instance per drawn item. On built-in shapes colour maps
 /// are laid along the surface in world units (the face most square to the normal), so a
 /// stretched box keeps its texel size; models bring their own coordinates. Vertex colours are
-/// linear, instance colours as authored. Lights past pixelLightCount are shaded per vertex.
+/// linear, instance colours as authored. Lights past PIXEL_LIGHTS are shaded per vertex; the
+/// program starts with meshDefines.
 inline const std::string meshVertex = std::string(meshInputs) + lightFunctions + R"(
 uniform int planarUv;
 out vec3 worldPosition;
@@ -102,16 +103,16 @@ uniform vec3 ambientSky;
 uniform vec3 ambientGround;
 uniform vec3 eye;
 uniform vec3 viewForward;
-uniform int shadowCascades;
+const int shadowCascades = SHADOW_CASCADES;
 uniform mat4 shadowMatrix[4];
 uniform float cascadeEnd[4];
 uniform float cascadeTexel[4];
-uniform int shadowTaps;
+const int shadowTaps = SHADOW_TAPS;
 uniform vec2 shadowTexel;
 uniform float shadowStrength;
-#ifdef SPOT_SHADOWS
+#if SPOT_SHADOWS > 0
 uniform highp sampler2DShadow spotShadowMap;
-uniform int spotShadowCount;
+const int spotShadowCount = SPOT_SHADOWS;
 uniform int spotShadowLight[4];
 uniform mat4 spotShadowMatrix[4];
 uniform float spotShadowSlope[4];
@@ -119,24 +120,28 @@ uniform float spotShadowStrength[4];
 uniform vec2 spotShadowBounds[4];
 uniform vec2 spotShadowTexel;
 #endif
-uniform int fogMode;
 uniform vec3 fogColor;
 uniform float fogDensity;
 uniform float fogStart;
 uniform float fogEnd;
 
-// One exponential serves both exponential modes.
 float fogFactor(float d) {
-    float x = fogDensity * d;
-    float falling = exp(-(fogMode == 3 ? x * x : x));
-    float linear = fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
-    return fogMode == 1 ? linear : (fogMode == 0 ? 1.0 : falling);
+#if FOG_MODE == 1
+    return fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
+#elif FOG_MODE == 2
+    return exp(-fogDensity * d);
+#elif FOG_MODE == 3
+    return exp(-(fogDensity * d) * (fogDensity * d));
+#else
+    return 1.0;
+#endif
 }
 
 // How much of the main light reaches this point: 1 in full light, towards 0 in shadow.
 float sunlight(vec3 n) {
-    if (shadowCascades == 0)
-        return 1.0;
+#if SHADOW_CASCADES == 0
+    return 1.0;
+#else
     float depth = dot(worldPosition - eye, viewForward);
     float last = cascadeEnd[shadowCascades - 1];
     if (depth >= last)
@@ -155,12 +160,13 @@ float sunlight(vec3 n) {
     float lit = sum / float(shadowTaps * shadowTaps);
     float fade = clamp((last - depth) / (0.15 * last), 0.0, 1.0);
     return mix(1.0, lit, shadowStrength * fade);
+#endif
 }
 
-#ifdef SPOT_SHADOWS
+#if SPOT_SHADOWS > 0
 // How much of spot light `i` reaches this point through its shadow map, slot `k` of the atlas.
 float spotlight(int k, int i, vec3 n) {
-    float d = length(lightPosition[i] - worldPosition);
+    float d = length(lightPosition[i].xyz - worldPosition);
     vec4 s = spotShadowMatrix[k] * vec4(worldPosition + n * spotShadowSlope[k] * d * 1.5, 1.0);
     if (s.w <= 0.0)
         return 1.0;
@@ -183,7 +189,7 @@ void main() {
     float sun = sunlight(n);
     for (int i = 0; i < pixelLightCount; ++i)
         lit += lightFrom(i, worldPosition, n) * (i == 0 ? sun : 1.0);
-#ifdef SPOT_SHADOWS
+#if SPOT_SHADOWS > 0
     // Spot shadows take back the light that does not reach.
     for (int k = 0; k < spotShadowCount; ++k) {
         int i = spotShadowLight[k];
@@ -198,9 +204,15 @@ void main() {
 }
 )";
 
-/// The mesh program of frames with spot shadows. Software rasterisers run both sides of a
-/// branch, so frames without them use the program that leaves them out.
-inline const std::string spotMeshFragment = "#define SPOT_SHADOWS\n" + meshFragment;
+/// The first lines of a mesh program for a frame: how many lights are shaded per pixel, the
+/// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
+/// the spot shadows. Software rasterisers run both sides of every branch and every turn of
+/// a loop whose end they cannot see, so each frame's program has these built in.
+inline std::string meshDefines(int pixelLights, int cascades, int taps, int fog, int spotShadows) {
+    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
+           "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
+           "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
+}
 
 /// Depth from the main light, for the shadow map.
 inline const std::string depthVertex = std::string(meshInputs) + R"(
