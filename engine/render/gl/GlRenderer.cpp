@@ -311,9 +311,15 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
 
 const GlShader& GlRenderer::meshProgram(const RenderView& view) {
     const int lights = std::min(static_cast<int>(shadingOrder.size()), maxLights);
-    const std::string defines =
-        meshDefines(std::clamp(preset.pixelLights, 0, lights), static_cast<int>(cascades.size()), filterTaps(preset.shadowFilter),
-                    fogMode(view.fog), static_cast<int>(spotShadows.size()));
+    const int pixelLights = std::clamp(preset.pixelLights, 0, lights);
+    int directional = 0, spot = 0;
+    for (int i = 0; i < pixelLights; ++i) {
+        const LightKind kind = shadingOrder[static_cast<std::size_t>(i)].kind;
+        directional |= kind == LightKind::Directional ? 1 << i : 0;
+        spot |= kind == LightKind::Spot ? 1 << i : 0;
+    }
+    const std::string defines = meshDefines(pixelLights, directional, spot, static_cast<int>(cascades.size()),
+                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()));
     std::unique_ptr<GlShader>& program = meshPrograms[defines];
     if (!program)
         program = std::make_unique<GlShader>("mesh", defines + meshVertex, defines + meshFragment);

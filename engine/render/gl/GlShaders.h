@@ -52,6 +52,21 @@ vec3 lightFrom(int i, vec3 p, vec3 n) {
     float reach = fade * fade * smoothstep(lightCone[i].x, lightCone[i].y, dot(-toLight, lightDirection[i]));
     return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
 }
+
+// The same for a light whose kind the program knows, so it leaves out what that kind does not
+// need: a directional light has no distance, a point light no cone.
+vec3 knownLight(int i, vec3 p, vec3 n, bool directional, bool spot) {
+    if (directional)
+        return lightColor[i] * max(dot(n, lightPosition[i].xyz), 0.0);
+    vec3 offset = lightPosition[i].xyz - p;
+    float d = length(offset);
+    vec3 toLight = offset / max(d, 0.0001);
+    float fade = clamp(1.0 - d * lightInverseRange[i], 0.0, 1.0);
+    float reach = fade * fade;
+    if (spot)
+        reach *= smoothstep(lightCone[i].x, lightCone[i].y, dot(-toLight, lightDirection[i]));
+    return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
+}
 )";
 
 /// Lit, shadowed and fogged meshes, one instance per drawn item. On built-in shapes colour maps
@@ -188,7 +203,8 @@ void main() {
     // Looked up once: inside the loop every light would pay for the shadow map.
     float sun = sunlight(n);
     for (int i = 0; i < pixelLightCount; ++i)
-        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sun : 1.0);
+        lit += knownLight(i, worldPosition, n, ((DIRECTIONAL_LIGHTS >> i) & 1) != 0, ((SPOT_LIGHTS >> i) & 1) != 0) *
+               (i == 0 ? sun : 1.0);
 #if SPOT_SHADOWS > 0
     // Spot shadows take back the light that does not reach.
     for (int k = 0; k < spotShadowCount; ++k) {
@@ -204,12 +220,15 @@ void main() {
 }
 )";
 
-/// The first lines of a mesh program for a frame: how many lights are shaded per pixel, the
+/// The first lines of a mesh program for a frame: how many lights are shaded per pixel and
+/// which of those are directional and which spots (a bit each, the first light lowest), the
 /// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
 /// the spot shadows. Software rasterisers run both sides of every branch and every turn of
 /// a loop whose end they cannot see, so each frame's program has these built in.
-inline std::string meshDefines(int pixelLights, int cascades, int taps, int fog, int spotShadows) {
-    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
+inline std::string meshDefines(int pixelLights, int directionalMask, int spotMask, int cascades, int taps, int fog,
+                               int spotShadows) {
+    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
+           std::to_string(directionalMask) + "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
            "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
            "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
 }
