@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. With HARI_SANITIZE=1 the one build is
-# an ASan and UBSan build (in build-san/), so every test, the fuzz corpus replay, the kill test
-# and the screenshots run under both sanitizers, the tests with leak checks on (the screenshots
-# without, see scripts/screenshots.sh). That build is unoptimised
-# with line tables only: it then builds in about the time an optimised build takes, where the
-# undefined-behaviour checks would double the optimiser's work.
+# Installs what is missing, builds, and runs every test. The one build is an ASan and UBSan
+# build (in build-san/), so every test, the fuzz corpus replay, the kill test and the
+# screenshots run under both sanitizers, the tests with leak checks on (the screenshots
+# without, see scripts/screenshots.sh). That build is unoptimised with line tables only: it
+# then builds in about the time an optimised build takes, where the undefined-behaviour
+# checks would double the optimiser's work. Its tests run as a few processes of many tests
+# each, since a sanitized process takes half a second to start and to check for leaks.
+# HARI_SANITIZE=0 runs the same on the plain optimised build (in build/), a test a process.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/include-graph.sh >/dev/null
-options=()
-if [ "${HARI_SANITIZE:-0}" = 1 ]; then
+options=(-DHARI_TEST_SHARDS=0)
+if [ "${HARI_SANITIZE:-1}" = 1 ]; then
   export HARI_BUILD_DIR="${HARI_BUILD_DIR:-build-san}"
   export HARI_BUILD_TYPE="${HARI_BUILD_TYPE:-Debug}"
-  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_TEST_SHARDS=8 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -104,9 +104,11 @@ FIGURES = {
              "bottom": (0.14, 0.2, 0.42), "shoes": (0.1, 0.1, 0.12), "height": 1.0, "hair_style": "short",
              "wardrobe": True},
     "Mother": {"skin": (0.9, 0.7, 0.56), "hair": (0.12, 0.08, 0.06), "top": (0.7, 0.3, 0.35),
-               "bottom": (0.55, 0.25, 0.3), "shoes": (0.3, 0.2, 0.15), "height": 0.97, "hair_style": "long"},
+               "bottom": (0.55, 0.25, 0.3), "shoes": (0.3, 0.2, 0.15), "height": 0.97, "hair_style": "long",
+               "extras": "caps"},
     "Schoolmate": {"skin": (0.82, 0.6, 0.46), "hair": (0.2, 0.12, 0.06), "top": (0.92, 0.93, 0.95),
-                   "bottom": (0.35, 0.38, 0.42), "shoes": (0.15, 0.12, 0.1), "height": 0.98, "hair_style": "short"},
+                   "bottom": (0.35, 0.38, 0.42), "shoes": (0.15, 0.12, 0.1), "height": 0.98, "hair_style": "short",
+                   "extras": "dresses"},
     "Ghost": {"skin": (0.86, 0.9, 1.0), "hair": (0.05, 0.05, 0.08), "top": (0.9, 0.92, 1.0),
               "bottom": (0.9, 0.92, 1.0), "shoes": None, "height": 1.05, "hair_style": "long", "alpha": 0.6},
 }
@@ -247,6 +249,8 @@ def figure(name, look):
         b.node("Tail", (0, 0, 0), b.mesh(tail, top), hips)
     if dressed:
         wardrobe(b)
+        club_jackets(b)
+    {"dresses": party_dresses, "caps": dj_caps}.get(look.get("extras"), lambda _: None)(b)
     clips(b)
     return b.glb()
 
@@ -272,6 +276,11 @@ COLOURS = {
     "BootBrown": (0.42, 0.25, 0.12), "SoleDark": (0.12, 0.1, 0.08), "Frame": (0.1, 0.1, 0.12),
     "HatPurple": (0.42, 0.18, 0.58), "Gem": (0.2, 0.5, 0.95), "PackBlue": (0.2, 0.45, 0.75),
     "PackGrey": (0.45, 0.48, 0.55), "BandRed": (0.9, 0.12, 0.18),
+    "JacketUniform": (0.2, 0.3, 0.6), "JacketRed": (0.8, 0.15, 0.15), "JacketDenim": (0.2, 0.35, 0.65),
+    "JacketGreen": (0.2, 0.6, 0.3), "JacketYellow": (0.95, 0.85, 0.25), "JacketBlack": (0.08, 0.08, 0.1),
+    "JacketWhite": (0.97, 0.97, 0.97), "JacketTeal": (0.15, 0.6, 0.6), "Button": (0.85, 0.8, 0.6),
+    "DressRed": (0.8, 0.15, 0.15), "DressPurple": (0.5, 0.3, 0.7), "DressGreen": (0.2, 0.6, 0.3),
+    "CapBlack": (0.08, 0.08, 0.1),
 }
 
 SIDES = (("R", -1), ("L", 1))
@@ -421,6 +430,41 @@ def wardrobe(b):
                                    (box((0.04, 0.3, 0.01), (0.09, 0.28, 0.112)), "PackGrey"),
                                    (box((0.04, 0.3, 0.01), (-0.09, 0.28, 0.112)), "PackGrey")]))
     item(b, "Headband", ("Head", [(cylinder(0.148, 0.035, (0, 0.2, -0.005)), "BandRed")]))
+
+
+# --- the club ----------------------------------------------------------------------------
+#
+# The jackets the club's mirror offers Hari, the dresses his friend may wear there and the DJ's
+# two caps, all hidden until the club's selectors show one.
+
+CLUB_JACKETS = ("JacketUniform", "JacketRed", "JacketDenim", "JacketGreen",
+                "JacketYellow", "JacketBlack", "JacketWhite", "JacketTeal")
+
+
+def club_jackets(b):
+    for k, colour in enumerate(CLUB_JACKETS):
+        # Open at the front over the shirt, with lapels, two buttons and long sleeves.
+        item(b, "ClubJacket%d" % k, ("Torso", [(box((0.41, 0.47, 0.2), (0, 0.23, -0.03)), colour),
+                                              (box((0.11, 0.47, 0.03), (0.15, 0.23, 0.125)), colour),
+                                              (box((0.11, 0.47, 0.03), (-0.15, 0.23, 0.125)), colour),
+                                              (box((0.05, 0.16, 0.035), (0.085, 0.38, 0.13)), colour),
+                                              (box((0.05, 0.16, 0.035), (-0.085, 0.38, 0.13)), colour),
+                                              (sphere(0.014, (0.1, 0.2, 0.143)), "Button"),
+                                              (sphere(0.014, (0.1, 0.1, 0.143)), "Button")]),
+             sleeves(colour, 0.31, 0.13, fore=0.24))
+
+
+def party_dresses(b):
+    for k, colour in enumerate(("DressPink", "DressRed", "DressPurple", "DressGreen")):
+        item(b, "Dress%d" % k, ("Torso", [torso_shell(colour),
+                                          (cylinder(0.21, 0.05, (0, 0.02, 0), squash_z=0.7), "DressRibbon")]),
+             [("Hips", [(cylinder(0.2, 0.5, (0, -0.2, 0), bottom_radius=0.38, segments=20), colour)])])
+
+
+def dj_caps(b):
+    for name, colour in (("Cap", "CapBlack"), ("GoldCap", "Gold")):
+        item(b, name, ("Head", [(cylinder(0.145, 0.1, (0, 0.25, -0.005)), colour),
+                                (box((0.2, 0.015, 0.12), (0, 0.21, 0.16)), colour)]))
 
 
 # --- clips ----------------------------------------------------------------------------------

@@ -78,7 +78,8 @@ shoot_scene() {
   return "$status"
 }
 
-scenes=($(grep -o '"[^"]*"' scenes/build.json | tr -d '"'))
+# HARI_SHOT_SCENES="Home City" shoots only those scenes.
+scenes=(${HARI_SHOT_SCENES:-$(grep -o '"[^"]*"' scenes/build.json | tr -d '"')})
 parallel="${HARI_SHOT_JOBS:-$(nproc)}"
 running=0
 for scene in "${scenes[@]}"; do

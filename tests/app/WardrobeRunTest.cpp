@@ -98,6 +98,21 @@ TEST_F(WardrobeRun, ButtonsDressHariAndTheCatwalkShowsTheChoice) {
     EXPECT_EQ(logged(dump, "Ads: interstitial shown"), 1) << "the catwalk asks for one as it starts";
 }
 
+// Neither room has a player, so neither may ask for the game's controller; the way out of
+// each leads on, back, and to the menu.
+TEST_F(WardrobeRun, TheRoomsLeadToEachOtherAndToTheMenuWithoutErrors) {
+    const json steps = json::array({{{"t", 0.2}, {"click", "#walkOut"}},
+                                    {{"t", 0.8}, {"click", "#back"}},
+                                    {{"t", 1.4}, {"click", "#toMenu"}}});
+    const json dump = run(steps, 2.0);
+    EXPECT_EQ(dump["scene"], "Menu");
+    for (const json& line : dump["log"])
+        EXPECT_NE(line["level"], "error") << line["text"];
+    std::ifstream stderrFile(dir / "stderr.txt");
+    const std::string errors((std::istreambuf_iterator<char>(stderrFile)), {});
+    EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+}
+
 TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrize) {
     const json steps = json::array({{{"t", 0.2}, {"click", "#rewardButton"}}});
     const json watched = run(steps, 1.0);
