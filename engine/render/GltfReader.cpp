@@ -17,6 +17,25 @@ namespace {
 
 std::atomic<std::uint64_t> nextPrimitiveId{1};
 
+// Around the rest pose, widened by the farthest any vertex goes with every morph target at
+// full weight.
+BoundingSphere boundsOf(const ModelPrimitive& primitive) {
+    std::vector<math::Vec3> points;
+    points.reserve(primitive.vertices.size());
+    for (const ModelVertex& v : primitive.vertices)
+        points.push_back(v.position);
+    BoundingSphere sphere = enclosing(points);
+    float moved = 0.0f;
+    for (std::size_t v = 0; v < points.size(); ++v) {
+        float sum = 0.0f;
+        for (const std::vector<math::Vec3>& target : primitive.morphPositions)
+            sum += glm::length(target[v]);
+        moved = std::max(moved, sum);
+    }
+    sphere.radius += moved;
+    return sphere;
+}
+
 std::string outOfRange(const char* what, int index, std::size_t size) {
     return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) +
            ")";
@@ -355,6 +374,7 @@ private:
                 return std::nullopt;
             out.morphPositions.push_back(std::move(offsets));
         }
+        out.bounds = boundsOf(out);
         out.id = nextPrimitiveId++;
         return out;
     }

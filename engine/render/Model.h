@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,8 @@ struct ModelPrimitive {
     std::vector<std::vector<math::Vec3>> morphPositions;
     /// Identifies the geometry for the renderer's caches, unique in the process.
     std::uint64_t id = 0;
+    /// Holds the vertices wherever the morph targets move them; unbounded unless set.
+    BoundingSphere bounds;
 };
 
 /// The base colour of a model's surface and its colour map.

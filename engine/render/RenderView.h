@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -34,6 +35,9 @@ struct DrawItem {
     const ModelPrimitive* primitive = nullptr;
     /// Weights (0 … 1) of the primitive's morph targets; empty when none moves it.
     std::vector<float> morphWeights;
+    /// Holds the item in world space, so the renderer can leave out what a view cannot see;
+    /// unbounded unless set.
+    BoundingSphere bounds;
 };
 
 /// One light in world space.

@@ -7,11 +7,13 @@
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace hari {
 
@@ -57,6 +59,21 @@ std::string readTexture(const nlohmann::json* definition, const std::string& mat
 }
 
 float energy(const LightItem& l) { return l.intensity * (0.2126f * l.color.x + 0.7152f * l.color.y + 0.0722f * l.color.z); }
+
+// The built-in shapes' spheres, in mesh space.
+const BoundingSphere& shapeBounds(PrimitiveShape shape) {
+    static const std::array<BoundingSphere, 5> spheres = [] {
+        std::array<BoundingSphere, 5> out;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            std::vector<math::Vec3> points;
+            for (const MeshVertex& v : buildPrimitive(static_cast<PrimitiveShape>(i)).vertices)
+                points.push_back(v.position);
+            out[i] = enclosing(points);
+        }
+        return out;
+    }();
+    return spheres[static_cast<std::size_t>(shape)];
+}
 
 glm::mat4 modelOf(const GameObject& object) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), object.position());
@@ -128,6 +145,7 @@ void ViewBuilder::meshes() {
         DrawItem item{renderer->shape, modelOf(object), m.color, m.emission};
         item.texture = m.texture;
         item.tiling = m.tiling;
+        item.bounds = shapeBounds(item.shape).transformed(item.model);
         if (const BlendShapes* shapes = object.getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
             item.shapeScale = blendShapeScale(shapes->weights);
         (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
@@ -168,6 +186,7 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                 DrawItem item;
                 item.model = modelOf(*part);
                 item.primitive = &primitive;
+                item.bounds = primitive.bounds.transformed(item.model);
                 if (primitive.material >= 0) {
                     const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
                     // glTF colours are linear; the view's are as seen on screen.

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,10 @@ constexpr GLuint colorUnit = 0;
 constexpr GLuint shadowUnit = 1;
 constexpr GLuint spotShadowUnit = 2;
 constexpr int maxSpotShadows = 4;
+// A spot light is at full strength inside the angle of this cosine and fades out to
+// spotConeCos; the cone of other lights lets every direction through.
+constexpr float spotConeFullCos = 0.9f;
+constexpr glm::vec2 openCone{-3.0f, -2.0f};
 
 void setVec3(const GlShader& shader, const char* name, const math::Vec3& v) {
     glUniform3fv(shader.uniform(name), 1, glm::value_ptr(v));
@@ -56,8 +61,14 @@ int filterTaps(ShadowFilter filter) {
 
 // The lights in the order they are worth shading per pixel: the main light, then the others
 // by the light they bring to where the camera is.
+// Lights whose reach lies wholly outside the camera's view light nothing on screen and are
+// left out.
 std::vector<LightItem> byImportance(const RenderView& view) {
-    std::vector<LightItem> lights = view.lights;
+    const Frustum seen(view.projection * view.view);
+    std::vector<LightItem> lights;
+    for (const LightItem& l : view.lights)
+        if (l.kind == LightKind::Directional || !view.hasCamera || seen.sees({l.position, l.range}))
+            lights.push_back(l);
     auto worth = [&](const LightItem& l) {
         const float d = l.kind == LightKind::Directional ? 0.0f : glm::distance(l.position, view.cameraPosition);
         const float reach = std::max(l.range, 0.001f);
@@ -84,8 +95,7 @@ MeshInstance instanceOf(const DrawItem& item) {
 } // namespace
 
 GlRenderer::GlRenderer()
-    : meshShader("mesh", meshVertex, meshFragment), spotMeshShader("mesh with spot shadows", meshVertex, spotMeshFragment),
-      depthShader("depth", depthVertex, depthFragment),
+    : depthShader("depth", depthVertex, depthFragment),
       skyShader("sky", skyVertex, skyFragment),
       trailShader("trail", trailVertex, trailFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
@@ -171,7 +181,7 @@ void GlRenderer::drawDepth(const RenderView& view, GlShadowMap& map, const std::
     for (std::size_t c = 0; c < slices.size(); ++c) {
         map.selectSlice(static_cast<int>(c));
         glUniformMatrix4fv(depthShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(slices[c]));
-        drawItems(view, false, nullptr);
+        drawItems(view, false, nullptr, Frustum(slices[c]));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -198,15 +208,19 @@ void GlRenderer::setLights(const RenderView& view) {
     const std::vector<LightItem>& lights = shadingOrder;
     const int count = std::min(static_cast<int>(lights.size()), maxLights);
     glUniform1i(shading->uniform("lightCount"), count);
-    glUniform1i(shading->uniform("pixelLightCount"), std::min(count, preset.pixelLights));
     for (int i = 0; i < count; ++i) {
         const LightItem& light = lights[static_cast<std::size_t>(i)];
         const std::string at = "[" + std::to_string(i) + "]";
-        glUniform1i(shading->uniform(("lightKind" + at).c_str()), static_cast<int>(light.kind));
-        setVec3(*shading, ("lightPosition" + at).c_str(), light.position);
-        setVec3(*shading, ("lightDirection" + at).c_str(), glm::normalize(light.direction));
+        const math::Vec3 direction = glm::normalize(light.direction);
+        const bool directional = light.kind == LightKind::Directional;
+        const glm::vec4 position = directional ? glm::vec4(-direction, 0.0f) : glm::vec4(light.position, 1.0f);
+        const glm::vec2 cone = light.kind == LightKind::Spot ? glm::vec2(spotConeCos, spotConeFullCos) : openCone;
+        glUniform4fv(shading->uniform(("lightPosition" + at).c_str()), 1, glm::value_ptr(position));
+        setVec3(*shading, ("lightDirection" + at).c_str(), direction);
         setVec3(*shading, ("lightColor" + at).c_str(), toLinear(light.color) * light.intensity);
-        glUniform1f(shading->uniform(("lightRange" + at).c_str()), light.range);
+        glUniform1f(shading->uniform(("lightInverseRange" + at).c_str()),
+                    directional ? 0.0f : 1.0f / std::max(light.range, 0.0001f));
+        glUniform2fv(shading->uniform(("lightCone" + at).c_str()), 1, glm::value_ptr(cone));
     }
     setVec3(*shading, "ambientSky", toLinear(view.ambient));
     setVec3(*shading, "ambientGround", toLinear(view.ambientGround));
@@ -214,11 +228,9 @@ void GlRenderer::setLights(const RenderView& view) {
 
 void GlRenderer::setShadows(const RenderView& view) {
     const int count = static_cast<int>(cascades.size());
-    glUniform1i(shading->uniform("shadowCascades"), count);
     glUniform1i(shading->uniform("colorMap"), static_cast<GLint>(colorUnit));
     glUniform1i(shading->uniform("shadowMap"), static_cast<GLint>(shadowUnit));
     shadowMap.bind(shadowUnit);
-    glUniform1i(shading->uniform("shadowTaps"), filterTaps(preset.shadowFilter));
     if (count == 0)
         return;
     // Clip space to the cascade's square of the map, in texture coordinates and depth 0 … 1.
@@ -254,7 +266,6 @@ void GlRenderer::setSpotShadows() {
                     static_cast<float>(k + 1) / static_cast<float>(slots));
         glUniform1i(shading->uniform(("spotShadowLight" + at).c_str()), spot.light);
     }
-    glUniform1i(shading->uniform("spotShadowCount"), static_cast<GLint>(spotShadows.size()));
     glUniform1i(shading->uniform("spotShadowMap"), static_cast<GLint>(spotShadowUnit));
     spotMap.bind(spotShadowUnit);
     const float size = static_cast<float>(preset.spotShadowMapSize());
@@ -262,7 +273,6 @@ void GlRenderer::setSpotShadows() {
 }
 
 void GlRenderer::setFog(const RenderView& view) {
-    glUniform1i(shading->uniform("fogMode"), fogMode(view.fog));
     setVec3(*shading, "fogColor", toLinear(math::Vec3(view.fog.color)));
     glUniform1f(shading->uniform("fogDensity"), view.fog.density);
     glUniform1f(shading->uniform("fogStart"), view.fog.start);
@@ -270,7 +280,7 @@ void GlRenderer::setFog(const RenderView& view) {
 }
 
 void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
-    shading = !spotShadows.empty() && spotMeshShader.valid() ? &spotMeshShader : &meshShader;
+    shading = &meshProgram(view);
     if (!shading->valid())
         return;
     // The meshes wind (b - a) × (c - a) outwards; seen through a left-handed view that is
@@ -291,12 +301,29 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
     setFog(view);
     setLights(view);
     setShadows(view);
-    if (shading == &spotMeshShader)
+    if (!spotShadows.empty())
         setSpotShadows();
-    drawItems(view, seeThrough, shading);
+    drawItems(view, seeThrough, shading, Frustum(viewProjection));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+const GlShader& GlRenderer::meshProgram(const RenderView& view) {
+    const int lights = std::min(static_cast<int>(shadingOrder.size()), maxLights);
+    const int pixelLights = std::clamp(preset.pixelLights, 0, lights);
+    int directional = 0, spot = 0;
+    for (int i = 0; i < pixelLights; ++i) {
+        const LightKind kind = shadingOrder[static_cast<std::size_t>(i)].kind;
+        directional |= kind == LightKind::Directional ? 1 << i : 0;
+        spot |= kind == LightKind::Spot ? 1 << i : 0;
+    }
+    const std::string defines = meshDefines(pixelLights, directional, spot, static_cast<int>(cascades.size()),
+                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()));
+    std::unique_ptr<GlShader>& program = meshPrograms[defines];
+    if (!program)
+        program = std::make_unique<GlShader>("mesh", defines + meshVertex, defines + meshFragment);
+    return *program;
 }
 
 const GlMesh& GlRenderer::meshOf(const DrawItem& item) {
@@ -322,37 +349,46 @@ const GlMesh& GlRenderer::morphedMeshOf(const DrawItem& item) {
     return *mesh;
 }
 
-void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading) {
-    // Opaque items draw by mesh and colour map in any order; see-through ones keep their
-    // far-to-near order, so only neighbours with both alike share a call. A morphed item has
-    // geometry of its own and draws alone.
-    using BatchKey = std::pair<const GlMesh*, std::string>;
-    std::map<BatchKey, std::vector<MeshInstance>> batches;
-    auto flush = [&](const BatchKey& key) {
-        auto& batch = batches[key];
-        if (shading) {
-            textures.bind(key.second, colorUnit);
-            glUniform1i(shading->uniform("planarUv"), key.first->planar() ? 1 : 0);
-        }
-        key.first->draw(batch);
-        batch.clear();
+void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum) {
+    // Opaque items draw by mesh and colour map, nearest batch first and each batch near to
+    // far, so the depth test turns away most hidden pixels before they are shaded.
+    // See-through ones keep their far-to-near order, so only neighbours with both alike
+    // share a call. A morphed item has geometry of its own and draws alone.
+    struct Batch {
+        const DrawItem* first = nullptr;
+        bool morphed = false;
+        std::vector<MeshInstance> instances;
     };
-    std::optional<BatchKey> last;
-    for (const DrawItem& item : view.items) {
-        if ((item.color.w < 1.0f) != seeThrough)
-            continue;
-        const bool morphed = std::any_of(item.morphWeights.begin(), item.morphWeights.end(), [](float w) { return w != 0.0f; });
-        BatchKey key{morphed ? &morphedMeshOf(item) : &meshOf(item), shading ? item.texture : std::string()};
-        if ((seeThrough || morphed) && last && *last != key)
-            flush(*last);
-        batches[key].push_back(instanceOf(item));
-        if (morphed)
-            flush(key);
-        last = std::move(key);
+    std::vector<std::pair<float, const DrawItem*>> shown;
+    for (const DrawItem& item : view.items)
+        if ((item.color.w < 1.0f) == seeThrough && frustum.sees(item.bounds))
+            shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
+    if (!seeThrough)
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    using BatchKey = std::pair<const GlMesh*, std::string_view>;
+    std::vector<Batch> batches;
+    std::map<BatchKey, std::size_t> opaqueBatches;
+    for (const auto& [distance, item] : shown) {
+        const bool morphed = std::any_of(item->morphWeights.begin(), item->morphWeights.end(), [](float w) { return w != 0.0f; });
+        const BatchKey key{morphed ? nullptr : &meshOf(*item), shading ? std::string_view(item->texture) : std::string_view()};
+        std::size_t at = batches.size();
+        if (!morphed && !seeThrough)
+            at = opaqueBatches.try_emplace(key, batches.size()).first->second;
+        else if (!morphed && !batches.empty() && !batches.back().morphed &&
+                 BatchKey{&meshOf(*batches.back().first), shading ? std::string_view(batches.back().first->texture) : std::string_view()} == key)
+            at = batches.size() - 1;
+        if (at == batches.size())
+            batches.push_back({item, morphed, {}});
+        batches[at].instances.push_back(instanceOf(*item));
     }
-    for (const auto& [key, batch] : batches)
-        if (!batch.empty())
-            flush(key);
+    for (const Batch& batch : batches) {
+        const GlMesh& mesh = batch.morphed ? morphedMeshOf(*batch.first) : meshOf(*batch.first);
+        if (shading) {
+            textures.bind(batch.first->texture, colorUnit);
+            glUniform1i(shading->uniform("planarUv"), mesh.planar() ? 1 : 0);
+        }
+        mesh.draw(batch.instances);
+    }
 }
 
 void GlRenderer::drawTrails(const RenderView& view, const glm::mat4& viewProjection) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowCascades.h"
 #include "engine/render/SpotShadows.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace hari::gl {
@@ -44,16 +46,20 @@ private:
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
-    /// colour maps and texture-coordinate source are set too.
-    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading);
+    /// colour maps and texture-coordinate source are set too. Items `frustum` cannot see are
+    /// left out.
+    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum);
     const GlMesh& meshOf(const DrawItem& item);
     /// The item's primitive with its morph targets applied, in a buffer of its own.
     const GlMesh& morphedMeshOf(const DrawItem& item);
 
-    GlShader meshShader;
-    GlShader spotMeshShader;
-    /// The mesh program of this frame: with spot shadows when there are any.
-    const GlShader* shading = &meshShader;
+    /// The mesh program for this frame's lights, shadows and fog, compiled when first needed.
+    const GlShader& meshProgram(const RenderView& view);
+
+    /// Mesh programs by the lines that set them up (meshDefines).
+    std::map<std::string, std::unique_ptr<GlShader>> meshPrograms;
+    /// The mesh program of this frame.
+    const GlShader* shading = nullptr;
     GlShader depthShader;
     GlShader skyShader;
     GlShader trailShader;

@@ -31,29 +31,40 @@ layout(location = 14) in vec4 vertexColor;
 uniform mat4 viewProjection;
 )";
 
-/// The lights, shared by the per-vertex and the per-pixel pass; colours are linear.
+/// The lights, shared by the per-vertex and the per-pixel pass; colours are linear. Software
+/// rasterisers run both sides of every branch, so each kind of light goes through the same
+/// sums: a directional light sits at w = 0 in the direction it comes from, with no fall-off
+/// (inverse range 0), and lights other than spots have a cone that lets everything through.
 inline constexpr const char* lightFunctions = R"(
 uniform int lightCount;
-uniform int pixelLightCount;
-uniform int lightKind[8];
-uniform vec3 lightPosition[8];
+const int pixelLightCount = PIXEL_LIGHTS;
+uniform vec4 lightPosition[8];
 uniform vec3 lightDirection[8];
 uniform vec3 lightColor[8];
-uniform float lightRange[8];
+uniform float lightInverseRange[8];
+uniform vec2 lightCone[8];
 
 vec3 lightFrom(int i, vec3 p, vec3 n) {
-    vec3 toLight = -lightDirection[i];
-    float reach = 1.0;
-    if (lightKind[i] != 0) {
-        vec3 offset = lightPosition[i] - p;
-        float d = length(offset);
-        toLight = offset / max(d, 0.0001);
-        float fade = clamp(1.0 - d / max(lightRange[i], 0.0001), 0.0, 1.0);
-        reach = fade * fade;
-        // The cone fades out at the angle whose cosine is spotConeCos (SpotShadows.h).
-        if (lightKind[i] == 2)
-            reach *= smoothstep(0.8, 0.9, dot(-toLight, lightDirection[i]));
-    }
+    vec3 offset = lightPosition[i].xyz - p * lightPosition[i].w;
+    float d = length(offset);
+    vec3 toLight = offset / max(d, 0.0001);
+    float fade = clamp(1.0 - d * lightInverseRange[i], 0.0, 1.0);
+    float reach = fade * fade * smoothstep(lightCone[i].x, lightCone[i].y, dot(-toLight, lightDirection[i]));
+    return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
+}
+
+// The same for a light whose kind the program knows, so it leaves out what that kind does not
+// need: a directional light has no distance, a point light no cone.
+vec3 knownLight(int i, vec3 p, vec3 n, bool directional, bool spot) {
+    if (directional)
+        return lightColor[i] * max(dot(n, lightPosition[i].xyz), 0.0);
+    vec3 offset = lightPosition[i].xyz - p;
+    float d = length(offset);
+    vec3 toLight = offset / max(d, 0.0001);
+    float fade = clamp(1.0 - d * lightInverseRange[i], 0.0, 1.0);
+    float reach = fade * fade;
+    if (spot)
+        reach *= smoothstep(lightCone[i].x, lightCone[i].y, dot(-toLight, lightDirection[i]));
     return lightColor[i] * max(dot(n, toLight), 0.0) * reach;
 }
 )";
@@ -61,7 +72,8 @@ vec3 lightFrom(int i, vec3 p, vec3 n) {
 /// Lit, shadowed and fogged meshes, one instance per drawn item. On built-in shapes colour maps
 /// are laid along the surface in world units (the face most square to the normal), so a
 /// stretched box keeps its texel size; models bring their own coordinates. Vertex colours are
-/// linear, instance colours as authored. Lights past pixelLightCount are shaded per vertex.
+/// linear, instance colours as authored. Lights past PIXEL_LIGHTS are shaded per vertex; the
+/// program starts with meshDefines.
 inline const std::string meshVertex = std::string(meshInputs) + lightFunctions + R"(
 uniform int planarUv;
 out vec3 worldPosition;
@@ -106,16 +118,16 @@ uniform vec3 ambientSky;
 uniform vec3 ambientGround;
 uniform vec3 eye;
 uniform vec3 viewForward;
-uniform int shadowCascades;
+const int shadowCascades = SHADOW_CASCADES;
 uniform mat4 shadowMatrix[4];
 uniform float cascadeEnd[4];
 uniform float cascadeTexel[4];
-uniform int shadowTaps;
+const int shadowTaps = SHADOW_TAPS;
 uniform vec2 shadowTexel;
 uniform float shadowStrength;
-#ifdef SPOT_SHADOWS
+#if SPOT_SHADOWS > 0
 uniform highp sampler2DShadow spotShadowMap;
-uniform int spotShadowCount;
+const int spotShadowCount = SPOT_SHADOWS;
 uniform int spotShadowLight[4];
 uniform mat4 spotShadowMatrix[4];
 uniform float spotShadowSlope[4];
@@ -123,26 +135,28 @@ uniform float spotShadowStrength[4];
 uniform vec2 spotShadowBounds[4];
 uniform vec2 spotShadowTexel;
 #endif
-uniform int fogMode;
 uniform vec3 fogColor;
 uniform float fogDensity;
 uniform float fogStart;
 uniform float fogEnd;
 
 float fogFactor(float d) {
-    if (fogMode == 1)
-        return fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
-    if (fogMode == 2)
-        return exp(-fogDensity * d);
-    if (fogMode == 3)
-        return exp(-(fogDensity * d) * (fogDensity * d));
+#if FOG_MODE == 1
+    return fogEnd > fogStart ? clamp((fogEnd - d) / (fogEnd - fogStart), 0.0, 1.0) : (d < fogEnd ? 1.0 : 0.0);
+#elif FOG_MODE == 2
+    return exp(-fogDensity * d);
+#elif FOG_MODE == 3
+    return exp(-(fogDensity * d) * (fogDensity * d));
+#else
     return 1.0;
+#endif
 }
 
 // How much of the main light reaches this point: 1 in full light, towards 0 in shadow.
 float sunlight(vec3 n) {
-    if (shadowCascades == 0)
-        return 1.0;
+#if SHADOW_CASCADES == 0
+    return 1.0;
+#else
     float depth = dot(worldPosition - eye, viewForward);
     float last = cascadeEnd[shadowCascades - 1];
     if (depth >= last)
@@ -161,12 +175,13 @@ float sunlight(vec3 n) {
     float lit = sum / float(shadowTaps * shadowTaps);
     float fade = clamp((last - depth) / (0.15 * last), 0.0, 1.0);
     return mix(1.0, lit, shadowStrength * fade);
+#endif
 }
 
-#ifdef SPOT_SHADOWS
+#if SPOT_SHADOWS > 0
 // How much of spot light `i` reaches this point through its shadow map, slot `k` of the atlas.
 float spotlight(int k, int i, vec3 n) {
-    float d = length(lightPosition[i] - worldPosition);
+    float d = length(lightPosition[i].xyz - worldPosition);
     vec4 s = spotShadowMatrix[k] * vec4(worldPosition + n * spotShadowSlope[k] * d * 1.5, 1.0);
     if (s.w <= 0.0)
         return 1.0;
@@ -185,9 +200,12 @@ float spotlight(int k, int i, vec3 n) {
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
+    // Looked up once: inside the loop every light would pay for the shadow map.
+    float sun = sunlight(n);
     for (int i = 0; i < pixelLightCount; ++i)
-        lit += lightFrom(i, worldPosition, n) * (i == 0 ? sunlight(n) : 1.0);
-#ifdef SPOT_SHADOWS
+        lit += knownLight(i, worldPosition, n, ((DIRECTIONAL_LIGHTS >> i) & 1) != 0, ((SPOT_LIGHTS >> i) & 1) != 0) *
+               (i == 0 ? sun : 1.0);
+#if SPOT_SHADOWS > 0
     // Spot shadows take back the light that does not reach.
     for (int k = 0; k < spotShadowCount; ++k) {
         int i = spotShadowLight[k];
@@ -202,9 +220,18 @@ void main() {
 }
 )";
 
-/// The mesh program of frames with spot shadows. Software rasterisers run both sides of a
-/// branch, so frames without them use the program that leaves them out.
-inline const std::string spotMeshFragment = "#define SPOT_SHADOWS\n" + meshFragment;
+/// The first lines of a mesh program for a frame: how many lights are shaded per pixel and
+/// which of those are directional and which spots (a bit each, the first light lowest), the
+/// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
+/// the spot shadows. Software rasterisers run both sides of every branch and every turn of
+/// a loop whose end they cannot see, so each frame's program has these built in.
+inline std::string meshDefines(int pixelLights, int directionalMask, int spotMask, int cascades, int taps, int fog,
+                               int spotShadows) {
+    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
+           std::to_string(directionalMask) + "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
+           "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
+           "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
+}
 
 /// Depth from the main light, for the shadow map.
 inline const std::string depthVertex = std::string(meshInputs) + R"(
