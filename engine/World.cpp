@@ -90,19 +90,27 @@ void World::forEachLive(const std::vector<Component*>& list, Hook hook) {
     inHookPass = false;
 }
 
+void World::runHookPass(const std::vector<Component*>& list, HookRun TypeInfo::*run) {
+    inHookPass = true;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count;)
+        i = (list[i]->typeInfo->*run)(list, i, count);
+    inHookPass = false;
+}
+
 void World::physicsStep() {
     physicsWorld->beginStep();
-    forEachLive(physicsStepping, [](Component& c) { c.onPhysicsStep(); });
+    runHookPass(physicsStepping, &TypeInfo::physicsStepRun);
     physicsWorld->step(Time::fixedDeltaTime);
     sequences->afterPhysicsStep();
 }
 
 void World::update() {
-    forEachLive(updating, [](Component& c) { c.onUpdate(); });
+    runHookPass(updating, &TypeInfo::updateRun);
 }
 
 void World::afterUpdate() {
-    forEachLive(afterUpdating, [](Component& c) { c.onAfterUpdate(); });
+    runHookPass(afterUpdating, &TypeInfo::afterUpdateRun);
 }
 
 // Headless, the interface is recorded rather than drawn, so tests and the dump can read it.

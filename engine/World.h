@@ -4,6 +4,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookRun.h"
 #include "engine/core/Message.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -125,6 +126,8 @@ private:
 
     template <typename Hook>
     void forEachLive(const std::vector<Component*>& list, Hook hook);
+    /// The same for a hook without arguments, run a stretch of one class at a time.
+    void runHookPass(const std::vector<Component*>& list, HookRun TypeInfo::*run);
     void startPending();
     void physicsStep();
     void update();

@@ -99,6 +99,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class HookRuns;
     friend class World;
 
     bool live = false;

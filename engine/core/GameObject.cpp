@@ -9,7 +9,7 @@
 
 namespace hari {
 
-GameObject::GameObject(ObjectHost& host, std::string objectName) : name(std::move(objectName)), home(&host) {}
+GameObject::GameObject(ObjectHost& host, std::string objectName) : home(&host), name(std::move(objectName)) {}
 
 GameObject::~GameObject() = default;
 

@@ -6,7 +6,9 @@
 #include "engine/core/ObjectHost.h"
 #include "engine/core/Ref.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,7 +22,23 @@ struct TypeInfo;
 /// Active in the hierarchy means its own flag and every ancestor's are set (and it belongs to
 /// the world, not to a template or a scene still being loaded).
 class GameObject final : public Object {
+    // What a message and the active checks read comes first, so that with the object placed on
+    // a cache line of its own it all shares one line with the object header: a message to
+    // thousands of objects then touches one line of each besides its component.
+    ObjectHost* home;
+    std::vector<std::unique_ptr<Component>> parts;
+    // The first of parts, kept beside the list: most objects have one component, and a message
+    // to such an object then reads no second allocation to find it.
+    Component* firstPart = nullptr;
+    bool selfActive = true;
+    bool hierarchyActive = false;
+    bool inWorld = false;
+    bool destroying = false;
+
 public:
+    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{Component::cacheLine}); }
+    static void operator delete(void* memory) { ::operator delete(memory, std::align_val_t{Component::cacheLine}); }
+
     explicit GameObject(ObjectHost& host, std::string name = "GameObject");
     ~GameObject() override;
 
@@ -113,17 +131,8 @@ private:
     math::Quat parentRotation() const;
     math::Vec3 parentScale() const;
 
-    ObjectHost* home;
     Ref<GameObject> above;
     std::vector<Ref<GameObject>> kids;
-    std::vector<std::unique_ptr<Component>> parts;
-    // The first of parts, kept beside the list: most objects have one component, and a message
-    // to such an object then reads no second allocation to find it.
-    Component* firstPart = nullptr;
-    bool selfActive = true;
-    bool hierarchyActive = false;
-    bool inWorld = false;
-    bool destroying = false;
 };
 
 } // namespace hari

@@ -166,6 +166,9 @@ TypeInfo& typeOf() {
         built.hasPhysicsStep = !std::is_same_v<decltype(&T::onPhysicsStep), decltype(&Component::onPhysicsStep)>;
         built.hasAfterUpdate = !std::is_same_v<decltype(&T::onAfterUpdate), decltype(&Component::onAfterUpdate)>;
         built.hasGui = !std::is_same_v<decltype(&T::onGui), decltype(&Component::onGui)>;
+        built.updateRun = HookRuns::of<T, FrameHook::Update>();
+        built.physicsStepRun = HookRuns::of<T, FrameHook::PhysicsStep>();
+        built.afterUpdateRun = HookRuns::of<T, FrameHook::AfterUpdate>();
         if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
             TypeBuilder<T> builder(built);
             T::describe(builder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HookRun.h"
 #include "engine/core/Message.h"
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,10 @@ struct TypeInfo {
     bool hasPhysicsStep = false;
     bool hasAfterUpdate = false;
     bool hasGui = false;
+    /// How a pass runs the hooks above over a stretch of components of this class.
+    HookRun updateRun = &HookRuns::runVirtual<FrameHook::Update>;
+    HookRun physicsStepRun = &HookRuns::runVirtual<FrameHook::PhysicsStep>;
+    HookRun afterUpdateRun = &HookRuns::runVirtual<FrameHook::AfterUpdate>;
     /// Added by the engine on its own, never named by scene files; the dump leaves it out of
     /// the component list.
     bool internal = false;

@@ -235,6 +235,32 @@ TEST(Lifecycle, WhatAnUpdateDoesToLaterComponentsShowsInTheSamePass) {
     }
 }
 
+// A pass calls a class's own hooks directly along a stretch of components of that class.
+class Louder final : public Probe {
+public:
+    void onUpdate() override { note("louder"); }
+    void onAfterUpdate() override { note("louder after"); }
+};
+class Inheritor final : public Probe {};
+
+TEST(Lifecycle, EveryComponentRunsItsOwnClasssHooksInSceneOrder) {
+    Fresh f;
+    World& world = f.t.world;
+    GameObject& first = world.createObject("First");
+    addProbe(first, "a");
+    addProbe<Louder>(first, "l");
+    addProbe<Louder>(world.createObject("Second"), "m");
+    addProbe(world.createObject("Third"), "b");
+    addProbe<Inheritor>(world.createObject("Fourth"), "i");
+    addProbe(world.createObject("Fifth"), "c");
+    f.t.frames(1, step);
+    journal().clear();
+    f.t.frames(1, step);
+    EXPECT_EQ(journal(), (Lines{"a:physics", "l:physics", "m:physics", "b:physics", "i:physics", "c:physics",
+                                "a:update", "l:louder", "m:louder", "b:update", "i:update", "c:update",
+                                "a:after", "l:louder after", "m:louder after", "b:after", "i:after", "c:after"}));
+}
+
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     Fresh f;
     GameObject& parent = f.t.world.createObject("Parent");
