@@ -54,6 +54,8 @@ void frameWith10000TimedWaits(benchmark::State& state) {
         state.SkipWithError("some waits never ended");
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
-BENCHMARK(frameWith10000TimedWaits)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// The time kept is a frame's, a small part of an iteration's (the starts are left out), so a
+// time-based run would take minutes: a fixed count of iterations keeps it to a second.
+BENCHMARK(frameWith10000TimedWaits)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

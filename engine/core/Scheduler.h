@@ -2,12 +2,12 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/QuadHeap.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -81,11 +81,14 @@ private:
         std::uint64_t order;
         std::uint64_t id;
         std::int64_t parkedFrame;
-        bool operator>(const Timer& other) const {
-            return due != other.due ? due > other.due : order > other.order;
+    };
+    // Timers due at the same moment come out in the order they were set.
+    struct TimerEarlier {
+        bool operator()(const Timer& a, const Timer& b) const {
+            return a.due < b.due || (a.due == b.due && a.order < b.order);
         }
     };
-    using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<>>;
+    using TimerQueue = QuadHeap<Timer, TimerEarlier>;
 
     /// Ids of delayed calls have this bit set; routine ids never do.
     static constexpr std::uint64_t callBit = std::uint64_t{1} << 63;
