@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/core/ArgCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Routine.h"
-#include "engine/core/ArgCodec.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/TypeInfo.h"
 
 #include <cassert>
