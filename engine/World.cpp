@@ -93,8 +93,11 @@ void World::forEachLive(const std::vector<Component*>& list, Hook hook) {
 void World::runHookPass(const std::vector<Component*>& list, HookRun TypeInfo::*run) {
     inHookPass = true;
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count;)
-        i = (list[i]->typeInfo->*run)(list, i, count);
+    for (std::size_t i = 0; i < count;) {
+        const HookRun runStretch = list[i]->typeInfo->*run;
+        assert(runStretch && "a component in a hook list was made through its class's description");
+        i = runStretch(list, i, count);
+    }
     inHookPass = false;
 }
 

@@ -23,27 +23,14 @@ using HookRun = std::size_t (*)(const std::vector<Component*>& list, std::size_t
 /// exact class a component was made as.
 class HookRuns {
 public:
+    /// The run for T's hook, or none for an abstract class: no component is made as one, so
+    /// none stands in a hook list under its description.
     template <typename T, FrameHook H>
     static HookRun of() {
         if constexpr (std::is_abstract_v<T>)
-            return &runVirtual<H>; // never the class of a made component; nothing to call directly
+            return nullptr;
         else
             return &runDirect<T, H>;
-    }
-
-    /// The virtual call, for classes whose hook cannot be named directly.
-    template <FrameHook H>
-    static std::size_t runVirtual(const std::vector<Component*>& list, std::size_t from, std::size_t count) {
-        (void)count;
-        if (Component* c = list[from]; c->runsHooks) {
-            if constexpr (H == FrameHook::Update)
-                c->onUpdate();
-            else if constexpr (H == FrameHook::PhysicsStep)
-                c->onPhysicsStep();
-            else
-                c->onAfterUpdate();
-        }
-        return from + 1;
     }
 
 private:

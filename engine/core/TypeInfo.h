@@ -78,10 +78,11 @@ struct TypeInfo {
     bool hasPhysicsStep = false;
     bool hasAfterUpdate = false;
     bool hasGui = false;
-    /// How a pass runs the hooks above over a stretch of components of this class.
-    HookRun updateRun = &HookRuns::runVirtual<FrameHook::Update>;
-    HookRun physicsStepRun = &HookRuns::runVirtual<FrameHook::PhysicsStep>;
-    HookRun afterUpdateRun = &HookRuns::runVirtual<FrameHook::AfterUpdate>;
+    /// How a pass runs the hooks above over a stretch of components of this class; set by
+    /// typeOf for every class components can be made as.
+    HookRun updateRun = nullptr;
+    HookRun physicsStepRun = nullptr;
+    HookRun afterUpdateRun = nullptr;
     /// Added by the engine on its own, never named by scene files; the dump leaves it out of
     /// the component list.
     bool internal = false;
