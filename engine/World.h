@@ -17,6 +17,7 @@
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     QualitySettings quality;
     AssetLibrary assets;
     Gui gui;
+    /// Keyboard and gamepad focus over the shown buttons.
+    ButtonNavigator navigator;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() override { return *sequences; }
