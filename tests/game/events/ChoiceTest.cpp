@@ -5,6 +5,7 @@
 #include "game/events/EventActivator.h"
 #include "game/events/EventSetting.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,15 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
         json steps;
         const char* scene;
         int day;
+        int dreamLoads;
     };
     const std::vector<Case> cases{
-        {"Return faces it", key("return", 0.2), "Morning", 4},
-        {"Right and Return runs", joined({key("right", 0.2), key("return", 0.5)}), "Event", 3},
+        {"Return faces it", key("return", 0.2), "Morning", 4, 0},
+        {"Right and Return runs", joined({key("right", 0.2), key("return", 0.5)}), "Event", 3, 1},
+    };
+    const auto dreamLoads = [] {
+        return std::count_if(log::entries().begin(), log::entries().end(),
+                             [](const log::Entry& e) { return e.text == "Scene 'Event' loaded"; });
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -128,6 +134,7 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
             w.play(key("return", 0.0), 0.6f);
         ASSERT_TRUE(shown("dreamChoice"));
         EXPECT_EQ(focused(), "faceButton");
+        const auto loadsBefore = dreamLoads();
         w.play(c.steps, 1.0f);
         EXPECT_FALSE(shown("dreamChoice"));
         json fight = json::array();
@@ -137,6 +144,7 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
         w.play(fight, 10.0f);
         EXPECT_EQ(w.active(), c.scene);
         EXPECT_EQ(w.world.prefs().getInt("Day"), c.day);
+        EXPECT_EQ(dreamLoads() - loadsBefore, c.dreamLoads) << "running from the ghost dreams the dream again";
     }
 }
 
