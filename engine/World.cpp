@@ -48,6 +48,7 @@ void World::frame(float realDelta) {
     }
     startPending();
     advertising->deliver();
+    navigator.update(*this);
     update();
     sequences->runDue();
     afterUpdate();

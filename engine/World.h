@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/DrawnList.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     Gui gui;
     /// What the last frame put on the screen, built after its onGui.
     DrawnList drawn;
+    /// Keyboard and gamepad focus over the shown buttons.
+    ButtonNavigator navigator;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() override { return *sequences; }
