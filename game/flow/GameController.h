@@ -53,9 +53,12 @@ public:
     /// The controller in charge, or null.
     static GameController* instance();
 
-    /// Becomes the instance (or leaves, when there already is one), finds the player and
-    /// loads the player's data.
+    /// Becomes the instance (or leaves, when there already is one), finds the player, loads
+    /// the player's data and shows it.
     void onStart() override;
+    /// The controller in charge keeps the player's data in the store as it goes, as a
+    /// teleporter takes it away.
+    void onDestroy() override;
     void characterDied(GameObject& player) override;
 
     /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
@@ -89,6 +92,11 @@ protected:
 
 private:
     Routine ngilang();
+    /// Stores level, experience and maxima when this is the controller in charge, with or
+    /// without a player in the scene: the application ends, the scene changes, or the
+    /// controller is taken away, and nothing earned inside a level may be lost.
+    void keepProgress();
+    void writePlayerData();
     void copyMaxima();
     void stripOldPlayer();
 };
