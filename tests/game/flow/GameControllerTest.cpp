@@ -160,10 +160,10 @@ TEST(GameController, ThePauseMenusMainMenuSavesTheSceneInPlay) {
     Game g;
     g.start();
     g.t.object("hud.canvas").getComponent<kits::PauseController>()->MainMenu();
-    g.t.frames(2);
+    g.t.frames(1);
     EXPECT_EQ(g.t.world.prefs().getString("sceneName"), "Yard");
     EXPECT_EQ(g.stored("Saved"), 1);
-    EXPECT_EQ(g.t.world.scenes().activeScene(), "MainMenu");
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "LoadingScreen") << "on the way to the main menu";
 }
 
 TEST(GameController, GameOverFourSecondsAfterThePlayerDies) {
