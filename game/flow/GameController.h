@@ -56,8 +56,8 @@ public:
     /// Becomes the instance (or leaves, when there already is one), finds the player, loads
     /// the player's data and shows it.
     void onStart() override;
-    /// The controller in charge keeps the player's data in the store as it goes, as a
-    /// teleporter takes it away.
+    /// Stores the player's data when the controller in charge is taken away, as a teleporter
+    /// takes it.
     void onDestroy() override;
     void characterDied(GameObject& player) override;
 
@@ -86,8 +86,8 @@ public:
     static void describe(TypeBuilder<GameController>& t);
 
 protected:
-    /// Finds the new scene's player, gives it the maxima earned so far, and shows the
-    /// controller's interface only in scenes that have a player.
+    /// Stores what was earned, finds the new scene's player, gives it the maxima earned so
+    /// far, and shows the controller's interface only in scenes that have a player.
     void onSceneLoaded(const std::string& scene) override;
 
 private:
