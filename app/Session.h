@@ -37,7 +37,7 @@ struct Session {
     std::unique_ptr<World> world;
     /// Set with --demo.
     std::optional<DemoNarrator> narrator;
-    /// Routes the timeline's taps to the widgets when no window does.
+    /// Routes the timeline's clicks at positions and taps to the widgets when no window does.
     std::unique_ptr<WindowPointer> pointer;
 };
 

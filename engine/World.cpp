@@ -52,6 +52,7 @@ void World::frame(float realDelta) {
     sequences->runDue();
     afterUpdate();
     drawGui();
+    drawn.build(*this);
     if (presenter)
         presenter->present();
     endFrame();

@@ -17,6 +17,7 @@
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/DrawnList.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     QualitySettings quality;
     AssetLibrary assets;
     Gui gui;
+    /// What the last frame put on the screen, built after its onGui.
+    DrawnList drawn;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() override { return *sequences; }

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "engine/platform/WindowPointer.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameController.h"
 #include "kits/controller/ThirdPersonCharacter.h"
@@ -46,6 +47,38 @@ TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
         pause.Resume();
         EXPECT_EQ(b.t.world.time.timeScale, 1.0f);
     }
+}
+
+TEST(BundledHud, EscapeShowsThePauseMenuCentredAndAClickOnResumeGoesOn) {
+    Bundled b;
+    b.play("School");
+    b.t.world.input.pressKey("escape");
+    b.t.frames(1);
+    b.t.world.input.releaseKey("escape");
+    b.t.frames(2);
+    ASSERT_FLOAT_EQ(b.t.world.time.timeScale, 0.0001f);
+    const DrawnList& drawn = b.t.world.drawn;
+    const DrawnItem* panel = drawn.find("gameController.pausePanel");
+    ASSERT_TRUE(panel);
+    EXPECT_FLOAT_EQ(panel->rect.x + panel->rect.width / 2.0f, 640.0f);
+    EXPECT_FLOAT_EQ(panel->rect.y + panel->rect.height / 2.0f, 360.0f);
+    for (const char* label : {"Resume", "Options", "Load Game", "Main Menu"}) {
+        const auto found = std::find_if(drawn.items().begin(), drawn.items().end(), [&](const DrawnItem& i) {
+            return i.kind == DrawnItem::Kind::Button && i.text == label;
+        });
+        ASSERT_NE(found, drawn.items().end()) << label;
+        EXPECT_TRUE(found->takesInput) << label;
+        EXPECT_EQ(found->visible, found->rect) << label << " lies wholly on the screen";
+        EXPECT_GE(found->rect.x, panel->rect.x) << label;
+        EXPECT_LE(found->rect.y + found->rect.height, panel->rect.y + panel->rect.height) << label;
+    }
+    const DrawnItem* resume = drawn.find("gameController.resumeButton");
+    ASSERT_TRUE(resume);
+    WindowPointer pointer(b.t.world);
+    pointer.click({resume->visible.x + resume->visible.width / 2.0f, resume->visible.y + resume->visible.height / 2.0f});
+    b.t.frames(1);
+    EXPECT_EQ(b.t.world.time.timeScale, 1.0f);
+    EXPECT_FALSE(b.t.world.drawn.find("gameController.resumeButton"));
 }
 
 TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
