@@ -187,6 +187,7 @@ void runFrame(Session& session, std::int64_t k, double elapsed, double dt) {
 }
 
 int closeSession(Session& session, const RunOptions& options) {
+    session.world->applicationQuit();
     const bool saved = saveStore(session.world->prefs());
     if (options.dump && !writeDump(*session.world, *options.dump))
         return fail("cannot write the dump to " + options.dump->string());

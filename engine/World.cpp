@@ -144,6 +144,20 @@ void World::endFrame() {
     store->commitFrame();
 }
 
+void World::onApplicationQuit(Handle owner, std::function<void()> listener) {
+    std::erase_if(quitListeners, [](const QuitListener& l) { return !Object::resolve(l.owner); });
+    quitListeners.push_back({owner, std::move(listener)});
+}
+
+void World::applicationQuit() {
+    // A listener may add another or destroy an owner; each is told once, if it still lives.
+    const std::vector<QuitListener> current = std::move(quitListeners);
+    quitListeners.clear();
+    for (const QuitListener& l : current)
+        if (Object::resolve(l.owner))
+            l.call();
+}
+
 GameObject& World::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& made = *object;

@@ -82,6 +82,12 @@ public:
     void requestQuit() { quitting = true; }
     /// True once requestQuit was called.
     bool quitRequested() const { return quitting; }
+    /// Calls `listener` when the application ends, while `owner` lives.
+    void onApplicationQuit(Handle owner, std::function<void()> listener);
+    /// Tells the listeners that the application ends: its window closed, the game quit, or
+    /// the frames a run was given are over. The application calls it once, after the last
+    /// frame and before the store's last save, so what they write is kept.
+    void applicationQuit();
 
     /// A new active root object (or child of `parent`) in the world.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
@@ -173,6 +179,11 @@ private:
     std::vector<DelayedDestroy> delayedDestroys;
     std::uint64_t runtimeIds = 0;
     bool quitting = false;
+    struct QuitListener {
+        Handle owner;
+        std::function<void()> call;
+    };
+    std::vector<QuitListener> quitListeners;
 };
 
 template <typename T>

@@ -42,7 +42,8 @@ TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
         EXPECT_EQ(b.gc().currentPlayer->name, "Hari") << scene;
         EXPECT_EQ(b.text("levelValue"), "3") << scene;
         EXPECT_EQ(b.gc().expSlider->value(), 40.0f) << scene;
-        EXPECT_EQ(b.text("expText"), "EXP: 0%") << scene << ": the controller writes the text on gains only";
+        EXPECT_EQ(b.text("expText"), "EXP: 40%") << scene;
+        EXPECT_EQ(b.text("messageLine"), "") << scene << ": no notices for developers";
         auto& pause = *b.t.object("gameController.canvas").getComponent<kits::PauseController>();
         pause.Pause();
         EXPECT_TRUE(b.t.object("gameController.pauseMenu").activeSelf()) << scene;
@@ -88,6 +89,7 @@ TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
     Bundled b;
     b.play("Home");
     b.gc().GainExperience(100);
+    b.gc().GainExperience(20);
     flow::GameController* home = &b.gc();
     b.t.world.sendMessage(b.t.object("bed"), "Tele");
     b.t.frames(3);
@@ -95,6 +97,8 @@ TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
     EXPECT_NE(flow::GameController::instance(), home) << "the teleporter took the old controller away";
     EXPECT_EQ(b.gc().level, 2);
     EXPECT_EQ(b.text("levelValue"), "2");
+    EXPECT_EQ(b.gc().currentExp, 20.0f) << "what was earned inside the level came along too";
+    EXPECT_EQ(b.text("expText"), "EXP: 20%");
     EXPECT_EQ(b.gc().currentController->maxHealth, 105);
     EXPECT_EQ(b.t.world.findObjectsOfType<flow::GameController>().size(), 1u);
     const auto& objects = b.t.world.objects();
