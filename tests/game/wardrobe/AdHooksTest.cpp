@@ -14,7 +14,10 @@ namespace {
 struct CountingAds final : Advertising {
     int initializations = 0, interstitials = 0;
     void initialize() override { ++initializations; }
-    void showInterstitial() override { ++interstitials; }
+    bool showInterstitial() override {
+        ++interstitials;
+        return true;
+    }
     void showRewardedVideo(std::function<void(bool)>) override {}
 };
 
