@@ -19,10 +19,13 @@ const char* const moneyKey = "Money";
 
 void EnemyHud::onStart() {
     showPanel(false);
+    if (banner && !bannerText)
+        bannerText = banner->getComponent<Text>();
     if (banner)
-        banner->gameObject().setActive(false);
-    if (!enemy || !banner)
-        log::error("EnemyHud on '{}': {} is not set", gameObject().id, enemy ? "banner" : "enemy");
+        banner->setActive(false);
+    if (!enemy || !banner || !bannerText)
+        log::error("EnemyHud on '{}': {} is not set", gameObject().id,
+                   !enemy ? "enemy" : (!banner ? "banner" : "bannerText"));
 }
 
 void EnemyHud::onAfterUpdate() {
@@ -41,7 +44,7 @@ void EnemyHud::onAfterUpdate() {
     // Checked after the frame's updates: an enemy that dies is seen dead here before the end
     // of the frame destroys it. One that went without dying was not defeated.
     over = true;
-    if (status && banner)
+    if (status && banner && bannerText)
         startRoutine(announce());
 }
 
@@ -68,7 +71,7 @@ EnemyHud::Gains EnemyHud::holdings() {
     return now;
 }
 
-std::string EnemyHud::bannerText(const std::string& name, int bravery, int exp, int money) {
+std::string EnemyHud::defeatLine(const std::string& name, int bravery, int exp, int money) {
     std::string gains;
     const auto add = [&](const char* what, int amount) {
         if (amount != 0)
@@ -81,18 +84,18 @@ std::string EnemyHud::bannerText(const std::string& name, int bravery, int exp, 
 }
 
 Routine EnemyHud::announce() {
-    banner->gameObject().setActive(true);
+    banner->setActive(true);
     const double until = world().time.unscaledTime + bannerSeconds;
-    // The rewards land a moment after the death (the remains pay them), so the text follows
+    // The rewards land a moment after the death (the remains pay them), so the words follow
     // what has arrived until the banner goes.
-    while (banner && world().time.unscaledTime < until) {
+    while (banner && bannerText && world().time.unscaledTime < until) {
         const Gains now = holdings();
-        banner->text = bannerText(enemyName, now.bravery - before.bravery,
-                                  static_cast<int>(std::lround(now.exp - before.exp)), now.money - before.money);
+        bannerText->text = defeatLine(enemyName, now.bravery - before.bravery,
+                                      static_cast<int>(std::lround(now.exp - before.exp)), now.money - before.money);
         co_await nextFrame();
     }
     if (banner)
-        banner->gameObject().setActive(false);
+        banner->setActive(false);
 }
 
 } // namespace hari::combat

@@ -21,8 +21,10 @@ public:
     /// Shown while the enemy fights: its name and health bar (a HealthBar pointed at the
     /// enemy fills it); optional.
     Ref<GameObject> panel;
-    /// The banner that announces the win (required).
-    Ref<Text> banner;
+    /// The banner that announces the win, shown for `bannerSeconds` (required).
+    Ref<GameObject> banner;
+    /// Where the banner's words go; the banner's own text when unset.
+    Ref<Text> bannerText;
     /// How the banner names the enemy.
     std::string enemyName = "Enemy";
     /// Seconds of real time the banner stays, so a paused game does not hold it.
@@ -34,12 +36,13 @@ public:
     void onAfterUpdate() override;
 
     /// The banner's text for gains of `bravery`, `exp` and `money`, listing those that are not 0.
-    static std::string bannerText(const std::string& name, int bravery, int exp, int money);
+    static std::string defeatLine(const std::string& name, int bravery, int exp, int money);
 
     static void describe(TypeBuilder<EnemyHud>& t) {
         t.field("enemy", &EnemyHud::enemy)
             .field("panel", &EnemyHud::panel)
             .field("banner", &EnemyHud::banner)
+            .field("bannerText", &EnemyHud::bannerText)
             .field("enemyName", &EnemyHud::enemyName)
             .field("bannerSeconds", &EnemyHud::bannerSeconds)
             .check("bannerSeconds", [](const EnemyHud& h) { return h.bannerSeconds > 0.0f ? "" : "must be above 0"; });

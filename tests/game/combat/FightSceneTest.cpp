@@ -100,7 +100,7 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
     f.w.run(0.5f);
     EXPECT_EQ(f.stored("Bravery"), bravery + 1);
     EXPECT_EQ(f.stored("Money"), money + 20);
-    const std::string& text = f.w.object("ghostBanner").getComponent<Text>()->text;
+    const std::string& text = f.w.object("ghostBannerText").getComponent<Text>()->text;
     EXPECT_EQ(text, "Ghost defeated! Bravery +1, EXP +20, Money +20");
     f.w.run(2.0f);
     EXPECT_TRUE(f.shown("ghostBanner")) << "long enough to read";
@@ -109,8 +109,8 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
 }
 
 TEST(CombatEnemyHud, TheBannerListsOnlyWhatWasGained) {
-    EXPECT_EQ(combat::EnemyHud::bannerText("Ghost", 1, 20, 0), "Ghost defeated! Bravery +1, EXP +20");
-    EXPECT_EQ(combat::EnemyHud::bannerText("Street Ghost", 0, 0, 0), "Street Ghost defeated!");
+    EXPECT_EQ(combat::EnemyHud::defeatLine("Ghost", 1, 20, 0), "Ghost defeated! Bravery +1, EXP +20");
+    EXPECT_EQ(combat::EnemyHud::defeatLine("Street Ghost", 0, 0, 0), "Street Ghost defeated!");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ui/Text.h"
 #include "game/progression/LevelUpSystem.h"
 
 namespace hari::test {
