@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/AdSettings.h"
 #include "engine/ads/Advertising.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -51,6 +52,8 @@ public:
     RenderSettings render;
     QualitySettings quality;
     AssetLibrary assets;
+    /// The pacing of advertisements from the assets; the application hands it to the package.
+    AdSettings adSettings;
     Gui gui;
     /// What the last frame put on the screen, built after its onGui.
     DrawnList drawn;
@@ -68,8 +71,8 @@ public:
     /// Whether the device has a network connection.
     NetworkReachability& network() { return reachability; }
 
-    /// Reads the assets of `folder`: the declared asset names, the quality presets and every
-    /// declared sound. Errors are logged; false on any.
+    /// Reads the assets of `folder`: the declared asset names, the quality presets, the
+    /// advertisement pacing and every declared sound. Errors are logged; false on any.
     bool loadAssets(const std::filesystem::path& folder);
 
     /// Runs one frame of `realDelta` real seconds.

@@ -187,7 +187,12 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                 item.model = modelOf(*part);
                 item.primitive = &primitive;
                 item.bounds = primitive.bounds.transformed(item.model);
-                if (primitive.material >= 0) {
+                if (!renderer->material.name.empty()) {
+                    const Material& m = material(renderer->material.name);
+                    item.color = m.color;
+                    item.emission = m.emission;
+                    item.texture = m.texture;
+                } else if (primitive.material >= 0) {
                     const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
                     // glTF colours are linear; the view's are as seen on screen.
                     item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);
