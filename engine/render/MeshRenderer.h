@@ -24,6 +24,8 @@ public:
     PrimitiveShape shape = PrimitiveShape::Box;
     /// Empty draws with the default material.
     AssetName<AssetKind::Material> material;
+    /// Share of the material's opacity it draws with, 0 … 1; below 1 the mesh is see-through.
+    float opacity = 1.0f;
 
     /// Swaps the material (empty for the default one); a material that is not declared is
     /// logged and the current one kept.
@@ -32,6 +34,7 @@ public:
     static void describe(TypeBuilder<MeshRenderer>& t) {
         t.field("shape", &MeshRenderer::shape)
             .field("material", &MeshRenderer::material)
+            .field("opacity", &MeshRenderer::opacity)
             .operation("SetMaterial", &MeshRenderer::setMaterial);
     }
 };

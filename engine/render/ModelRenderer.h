@@ -34,6 +34,8 @@ class ModelRenderer final : public Component {
 public:
     /// File name in assets/models (.gltf or .glb).
     std::string model;
+    /// Share of its materials' opacity every part draws with, 0 … 1; below 1 it is see-through.
+    float opacity = 1.0f;
 
     void onCreate() override;
 
@@ -42,7 +44,9 @@ public:
     /// The object of each node, in the order of Model::nodes.
     const std::vector<Ref<GameObject>>& parts() const { return nodes; }
 
-    static void describe(TypeBuilder<ModelRenderer>& t) { t.field("model", &ModelRenderer::model); }
+    static void describe(TypeBuilder<ModelRenderer>& t) {
+        t.field("model", &ModelRenderer::model).field("opacity", &ModelRenderer::opacity);
+    }
 
 private:
     bool read();
