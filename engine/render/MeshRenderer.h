@@ -26,6 +26,8 @@ public:
     AssetName<AssetKind::Material> material;
     /// Share of the material's opacity it draws with, 0 … 1; below 1 the mesh is see-through.
     float opacity = 1.0f;
+    /// Whether it casts shadows; a ceiling that should not shut the sun out of a room does not.
+    bool castShadows = true;
 
     /// Swaps the material (empty for the default one); a material that is not declared is
     /// logged and the current one kept.
@@ -35,6 +37,7 @@ public:
         t.field("shape", &MeshRenderer::shape)
             .field("material", &MeshRenderer::material)
             .field("opacity", &MeshRenderer::opacity)
+            .field("castShadows", &MeshRenderer::castShadows)
             .operation("SetMaterial", &MeshRenderer::setMaterial);
     }
 };

@@ -144,6 +144,7 @@ void ViewBuilder::meshes() {
         const Material& m = material(renderer->material.name);
         DrawItem item{renderer->shape, meshToWorld(object), m.color, m.emission};
         item.color.w *= std::clamp(renderer->opacity, 0.0f, 1.0f);
+        item.castsShadows = renderer->castShadows;
         item.texture = m.texture;
         item.tiling = m.tiling;
         item.bounds = shapeBounds(item.shape).transformed(item.model);
