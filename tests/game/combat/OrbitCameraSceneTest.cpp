@@ -3,6 +3,7 @@
 #include "engine/dump/StateDump.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/OccluderFade.h"
 #include "game/combat/OrbitCamera.h"
 
 #include <string>
@@ -28,7 +29,8 @@ struct BundledCamera {
         return dumped("camera");
     }
     math::Vec3 dumped(const std::string& id) {
-        for (const json& o : dumpState(s.world)["objects"])
+        const json dump = dumpState(s.world);
+        for (const json& o : dump["objects"])
             if (o["id"] == id)
                 return {o["position"][0].get<float>(), o["position"][1].get<float>(), o["position"][2].get<float>()};
         ADD_FAILURE() << "no " << id << " in the dump";
@@ -51,6 +53,21 @@ struct BundledCamera {
 
 std::string where(const math::Vec3& at, float yaw, float pitch) {
     return fmt::format("Hari at ({}, {}), yaw {}, pitch {}", at.x, at.z, yaw, pitch);
+}
+
+TEST(OrbitCameraScene, EveryGameSceneLooksAtHarisChestAndFadesWhatComesBetween) {
+    for (const std::string scene : {"Home", "School", "City", "SchoolNight", "Night", "Event", "Morning", "Clubbing"}) {
+        SceneFolderWorld s(bundledScenes(), scene);
+        s.frames(1);
+        GameObject& camera = s.object("camera");
+        const OrbitCamera* orbit = camera.getComponent<OrbitCamera>();
+        const OccluderFade* fade = camera.getComponent<OccluderFade>();
+        ASSERT_TRUE(orbit && fade) << scene;
+        ASSERT_TRUE(orbit->target) << scene;
+        EXPECT_EQ(orbit->target->parent(), &s.object("player")) << scene;
+        EXPECT_EQ(fade->target.get(), &s.object("player")) << scene;
+        EXPECT_NEAR(orbit->target->localPosition.y, fade->height, 1e-5f) << scene << ": both follow one line of sight";
+    }
 }
 
 TEST(OrbitCameraScene, HomesCameraStaysInsideTheRoomAtEveryAngle) {

@@ -38,6 +38,8 @@ TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
         EXPECT_EQ(b.text("levelValue"), "3") << scene;
         EXPECT_EQ(b.gc().expSlider->value(), 40.0f) << scene;
         EXPECT_EQ(b.text("expText"), "EXP: 0%") << scene << ": the controller writes the text on gains only";
+        EXPECT_EQ(b.text("lookHint"), "Hold right mouse button to look around") << scene;
+        EXPECT_TRUE(b.t.object("gameController.lookHint").activeInHierarchy()) << scene;
         auto& pause = *b.t.object("gameController.canvas").getComponent<kits::PauseController>();
         pause.Pause();
         EXPECT_TRUE(b.t.object("gameController.pauseMenu").activeSelf()) << scene;
