@@ -44,6 +44,8 @@ TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
         EXPECT_EQ(b.gc().expSlider->value(), 40.0f) << scene;
         EXPECT_EQ(b.text("expText"), "EXP: 40%") << scene;
         EXPECT_EQ(b.text("messageLine"), "") << scene << ": no notices for developers";
+        EXPECT_EQ(b.text("lookHint"), "Hold right mouse button to look around") << scene;
+        EXPECT_TRUE(b.t.object("gameController.lookHint").activeInHierarchy()) << scene;
         auto& pause = *b.t.object("gameController.canvas").getComponent<kits::PauseController>();
         pause.Pause();
         EXPECT_TRUE(b.t.object("gameController.pauseMenu").activeSelf()) << scene;
