@@ -6,6 +6,7 @@
 #include "engine/core/PlainName.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -119,14 +120,13 @@ void ViewBuilder::camera(int width, int height) {
     current.hasCamera = main != nullptr;
     if (!main)
         return;
-    const GameObject& eye = main->gameObject();
-    current.cameraPosition = eye.position();
-    current.view = glm::lookAtLH(current.cameraPosition, current.cameraPosition + eye.forward(), eye.up());
+    current.cameraPosition = main->gameObject().position();
+    current.view = cameraView(*main);
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const float nearClip = std::max(main->nearClip, 0.001f);
     const float farClip = std::max(main->farClip, nearClip * 2.0f);
     const float fov = std::clamp(main->fieldOfView, 1.0f, 179.0f);
-    current.projection = glm::perspectiveLH_NO(glm::radians(fov), aspect, nearClip, farClip);
+    current.projection = cameraProjection(*main, aspect);
     current.fieldOfView = fov;
     current.aspect = aspect;
     current.nearClip = nearClip;
