@@ -156,8 +156,9 @@ void WindowUi::drawWidget(ImDrawList& list, Widget& widget) {
                          6.0f * scale, 0, 2.0f * scale);
     } else if (auto* touch = dynamic_cast<TouchButton*>(&widget)) {
         const float alpha = touch->isHeld() ? 0.7f : 0.35f;
+        // Its icon or word is a child widget: the input name it holds is a binding, not a word
+        // for the player.
         list.AddRectFilled(corner(r), farCorner(r), colour({1, 1, 1, alpha}), std::min(r.width, r.height) * 0.25f);
-        text(list, r, touch->button, 18.0f * scale, {0.1f, 0.1f, 0.12f, 1.0f}, TextAlignment::MiddleCenter);
     } else if (auto* stick = dynamic_cast<TouchJoystick*>(&widget)) {
         const ImVec2 centre{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         const float radius = std::min(r.width, r.height) / 2.0f;
