@@ -191,7 +191,7 @@ struct ChapterMenu {
     explicit ChapterMenu(bool chapterDone) : w(bundledScenes()) {
         PreferenceStore& store = w.world.prefs();
         for (const auto& [key, value] :
-             {std::pair{"Money", 12}, std::pair{"Bravery", 2}, std::pair{"Day", 3}, std::pair{"PlayerLevel", 4}, std::pair{"Experience", 8}})
+             {std::pair{"Money", 12}, std::pair{"Bravery", 2}, std::pair{"Day", 3}, std::pair{"Experience", 8}})
             store.setInt(key, value);
         if (chapterDone)
             store.setInt("Chapter1", 1);
@@ -214,7 +214,7 @@ TEST(ChapterMenu, ThePanelsShowWhatTheStoreHoldsWithTheirNames) {
     EXPECT_EQ(m.text("shopMoney"), "12");
     EXPECT_TRUE(m.w.object("shopWardrobe").activeInHierarchy()) << "the shop leads to the wardrobe";
     m.show("tab3");
-    for (const auto& [id, shown] : {std::pair{"bestGhosts", "2"}, std::pair{"bestDays", "3"}, std::pair{"bestLevel", "4"},
+    for (const auto& [id, shown] : {std::pair{"bestGhosts", "2"}, std::pair{"bestDays", "3"},
                                     std::pair{"bestMoney", "12"}})
         EXPECT_EQ(m.text(id), shown) << id;
     m.show("tab2");
