@@ -3,7 +3,9 @@
 
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchButton.h"
 #include "game/flow/GameController.h"
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/PauseController.h"
@@ -167,6 +169,38 @@ TEST(BundledHud, ThePauseMenuIsDrivenByTheKeyboardWhileGameTimeStands) {
     EXPECT_FALSE(w.object("gameController.pauseMenu").activeInHierarchy());
     EXPECT_EQ(w.world.time.timeScale, 1.0f);
     EXPECT_EQ(focused(w.world), "none");
+TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
+    // The club takes its cover charge as it opens; the wardrobe shows the purse with its own line.
+    struct Case {
+        std::string scene, value;
+        int before;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Home", "gameController.moneyValue", 12, "12"},
+                          Case{"Clubbing", "gameController.moneyValue", 12, "7"},
+                          Case{"Wardrobe", "moneyValue", 12, "12"}}) {
+        Bundled b;
+        b.t.world.prefs().setInt("Money", c.before);
+        b.play(c.scene);
+        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, c.shown) << c.scene;
+        b.t.world.prefs().setInt("Money", 30);
+        b.t.frames(1);
+        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, "30") << c.scene;
+    }
+    Bundled b;
+    b.play("School");
+    EXPECT_EQ(b.text("moneyLabel"), "Money");
+    EXPECT_EQ(b.text("moneyValue"), "0") << "nothing earned yet";
+}
+
+TEST(BundledHud, TheTouchAttackButtonShowsASwordAndAWordNotItsInputName) {
+    Bundled b;
+    b.play("School");
+    EXPECT_EQ(b.t.object("gameController.fireButton").getComponent<TouchButton>()->button, "Fire1");
+    EXPECT_EQ(b.text("fireButtonLabel"), "Attack");
+    EXPECT_EQ(b.t.object("gameController.fireButtonIcon").getComponent<Image>()->sprite.name, "AttackIcon");
+    for (const Text* text : b.t.world.findObjectsOfType<Text>())
+        EXPECT_NE(text->text, "Fire1") << text->gameObject().name;
 }
 
 } // namespace
