@@ -83,12 +83,19 @@ TEST_F(Choice, RaniIsAnsweredByTheKeyboardOrThePadAlone) {
         SCOPED_TRACE(c.how);
         askedByRani();
         EXPECT_EQ(focused(), "choiceYes") << "the choice takes the focus as it appears";
-        EXPECT_TRUE(w.object("choiceYes").getComponent<Button>()->selected) << "and shows it with a frame";
+        const DrawnItem* yes = w.drawnButton("choiceYes");
+        ASSERT_NE(yes, nullptr);
+        EXPECT_TRUE(yes->selected) << "and shows it with a frame";
+        EXPECT_TRUE(yes->takesInput);
         w.play(c.steps, 1.0f);
         EXPECT_FALSE(shown("choicePanel"));
+        EXPECT_EQ(w.drawnButton("choiceYes"), nullptr);
         w.run(4.0f);
         EXPECT_EQ(line(), c.answer);
         EXPECT_TRUE(shown("dialogueBox")) << "the answer waits to be read";
+        const DrawnItem* said = w.world.drawn.find("dialogueText");
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->text, c.answer);
     }
 }
 
