@@ -544,6 +544,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     hands.choose(start, "Begin").until(14.5);
     const json wakeUp = look(hands, "wake-up");
     ASSERT_EQ(wakeUp["scene"], "Home");
+    EXPECT_TRUE(shows(wakeUp, "Sudah pagi, Hari.")) << drawnTexts(wakeUp);
     EXPECT_TRUE(shows(wakeUp, "Ibu")) << "the speaker's name" << drawnTexts(wakeUp);
     EXPECT_TRUE(shows(wakeUp, "Listen to mother")) << "the goal" << drawnTexts(wakeUp);
     hands.confirmLine(wakeUp).confirmLine(wakeUp);
@@ -559,6 +560,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_TRUE(shows(school, "Clues Found: 0 / 3")) << drawnTexts(school);
     EXPECT_TRUE(shows(school, "The old wing is locked")) << drawnTexts(school);
     EXPECT_TRUE(shows(school, "Read the notice board: press E")) << drawnTexts(school);
+    EXPECT_FALSE(shows(school, "Init Scene")) << "no notice meant for developers";
 
     // Up to the notice board, and E reads it.
     hands.walk(Way::West, 5).walk(Way::North, 6);
@@ -576,9 +578,6 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_TRUE(shows(asked, "Help Rani find the clues?")) << whereHari(asked) << drawnTexts(asked);
     EXPECT_TRUE(shows(asked, "Nanti saja")) << drawnTexts(asked);
     hands.choose(asked, "Ayo!").confirmLine(notice);
-    const json helping = look(hands, "helping");
-    EXPECT_FALSE(shows(helping, "Ayo!")) << drawnTexts(helping);
-    EXPECT_TRUE(shows(helping, "Rani is helping you")) << drawnTexts(helping);
 
     // The three torn pages, east, west and north-west of the yard.
     hands.walk(Way::East, 4.5).walk(Way::South, 3.5);
@@ -588,6 +587,8 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     const json pages = look(hands, "pages", store);
     EXPECT_TRUE(shows(pages, "Clues Found: 3 / 3")) << whereHari(pages) << drawnTexts(pages);
     EXPECT_TRUE(shows(pages, "The old wing is open")) << drawnTexts(pages);
+    EXPECT_TRUE(shows(pages, "Rani is helping you")) << "she heard yes" << drawnTexts(pages);
+    EXPECT_FALSE(shows(pages, "Ayo!")) << drawnTexts(pages);
 
     // The program ends; the next start continues the saved game.
     Hands again(device, 4.4);
