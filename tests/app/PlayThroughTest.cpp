@@ -346,8 +346,6 @@ TEST_F(PlayThrough, FromTheSplashThroughTwoSessionsToTheThirdDay) {
     const json continued = play(secondSession, 10, copyOf(store, "continued"));
     EXPECT_EQ(continued["scene"], "Home") << "Continue goes back to the saved scene";
     EXPECT_EQ(prefInt(continued, "Day"), 2);
-    EXPECT_TRUE(shows(continued, "Clues Found: 3 / 3")) << "the pages stay found" << drawnTexts(continued);
-    EXPECT_TRUE(shows(continued, "The old wing is open")) << drawnTexts(continued);
     EXPECT_EQ((*object(continued, "homework"))["activeInHierarchy"], true) << "the second day's things are out";
 
     const json third = play(secondSession, 13, copyOf(store, "third"));
@@ -599,6 +597,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_EQ(prefInt(continued, "Day"), 2);
     EXPECT_TRUE(shows(continued, "Clues Found: 3 / 3")) << "the pages stay found" << drawnTexts(continued);
     EXPECT_TRUE(shows(continued, "The old wing is open")) << drawnTexts(continued);
+    EXPECT_TRUE(shown(continued, "backDoor")) << "the old wing's door stays open";
 
     // The path to the old wing brings its ghost, beaten with Fire1.
     again.walk(Way::East, 10).walk(Way::North, 7.5).wait(0.5).walk(Way::North, 0.6);
