@@ -516,6 +516,12 @@ TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
     }
 }
 
+// From anywhere in Hari's room onto the bed, which sleeps to the next day: up to the back wall,
+// back to the bed's row and across onto it.
+Hands& toTheBed(Hands& hands) {
+    return hands.walk(Way::North, 8).walk(Way::South, 4.5).walk(Way::East, 2).wait(0.3);
+}
+
 // Where Hari stands, for the message of a check that fails after a walk.
 std::string whereHari(const json& screen) {
     const auto at = hari(screen);
@@ -551,7 +557,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_TRUE(shows(awake, "Go to bed: walk onto it")) << drawnTexts(awake);
 
     // Into the bed, which sleeps to the next day at school.
-    hands.walk(Way::North, 2).walk(Way::East, 2).wait(0.3);
+    toTheBed(hands);
     const json school = look(hands, "school");
     ASSERT_EQ(school["scene"], "School") << whereHari(awake);
     EXPECT_EQ(prefInt(school, "Day"), 2);
@@ -622,7 +628,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_EQ(prefInt(home, "Day"), 2);
 
     // Mother's lines again in this run of the program, then the bed.
-    again.confirmLine(home).confirmLine(home).walk(Way::North, 2).walk(Way::East, 2).wait(0.3);
+    toTheBed(again.confirmLine(home).confirmLine(home));
     const json third = look(again, "third", copyOf(store, "third"));
     ASSERT_EQ(third["scene"], "School") << whereHari(home);
     EXPECT_EQ(prefInt(third, "Day"), 3);
@@ -639,9 +645,9 @@ TEST_F(PlayThrough, ByMouseAndTouchFromTheSplashToTheThirdDay) {
     playsFromTheSplashToTheThirdDay(Device::MouseAndTouch);
 }
 
-TEST_F(PlayThrough, ByGamepadFromTheSplashToTheSchoolYard) {
-    // The first button presses the menus' buttons and goes on with the lines; the left stick
-    // walks.
+TEST_F(PlayThrough, ByGamepadFromTheSplashToTheThirdDay) {
+    // The first button presses the menus' buttons, goes on with the lines and strikes; the
+    // left stick walks. No button of the pad reads the notice board, so Rani is left alone.
     Hands pad(Device::Gamepad, 4.4);
     const json menu = look(pad, "menu");
     pad.choose(menu, "New Game").until(10.4);
@@ -654,13 +660,32 @@ TEST_F(PlayThrough, ByGamepadFromTheSplashToTheSchoolYard) {
     const json awake = look(pad, "awake");
     EXPECT_FALSE(drawnId(awake, "dialogueBox")) << "both lines confirmed" << drawnTexts(awake);
 
-    pad.walk(Way::North, 2).walk(Way::East, 2).wait(0.3);
+    toTheBed(pad);
     const json school = look(pad, "school");
     ASSERT_EQ(school["scene"], "School") << whereHari(awake);
     EXPECT_EQ(prefInt(school, "Day"), 2);
     pad.walk(Way::West, 5).walk(Way::North, 6);
     const json board = look(pad, "board");
     EXPECT_TRUE(shows(board, "[e] Check")) << whereHari(board) << drawnTexts(board);
+
+    // East past Rani's corner, north onto the old wing's path, and the ghost ahead.
+    pad.walk(Way::East, 15).walk(Way::North, 2);
+    const json ghost = look(pad, "ghost");
+    EXPECT_TRUE(shown(ghost, "schoolGhost")) << whereHari(ghost);
+    pad.strike(ghost, 6).wait(0.3);
+    const json beaten = look(pad, "beaten");
+    EXPECT_EQ(object(beaten, "schoolGhost"), nullptr) << "the ghost is beaten";
+    EXPECT_TRUE(shows(beaten, "Ghost defeated! Bravery +1, EXP +20, Money +20")) << drawnTexts(beaten);
+
+    // The gate, the city's bus stop, and mother has said her lines in this run already.
+    pad.walk(Way::North, 4).walk(Way::West, 10).walk(Way::North, 3.5).walk(Way::East, 5).walk(Way::South, 2);
+    const json home = look(pad, "home");
+    ASSERT_EQ(home["scene"], "Home") << whereHari(home);
+    toTheBed(pad);
+    const json third = look(pad, "third");
+    ASSERT_EQ(third["scene"], "School") << whereHari(home);
+    EXPECT_EQ(prefInt(third, "Day"), 3);
+    EXPECT_TRUE(shows(third, "EXP: 20%")) << drawnTexts(third);
 }
 
 } // namespace
