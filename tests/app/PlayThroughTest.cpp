@@ -115,13 +115,17 @@ class Hands {
 public:
     Hands(Device device, double start) : device(device), t(start) {}
 
+    /// Where the hands are: the end of the last thing done, in seconds from the start.
     double now() const { return t; }
+    /// The timeline written so far.
     const json& steps() const { return timeline; }
 
+    /// Does nothing for `seconds`.
     Hands& wait(double seconds) {
         t += seconds;
         return *this;
     }
+    /// Does nothing until `time`, if it is still to come.
     Hands& until(double time) {
         t = std::max(t, time);
         return *this;
