@@ -31,7 +31,7 @@ void SceneFolderWorld::play(const nlohmann::json& steps, float seconds, float dt
     std::optional<InputTimeline> timeline = InputTimeline::fromJson(steps, "test timeline", error);
     ASSERT_TRUE(timeline) << error;
     WindowPointer pointer(world);
-    timeline->routeTaps([&pointer](float x, float y) {
+    timeline->routePointers([&pointer](InputTimeline::Pointer, float x, float y) {
         pointer.move(WindowPointer::mouse, {x, y});
         pointer.down(WindowPointer::mouse, {x, y});
         pointer.up(WindowPointer::mouse, {x, y});
