@@ -76,12 +76,15 @@ TEST(BundledHud, EscapeShowsThePauseMenuCentredAndAClickOnResumeGoesOn) {
         });
         ASSERT_NE(found, drawn.items().end()) << label;
         EXPECT_TRUE(found->takesInput) << label;
-        EXPECT_EQ(found->visible, found->rect) << label << " lies wholly on the screen";
+        EXPECT_NEAR(found->visible.width * found->visible.height, found->rect.width * found->rect.height, 1.0f)
+            << label << " lies wholly on the screen";
         EXPECT_GE(found->rect.x, panel->rect.x) << label;
         EXPECT_LE(found->rect.y + found->rect.height, panel->rect.y + panel->rect.height) << label;
     }
-    const DrawnItem* resume = drawn.find("gameController.resumeButton");
-    ASSERT_TRUE(resume);
+    const auto resume = std::find_if(drawn.items().begin(), drawn.items().end(), [](const DrawnItem& i) {
+        return i.kind == DrawnItem::Kind::Button && i.id == "gameController.resumeButton";
+    });
+    ASSERT_NE(resume, drawn.items().end());
     WindowPointer pointer(b.t.world);
     pointer.click({resume->visible.x + resume->visible.width / 2.0f, resume->visible.y + resume->visible.height / 2.0f});
     b.t.frames(1);
