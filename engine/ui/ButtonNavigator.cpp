@@ -85,10 +85,8 @@ void ButtonNavigator::focus(Button* button) {
         was->selected = false;
     current = Ref<Button>(button);
     focusedAt = frame + 1;
-    if (!button)
-        return;
-    button->selected = true;
-    button->hover();
+    if (button)
+        button->selected = true;
 }
 
 // Down and right go forward through the buttons, up and left back; an axis counts once each
@@ -112,7 +110,9 @@ void ButtonNavigator::move(const std::vector<const Shown*>& buttons, int by) {
         return;
     const int count = static_cast<int>(buttons.size());
     const int index = (static_cast<int>(at - buttons.begin()) + by + count) % count;
-    focus(buttons[static_cast<std::size_t>(index)]->button.get());
+    Button* next = buttons[static_cast<std::size_t>(index)]->button.get();
+    focus(next);
+    next->hover();
 }
 
 void ButtonNavigator::update(World& world) {

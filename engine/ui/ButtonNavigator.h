@@ -15,12 +15,13 @@ class World;
 /// focused button. The focus goes to the buttons in front: the highest canvas sorting order,
 /// and there the group shown most recently. While a button has the focus the navigator takes
 /// the movement axes and the "Submit" controls, so the game behind does not act on them.
+/// Moving the focus onto a button hovers it, as the pointer does.
 class ButtonNavigator {
 public:
     /// One frame, run before the components update.
     void update(World& world);
-    /// Gives the focus to `button` (null: none), with its hover calls. It holds against
-    /// buttons that the rest of this frame shows.
+    /// Gives the focus to `button` (null: none). It holds against buttons that the rest of
+    /// this frame shows.
     void focus(Button* button);
     /// The focused button, or null.
     Button* focused() const { return current.get(); }

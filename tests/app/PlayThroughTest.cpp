@@ -26,9 +26,9 @@ using nlohmann::json;
 const json firstSession = json::parse(R"([
     {"t": 4.5, "click": "#newGameButton"},
     {"t": 10.5, "click": "#beginButton"},
-    {"t": 15.0, "press": "Fire1"}, {"t": 15.05, "release": "Fire1"},
-    {"t": 15.5, "press": "Fire1"}, {"t": 15.55, "release": "Fire1"},
-    {"t": 15.8, "press": "Fire1"}, {"t": 15.85, "release": "Fire1"},
+    {"t": 15.4, "press": "Fire1"}, {"t": 15.45, "release": "Fire1"},
+    {"t": 15.7, "press": "Fire1"}, {"t": 15.75, "release": "Fire1"},
+    {"t": 16.2, "press": "Fire1"}, {"t": 16.25, "release": "Fire1"},
     {"t": 17.5, "call": "#bed/TeleporterSleep.Tele"},
     {"t": 19.5, "call": "#gate/Teleporter.Tele"},
     {"t": 20.1, "press": "Fire1"}, {"t": 21.4, "release": "Fire1"},
@@ -323,7 +323,7 @@ TEST_F(PlayThrough, FromTheSplashThroughTwoSessionsToTheThirdDay) {
     EXPECT_EQ(menu["scene"], "MainMenu");
     EXPECT_EQ(text(menu, "newGameButtonLabel"), "New Game");
 
-    const json talk = play(firstSession, 14.5, dir / "talk");
+    const json talk = play(firstSession, 15.2, dir / "talk");
     EXPECT_EQ(talk["scene"], "Home");
     EXPECT_EQ(prefInt(talk, "Day"), 1);
     EXPECT_EQ(text(talk, "dialogueText"), "Sudah pagi, Hari.") << "mother's first line is on screen";

@@ -54,6 +54,13 @@ public:
     void load(const nlohmann::json& scene);
     /// Presses the button on object `id`, as a click or a tap does.
     void click(const std::string& id);
+    /// The button the last frame drew from object `id`, or null.
+    const DrawnItem* drawnButton(const std::string& id) const {
+        for (const DrawnItem& item : world.drawn.items())
+            if (item.id == id && item.kind == DrawnItem::Kind::Button)
+                return &item;
+        return nullptr;
+    }
     /// Plays an input timeline (key, button, axis and tap entries, their times counted from
     /// now) for `seconds`, with taps reaching the widgets as the headless runner routes them.
     void play(const nlohmann::json& steps, float seconds, float dt = 1.0f / 60.0f);

@@ -229,6 +229,12 @@ TEST_F(HomeDialogue, EachLineStaysUntilTheReturnKeyFire1ThePadOrATapOnTheBoxConf
         w.run(12.0f);
         EXPECT_TRUE(boxShown());
         EXPECT_EQ(line(), "Sudah pagi, Hari.") << "a line nobody confirms stays";
+        const DrawnItem* drawnLine = w.world.drawn.find("dialogueText");
+        ASSERT_NE(drawnLine, nullptr);
+        EXPECT_EQ(drawnLine->text, "Sudah pagi, Hari.");
+        const DrawnItem* drawnName = w.world.drawn.find("speakerName");
+        ASSERT_NE(drawnName, nullptr);
+        EXPECT_EQ(drawnName->text, "Ibu");
         w.play(confirmAt(c.confirm, 0.0), 0.3f);
         EXPECT_LT(line().size(), std::string("Jangan lupa PR-mu.").size()) << "the next line types";
         w.play(confirmAt(c.confirm, 0.0), 5.0f);

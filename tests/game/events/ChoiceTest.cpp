@@ -5,6 +5,7 @@
 #include "game/events/EventActivator.h"
 #include "game/events/EventSetting.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,19 @@ TEST_F(Choice, RaniIsAnsweredByTheKeyboardOrThePadAlone) {
         SCOPED_TRACE(c.how);
         askedByRani();
         EXPECT_EQ(focused(), "choiceYes") << "the choice takes the focus as it appears";
-        EXPECT_TRUE(w.object("choiceYes").getComponent<Button>()->selected) << "and shows it with a frame";
+        const DrawnItem* yes = w.drawnButton("choiceYes");
+        ASSERT_NE(yes, nullptr);
+        EXPECT_TRUE(yes->selected) << "and shows it with a frame";
+        EXPECT_TRUE(yes->takesInput);
         w.play(c.steps, 1.0f);
         EXPECT_FALSE(shown("choicePanel"));
+        EXPECT_EQ(w.drawnButton("choiceYes"), nullptr);
         w.run(4.0f);
         EXPECT_EQ(line(), c.answer);
         EXPECT_TRUE(shown("dialogueBox")) << "the answer waits to be read";
+        const DrawnItem* said = w.world.drawn.find("dialogueText");
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->text, c.answer);
     }
 }
 
@@ -113,10 +121,15 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
         json steps;
         const char* scene;
         int day;
+        int dreamLoads;
     };
     const std::vector<Case> cases{
-        {"Return faces it", key("return", 0.2), "Morning", 4},
-        {"Right and Return runs", joined({key("right", 0.2), key("return", 0.5)}), "Event", 3},
+        {"Return faces it", key("return", 0.2), "Morning", 4, 0},
+        {"Right and Return runs", joined({key("right", 0.2), key("return", 0.5)}), "Event", 3, 1},
+    };
+    const auto dreamLoads = [] {
+        return std::count_if(log::entries().begin(), log::entries().end(),
+                             [](const log::Entry& e) { return e.text == "Scene 'Event' loaded"; });
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -128,6 +141,7 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
             w.play(key("return", 0.0), 0.6f);
         ASSERT_TRUE(shown("dreamChoice"));
         EXPECT_EQ(focused(), "faceButton");
+        const auto loadsBefore = dreamLoads();
         w.play(c.steps, 1.0f);
         EXPECT_FALSE(shown("dreamChoice"));
         json fight = json::array();
@@ -137,6 +151,7 @@ TEST_F(Choice, TheDreamIsFacedOrRunFromByTheKeyboard) {
         w.play(fight, 10.0f);
         EXPECT_EQ(w.active(), c.scene);
         EXPECT_EQ(w.world.prefs().getInt("Day"), c.day);
+        EXPECT_EQ(dreamLoads() - loadsBefore, c.dreamLoads) << "running from the ghost dreams the dream again";
     }
 }
 

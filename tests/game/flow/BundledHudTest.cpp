@@ -147,6 +147,9 @@ TEST(BundledHud, GameOverIsAnsweredByThePad) {
         w.run(5.0f);
         ASSERT_TRUE(w.object("gameController.gameOver").activeInHierarchy());
         EXPECT_EQ(focused(w.world), "gameController.tryAgainButton");
+        const DrawnItem* tryAgain = w.drawnButton("gameController.tryAgainButton");
+        ASSERT_NE(tryAgain, nullptr);
+        EXPECT_TRUE(tryAgain->selected && tryAgain->takesInput) << "Try Again shows the focus and takes a press";
         w.play(c.steps, 6.0f);
         EXPECT_EQ(w.active(), c.scene);
         if (w.active() == "School") {
@@ -161,6 +164,9 @@ TEST(BundledHud, ThePauseMenuIsDrivenByTheKeyboardWhileGameTimeStands) {
     w.play(key("escape", 0.0), 0.2f);
     ASSERT_TRUE(w.object("gameController.pauseMenu").activeInHierarchy());
     EXPECT_EQ(focused(w.world), "gameController.resumeButton");
+    const DrawnItem* resume = w.drawnButton("gameController.resumeButton");
+    ASSERT_NE(resume, nullptr);
+    EXPECT_TRUE(resume->selected) << "the pause menu draws, with the focus on Resume";
     const auto title = [&] { return w.object("gameController.pauseTitle").getComponent<Text>()->text; };
     w.play(key("down", 0.0), 0.2f);
     EXPECT_EQ(focused(w.world), "gameController.optionsButton");
