@@ -154,7 +154,8 @@ int openSession(const RunOptions& options, Session& session) {
     for (const StoredValue& stored : session.prefs)
         store(world.prefs(), stored);
     atmosphere::applyStartupQuality(world, options.quality);
-    world.setAds(std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched)));
+    world.setAds(
+        std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched), world.adSettings));
     if (options.offline)
         world.network().force(false);
     if (!world.scenes().setFolder(options.scenesDir))

@@ -33,6 +33,7 @@ World::~World() {
 bool World::loadAssets(const std::filesystem::path& folder) {
     bool ok = assets.load(folder);
     ok = quality.load(folder / "quality.json") && ok;
+    ok = adSettings.load(folder / "ads.json") && ok;
     return audioSystem->sounds().checkAll() && ok;
 }
 
@@ -48,6 +49,7 @@ void World::frame(float realDelta) {
     }
     startPending();
     advertising->deliver();
+    navigator.update(*this);
     update();
     sequences->runDue();
     afterUpdate();

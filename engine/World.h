@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/AdSettings.h"
 #include "engine/ads/Advertising.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/DrawnList.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
@@ -50,9 +52,13 @@ public:
     RenderSettings render;
     QualitySettings quality;
     AssetLibrary assets;
+    /// The pacing of advertisements from the assets; the application hands it to the package.
+    AdSettings adSettings;
     Gui gui;
     /// What the last frame put on the screen, built after its onGui.
     DrawnList drawn;
+    /// Keyboard and gamepad focus over the shown buttons.
+    ButtonNavigator navigator;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() override { return *sequences; }
@@ -65,8 +71,8 @@ public:
     /// Whether the device has a network connection.
     NetworkReachability& network() { return reachability; }
 
-    /// Reads the assets of `folder`: the declared asset names, the quality presets and every
-    /// declared sound. Errors are logged; false on any.
+    /// Reads the assets of `folder`: the declared asset names, the quality presets, the
+    /// advertisement pacing and every declared sound. Errors are logged; false on any.
     bool loadAssets(const std::filesystem::path& folder);
 
     /// Runs one frame of `realDelta` real seconds.

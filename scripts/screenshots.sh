@@ -81,43 +81,50 @@ shoot_scene() {
 }
 
 # Reads the words on screen `name`, shot of `scene` with the arguments after `--`, and fails
-# naming each of `words` (one a line) that is not among them. Letters are enlarged and turned
-# dark on light, as Tesseract reads best; case and spacing do not count.
+# naming each of `words` (one a line) that is not among them. The game's letters are light with
+# a dark outline: only what is nearly white is kept, turned dark on light and enlarged, as
+# Tesseract reads best. No one cut suits every screen (a light button frame next to the letters
+# can hide them), so two are read and what either finds counts. Case and spacing do not count.
 read_screen() {
   local name="$1" scene="$2" words="$3" picture="$keep/read-$1.png"
   shift 4
   shoot "$scene" "$picture" "$@" || return 1
-  convert "$picture" -colorspace Gray -resize 200% -negate -normalize "$work/read-$name.png"
-  if ! tesseract "$work/read-$name.png" "$work/read-$name" --psm 11 >/dev/null 2>&1; then
-    echo "tesseract could not read the $name screen" >&2
-    return 1
-  fi
-  local seen missing=() word
-  seen="$(tr -d ' \n' <"$work/read-$name.txt" | tr '[:upper:]' '[:lower:]')"
+  local cut="$work/ocr-$name" seen="" variant
+  for variant in "-threshold 85% -negate -resize 200%" "-resize 300% -threshold 80% -negate"; do
+    # shellcheck disable=SC2086
+    convert "$picture" -colorspace Gray $variant "$cut.png"
+    if ! OMP_THREAD_LIMIT=1 tesseract "$cut.png" "$cut" --psm 11 >/dev/null 2>&1; then
+      echo "tesseract could not read the $name screen" >&2
+      return 1
+    fi
+    seen+="$(cat "$cut.txt") "
+  done
+  local flat missing=() word
+  flat="$(tr -d ' \n' <<<"$seen" | tr '[:upper:]' '[:lower:]')"
   while IFS= read -r word; do
-    [[ "$seen" == *"$(tr -d ' ' <<<"$word" | tr '[:upper:]' '[:lower:]')"* ]] || missing+=("$word")
+    [[ "$flat" == *"$(tr -d ' ' <<<"$word" | tr '[:upper:]' '[:lower:]')"* ]] || missing+=("$word")
   done <<<"$words"
   if [ ${#missing[@]} -gt 0 ]; then
     echo "the $name screen ($picture) does not read: $(printf '"%s" ' "${missing[@]}")" >&2
-    echo "it reads: $(tr '\n' ' ' <"$work/read-$name.txt")" >&2
+    echo "it reads: $(tr '\n' ' ' <<<"$seen")" >&2
     return 1
   fi
-  echo "the $name screen reads its words"
+  echo "the $name screen reads: $(tr '\n' '/' <<<"$words")"
 }
 
 echo '[{"frame": 30, "press": "Escape", "key": true}, {"frame": 31, "release": "Escape", "key": true}]' \
   >"$work/pause.json"
-echo '[{"frame": 20, "call": "#gameController.controller/GameController.Gameover"}]' >"$work/gameover.json"
+echo '[{"frame": 20, "call": "#gameController.GameHUD/GameController.Gameover"}]' >"$work/gameover.json"
 
 read_screens() {
   local status=0
   read_screen main-menu MainMenu $'New Game\nContinue\nLevel Select\nOptions\nQuit' -- --seconds 2 || status=1
   read_screen pause-menu School $'Resume\nOptions\nLoad Game\nMain Menu' -- --frames 60 \
     --input "$work/pause.json" || status=1
-  read_screen "dialogue" Home $'Ibu\nSudah pagi, Hari.' -- --seconds 3 || status=1
+  read_screen dialogue Home $'Ibu\nSudah pagi, Hari.' -- --seconds 1.8 || status=1
   read_screen game-over School $'GAME OVER\nTry Again\nMain Menu' -- --frames 40 --input "$work/gameover.json" ||
     status=1
-  read_screen "wardrobe" Wardrobe $'Wardrobe\nOutfit' -- --seconds 1 || status=1
+  read_screen wardrobe Wardrobe $'Wardrobe\nOutfit' -- --seconds 1 || status=1
   return "$status"
 }
 

@@ -106,12 +106,10 @@ DrawnItem button(const Button& button, const World& world, float scale) {
 
 DrawnItem touchButton(const TouchButton& touch, float scale) {
     DrawnItem item = fromWidget(touch, Kind::TouchButton, scale);
-    item.text = touch.button;
+    // Its icon or word is a widget of its own under it: the input name it holds is a binding,
+    // not a word for the player.
     item.held = touch.isHeld();
     item.color = {1.0f, 1.0f, 1.0f, item.held ? 0.7f : 0.35f};
-    item.textColor = {0.1f, 0.1f, 0.12f, 1.0f};
-    item.fontSize = 18.0f * scale;
-    item.alignment = TextAlignment::MiddleCenter;
     item.opacity = item.color.w;
     return item;
 }

@@ -10,6 +10,7 @@
 #include "kits/menu/PauseController.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace hari::flow {
@@ -95,7 +96,16 @@ void GameController::OnCharacterDead(GameObject* player) {
 
 void GameController::Gameover() {
     world().ads().showInterstitial();
-    progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+    if (!world().ads().screen()) {
+        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+        return;
+    }
+    // An advertisement covers the screen: the interface goes now, and the game-over panel
+    // comes once the advertisement has closed, so its text is never drawn under one.
+    hidePanels({hilang, kontrol});
+    startRoutine(afterAdvertisement([this] {
+        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+    }));
 }
 
 void GameController::Quitgame() {
@@ -105,12 +115,30 @@ void GameController::Quitgame() {
     }
     if (infoLine())
         startRespawn();
+    // Quitting from the game-over panel: the panel goes before the advertisement comes.
+    hidePanels({modar});
     world().ads().showInterstitial();
     if (!progress::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
         return;
-    invoke("Backtomenu", respawnTimers);
+    // The main menu waits for the advertisement too, rather than loading under it.
+    startRoutine(afterAdvertisement([this] { invoke("Backtomenu", respawnTimers); }));
     if (kamera)
         world().destroy(*kamera);
+}
+
+void GameController::hidePanels(std::initializer_list<Ref<GameObject>> panels) {
+    for (const Ref<GameObject>& panel : panels)
+        if (panel)
+            panel->setActive(false);
+}
+
+Routine GameController::afterAdvertisement(std::function<void()> then) {
+    const std::string scene = world().scenes().activeScene();
+    while (world().ads().screen())
+        co_await nextFrame();
+    // A scene that changed meanwhile has panels of its own.
+    if (world().scenes().activeScene() == scene)
+        then();
 }
 
 void GameController::Backtomenu() {

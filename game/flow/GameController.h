@@ -8,6 +8,8 @@
 #include "kits/controller/PlayerSupervisor.h"
 #include "kits/controller/ThirdPersonCharacter.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace hari::flow {
@@ -63,9 +65,11 @@ public:
 
     /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
     void OnCharacterDead(GameObject* player);
-    /// Shows an advertisement and the game-over panel in place of the interface.
+    /// Shows an advertisement and, once it has closed, the game-over panel in place of the
+    /// interface.
     void Gameover();
-    /// Leaves for the main menu `respawnTimers` later, without interface or camera.
+    /// Leaves for the main menu `respawnTimers` after the advertisement it shows has closed,
+    /// without interface, game-over panel or camera.
     void Quitgame();
     /// Loads the main menu, clearing away a dead body.
     void Backtomenu();
@@ -97,6 +101,9 @@ private:
     /// controller is taken away, and nothing earned inside a level may be lost.
     void keepProgress();
     void writePlayerData();
+    /// Runs `then` once no advertisement covers the screen, unless the scene changed meanwhile.
+    Routine afterAdvertisement(std::function<void()> then);
+    static void hidePanels(std::initializer_list<Ref<GameObject>> panels);
     void copyMaxima();
     void stripOldPlayer();
 };

@@ -75,7 +75,7 @@ TEST_F(Drawn, ItemsCarryTheirKindTextOpacityAndWhetherAPointerReachesThem) {
     for (const Case& c : {Case{"dim", K::Image, "", 0.5f, false}, Case{"ok", K::Button, "OK", 0.9f, true},
                           Case{"okLabel", K::Text, "OK", 0.8f, false}, Case{"locked", K::Button, "", 0.4f, false},
                           Case{"under", K::Button, "", 1.0f, false}, Case{"cover", K::Button, "", 1.0f, true},
-                          Case{"fire", K::TouchButton, "Fire1", 0.35f, true}}) {
+                          Case{"fire", K::TouchButton, "", 0.35f, true}}) {
         const std::optional<DrawnItem> drawn = item(c.id);
         ASSERT_TRUE(drawn) << c.id;
         EXPECT_EQ(drawn->kind, c.kind) << c.id;

@@ -1,6 +1,7 @@
 #include "game/flow/GameFixture.h"
 
 #include "engine/World.h"
+#include "engine/ads/SimulatedAdvertising.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/Orangmati.h"
@@ -243,6 +244,56 @@ TEST(GameController, QuittingShowsAnAdvertHidesTheInterfaceAndReturnsToTheMainMe
     EXPECT_EQ(g.t.world.findById("camera"), nullptr);
     EXPECT_EQ(flow::GameController::instance(), &g.gc()) << "the controller lives on";
     EXPECT_FALSE(g.hud("canvas").activeSelf()) << "its interface is hidden where there is no player";
+}
+
+// In the window an advertisement covers everything: the game-over text waits for it to close,
+// and quitting from the panel takes the panel away before the advertisement and loads the main
+// menu only after it.
+TEST(GameController, GameOverTextIsNeverUnderAnAdvertisement) {
+    Game g;
+    AdSettings everyTime;
+    everyTime.interstitialInterval = 0.0f;
+    g.t.world.setAds(std::make_unique<SimulatedAdvertising>(g.t.world.time, AdMode::Overlay, everyTime));
+    g.start();
+    Advertising& ads = g.t.world.ads();
+    const auto textUnderAd = [&] { return ads.screen() && g.hud("over").activeInHierarchy(); };
+    g.hero().Die();
+    g.t.run(4.05f);
+    ASSERT_NE(ads.screen(), nullptr) << "the interstitial of the game over";
+    EXPECT_FALSE(g.hud("over").activeSelf());
+    EXPECT_FALSE(g.hud("ui").activeSelf()) << "nor is the interface left under it";
+    for (int frame = 0; frame < 240 && ads.screen(); ++frame) {
+        g.t.frames(1);
+        ads.pressButton();
+        ASSERT_FALSE(textUnderAd()) << "frame " << frame;
+    }
+    ASSERT_EQ(ads.screen(), nullptr);
+    g.t.frames(1);
+    EXPECT_TRUE(g.hud("over").activeSelf()) << "the game over follows the closed advertisement";
+
+    g.gc().Quitgame();
+    ASSERT_NE(ads.screen(), nullptr);
+    EXPECT_FALSE(textUnderAd());
+    g.t.run(1.0f);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "Yard") << "the main menu does not load under the advertisement";
+    g.t.run(SimulatedAdvertising::interstitialSeconds);
+    ads.pressButton();
+    g.t.frames(3);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "MainMenu");
+}
+
+TEST(GameController, ACappedInterstitialLeavesTheGameOverAtOnce) {
+    Game g;
+    g.t.world.setAds(std::make_unique<SimulatedAdvertising>(g.t.world.time, AdMode::Overlay));
+    g.start();
+    EXPECT_TRUE(g.t.world.ads().showInterstitial());
+    g.t.run(SimulatedAdvertising::interstitialSeconds + 0.5f);
+    g.t.world.ads().pressButton();
+    g.t.frames(1);
+    g.gc().Gameover();
+    EXPECT_EQ(g.t.world.ads().screen(), nullptr);
+    EXPECT_TRUE(logged(log::Level::Info, "Ads: interstitial not shown"));
+    EXPECT_TRUE(g.hud("over").activeSelf());
 }
 
 TEST(GameController, QuickSaveStoresTheSceneAndQuickLoadGoesThere) {
