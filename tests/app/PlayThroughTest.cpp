@@ -301,6 +301,12 @@ protected:
         const json* o = object(d, id);
         return o && (*o)["activeInHierarchy"].get<bool>();
     }
+    static bool drawnText(const json& d, const std::string& words) {
+        for (const json& item : d.value("drawn", json::array()))
+            if (item.value("text", "") == words)
+                return true;
+        return false;
+    }
     static bool guiShows(const json& d, const std::string& label) {
         for (const json& item : d["gui"])
             if (item.value("text", "") == label)
@@ -435,7 +441,7 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
     const std::vector<Way> ways{
         {"the window closes", json::array(), 3},
         {"the pause menu's Main Menu", json::parse(R"([{"t": 2, "press": "Escape"}, {"t": 2.05, "release": "Escape"},
-            {"t": 2.5, "call": "#gameController.canvas/PauseController.MainMenu"}])"), 9},
+            {"t": 2.5, "click": "#gameController.mainMenuButton"}])"), 9},
         {"the gate to the city", json::parse(R"([{"t": 2, "call": "#gate/Teleporter.Tele"}])"), 4},
     };
     const json cont = json::parse(R"([{"t": 4.5, "click": "#continueButton"}])");
@@ -454,7 +460,9 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
         EXPECT_TRUE(shown(back, "backDoor")) << "the old wing stays open";
         EXPECT_FALSE(shown(back, "backDoorBarrier"));
         EXPECT_FALSE(shown(back, "clue1")) << "the pages found stay found";
-        EXPECT_EQ(text(back, "gameController.messageLine"), "");
+        for (const char* words : {"EXP: 70%", "Clues Found: 3 / 3", "The old wing is open"})
+            EXPECT_TRUE(drawnText(back, words)) << words;
+        EXPECT_FALSE(drawnText(back, "Init Scene"));
         for (const json& line : back["log"])
             EXPECT_NE(line.value("text", ""), "No saved data found, starting with default values.");
     }

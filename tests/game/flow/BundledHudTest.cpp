@@ -92,6 +92,16 @@ TEST(BundledHud, EscapeShowsThePauseMenuCentredAndAClickOnResumeGoesOn) {
     EXPECT_FALSE(b.t.world.drawn.find("gameController.resumeButton"));
 }
 
+TEST(BundledHud, ADeathLeadsToGameOverWithoutADevelopersNotice) {
+    Bundled b;
+    b.play("School");
+    b.gc().currentController->Die();
+    b.t.frames(1);
+    EXPECT_EQ(b.text("messageLine"), "") << "no \"Restarting Scene...\"";
+    b.t.run(4.1f);
+    EXPECT_TRUE(b.t.object("gameController.gameOver").activeSelf());
+}
+
 TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
     Bundled b;
     b.play("Home");
