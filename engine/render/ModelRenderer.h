@@ -38,6 +38,8 @@ public:
     /// A declared material every part draws with in place of the model's own (a hit flash, a
     /// silhouette); empty for the model's own materials.
     AssetName<AssetKind::Material> material;
+    /// Share of its materials' opacity every part draws with, 0 … 1; below 1 it is see-through.
+    float opacity = 1.0f;
 
     void onCreate() override;
     /// Swaps the material drawn in place of the model's own (empty for its own); a material
@@ -52,6 +54,7 @@ public:
     static void describe(TypeBuilder<ModelRenderer>& t) {
         t.field("model", &ModelRenderer::model)
             .field("material", &ModelRenderer::material)
+            .field("opacity", &ModelRenderer::opacity)
             .operation("SetMaterial", &ModelRenderer::setMaterial);
     }
 

@@ -55,9 +55,12 @@ public:
     /// The controller in charge, or null.
     static GameController* instance();
 
-    /// Becomes the instance (or leaves, when there already is one), finds the player and
-    /// loads the player's data.
+    /// Becomes the instance (or leaves, when there already is one), finds the player, loads
+    /// the player's data and shows it.
     void onStart() override;
+    /// Stores the player's data when the controller in charge is taken away, as a teleporter
+    /// takes it.
+    void onDestroy() override;
     void characterDied(GameObject& player) override;
 
     /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
@@ -87,12 +90,17 @@ public:
     static void describe(TypeBuilder<GameController>& t);
 
 protected:
-    /// Finds the new scene's player, gives it the maxima earned so far, and shows the
-    /// controller's interface only in scenes that have a player.
+    /// Stores what was earned, finds the new scene's player, gives it the maxima earned so
+    /// far, and shows the controller's interface only in scenes that have a player.
     void onSceneLoaded(const std::string& scene) override;
 
 private:
     Routine ngilang();
+    /// Stores level, experience and maxima when this is the controller in charge, with or
+    /// without a player in the scene: the application ends, the scene changes, or the
+    /// controller is taken away, and nothing earned inside a level may be lost.
+    void keepProgress();
+    void writePlayerData();
     /// Runs `then` once no advertisement covers the screen, unless the scene changed meanwhile.
     Routine afterAdvertisement(std::function<void()> then);
     static void hidePanels(std::initializer_list<Ref<GameObject>> panels);

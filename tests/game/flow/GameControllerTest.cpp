@@ -5,6 +5,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/Orangmati.h"
+#include "kits/menu/PauseController.h"
+
+#include <functional>
+#include <map>
 
 namespace hari::test {
 namespace {
@@ -48,6 +52,7 @@ TEST(GameController, LoadsTheStoredLevelAndMaximaOntoThePlayer) {
     EXPECT_EQ(g.text("level"), "4");
     EXPECT_EQ(g.gc().currentExp, 30.0f);
     EXPECT_EQ(g.bar().value(), 30.0f);
+    EXPECT_EQ(g.text("exp"), "EXP: 30%") << "the text shows the loaded experience from the first frame";
     EXPECT_EQ(g.hero().maxHealth, 120);
     EXPECT_EQ(g.hero().maxStamina, 130.0f);
     EXPECT_EQ(g.gc().maxHealth, 120);
@@ -116,6 +121,50 @@ TEST(GameController, TheLastLevelIsCountedButNothingIsSaved) {
     EXPECT_TRUE(logged(log::Level::Info, "Maximum level reached. Cannot gain more experience."));
     EXPECT_EQ(g.stored("PlayerLevel"), 98);
     EXPECT_EQ(g.hero().maxHealth, 100);
+}
+
+TEST(GameController, KeepsWhatWasEarnedInsideALevelAtEveryWayOut) {
+    const std::map<std::string, std::function<void(Game&)>> ways{
+        {"the application ends", [](Game& g) { g.t.world.applicationQuit(); }},
+        {"a teleporter takes player and controller away",
+         [](Game& g) {
+             g.t.world.destroy(g.t.object("player"));
+             g.t.world.destroy(g.gc().gameObject());
+             g.t.frames(1);
+         }},
+        {"the scene changes",
+         [](Game& g) {
+             g.t.world.scenes().loadScene("Street");
+             g.t.frames(1);
+         }},
+        {"the pause menu's Main Menu",
+         [](Game& g) {
+             g.t.object("hud.canvas").getComponent<kits::PauseController>()->MainMenu();
+             g.t.frames(1);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        Game g;
+        g.start();
+        g.gc().GainExperience(100);
+        g.gc().GainExperience(70);
+        ASSERT_EQ(g.stored("PlayerExp"), 0) << "only the level-up has saved so far";
+        leave(g);
+        EXPECT_EQ(g.stored("PlayerLevel"), 2) << way;
+        EXPECT_EQ(g.stored("PlayerExp"), 70) << way;
+        EXPECT_EQ(g.stored("PlayerMaxHealth"), 105) << way;
+        EXPECT_EQ(g.stored("PlayerMaxStamina"), 105) << way;
+    }
+}
+
+TEST(GameController, ThePauseMenusMainMenuSavesTheSceneInPlay) {
+    Game g;
+    g.start();
+    g.t.object("hud.canvas").getComponent<kits::PauseController>()->MainMenu();
+    g.t.frames(1);
+    EXPECT_EQ(g.t.world.prefs().getString("sceneName"), "Yard");
+    EXPECT_EQ(g.stored("Saved"), 1);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "LoadingScreen") << "on the way to the main menu";
 }
 
 TEST(GameController, GameOverFourSecondsAfterThePlayerDies) {
@@ -294,6 +343,7 @@ TEST(GameController, LivesOnAcrossLoadsWhileTheNextScenesControllerLeaves) {
     EXPECT_EQ(g.hero().maxStamina, 105.0f);
     EXPECT_EQ(g.gc().level, 2);
     EXPECT_GT(g.gc().currentExp, 30.0f);
+    EXPECT_EQ(g.stored("PlayerExp"), 30) << "the newcomer leaves without storing its own defaults";
     EXPECT_FALSE(g.hud("over").activeSelf()) << "a new scene starts in play";
     EXPECT_TRUE(g.hud("ui").activeSelf());
 }
