@@ -95,7 +95,7 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
     EXPECT_LT(lowestFill, 0.5f) << "the bar followed the ghost's health down";
 
     f.w.frames(1);
-    EXPECT_EQ(f.w.world.findById("ghostPanel"), nullptr) << "the bar goes with its ghost";
+    EXPECT_FALSE(f.shown("ghostPanel")) << "the bar goes with its ghost";
     ASSERT_TRUE(f.shown("ghostBanner"));
     f.w.run(0.5f);
     EXPECT_EQ(f.stored("Bravery"), bravery + 1);
