@@ -6,6 +6,7 @@
 #include "engine/core/PlainName.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -119,14 +120,13 @@ void ViewBuilder::camera(int width, int height) {
     current.hasCamera = main != nullptr;
     if (!main)
         return;
-    const GameObject& eye = main->gameObject();
-    current.cameraPosition = eye.position();
-    current.view = glm::lookAtLH(current.cameraPosition, current.cameraPosition + eye.forward(), eye.up());
+    current.cameraPosition = main->gameObject().position();
+    current.view = cameraView(*main);
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const float nearClip = std::max(main->nearClip, 0.001f);
     const float farClip = std::max(main->farClip, nearClip * 2.0f);
     const float fov = std::clamp(main->fieldOfView, 1.0f, 179.0f);
-    current.projection = glm::perspectiveLH_NO(glm::radians(fov), aspect, nearClip, farClip);
+    current.projection = cameraProjection(*main, aspect);
     current.fieldOfView = fov;
     current.aspect = aspect;
     current.nearClip = nearClip;
@@ -190,7 +190,12 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                 item.model = meshToWorld(*part);
                 item.primitive = &primitive;
                 item.bounds = primitive.bounds.transformed(item.model);
-                if (primitive.material >= 0) {
+                if (!renderer->material.name.empty()) {
+                    const Material& m = material(renderer->material.name);
+                    item.color = m.color;
+                    item.emission = m.emission;
+                    item.texture = m.texture;
+                } else if (primitive.material >= 0) {
                     const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
                     // glTF colours are linear; the view's are as seen on screen.
                     item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);

@@ -12,9 +12,11 @@
 #include "game/events/MovingLookingEvent.h"
 #include "game/events/PlayerActivateEvent.h"
 #include "game/events/ReloadScene.h"
+#include "game/events/SetTujuan.h"
 #include "game/events/ShakeScreen.h"
 #include "game/events/SpawnCondition.h"
 #include "game/events/SpawnConditionBool.h"
+#include "game/events/Tujuan.h"
 
 namespace hari::events {
 
@@ -34,6 +36,8 @@ void registerEventsTypes() {
     r.add<FadeImage>("FadeImage");
     r.add<ShakeScreen>("ShakeScreen");
     r.add<ReloadScene>("events.ReloadScene");
+    r.add<Tujuan>("Tujuan");
+    r.add<SetTujuan>("SetTujuan");
 }
 
 } // namespace hari::events

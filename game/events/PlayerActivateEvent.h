@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/GuiStyle.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/events/EventActivator.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace hari::events {
 
 /// Sits on the player: looks a short way ahead for key-triggered events, shows the key's
-/// prompt while one is in reach and starts it when the key is pressed.
+/// prompt beside the one in reach and starts it when the key is pressed.
 class PlayerActivateEvent final : public Component {
 public:
     /// Input button that starts key-triggered events, shown in the prompt.
@@ -51,8 +52,13 @@ public:
 private:
     /// The object the forward ray meets, if it is an event waiting for the key.
     GameObject* eventInFront() const;
+    /// Where the prompt goes: just above the event in reach as the main camera sees it, or
+    /// the bottom of the screen when no camera shows it.
+    ScreenRect promptRect(const Gui& gui) const;
 
     bool showUi = false;
+    /// The event the prompt stands by.
+    Ref<GameObject> inReach;
 };
 
 } // namespace hari::events

@@ -1,0 +1,87 @@
+#include "game/events/SetTujuan.h"
+
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/events/EventActivator.h"
+#include "game/progress/Switch.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hari::events {
+
+void SetTujuan::describe(TypeBuilder<SetTujuan>& t) {
+    t.field("goalText", &SetTujuan::goalText)
+        .field("goalPanel", &SetTujuan::goalPanel)
+        .field("marker", &SetTujuan::marker)
+        .field("markerDistance", &SetTujuan::markerDistance)
+        .field("markerHeight", &SetTujuan::markerHeight)
+        .field("edgeMargin", &SetTujuan::edgeMargin);
+}
+
+void SetTujuan::onStart() { progress::requireRef(*this, "goalText", goalText); }
+
+void SetTujuan::onAfterUpdate() {
+    const Tujuan* list = goals();
+    show(list ? list->current() : nullptr);
+}
+
+Tujuan* SetTujuan::goals() {
+    if (!sceneGoals)
+        sceneGoals = world().findObjectOfType<Tujuan>();
+    return sceneGoals.get();
+}
+
+void SetTujuan::show(const Goal* goal) {
+    if (!goalText)
+        return;
+    goalText->text = goal ? goal->text : std::string();
+    if (goalPanel)
+        goalPanel->setActive(goal != nullptr);
+    if (!marker)
+        return;
+    // During an event the dialogue has the player's eye; the marker waits for it to end.
+    const GameObject* place = goal && !EventActivator::globalFreeze ? goal->marked() : nullptr;
+    marker->setActive(place && placeMarker(*place));
+}
+
+bool SetTujuan::placeMarker(const GameObject& place) {
+    const Camera* camera = world().mainCamera();
+    if (!camera)
+        return false;
+    const Gui& gui = world().gui;
+    const auto width = static_cast<float>(gui.screenWidth), height = static_cast<float>(gui.screenHeight);
+    const math::Vec3 spot = place.position() + math::Vec3(0.0f, markerHeight, 0.0f);
+    math::Vec2 at;
+    if (const auto seen = worldToScreen(*camera, spot, gui.screenWidth, gui.screenHeight)) {
+        at = *seen;
+    } else {
+        // Behind the camera: the bottom corner on the side it lies, so the player turns to it.
+        const float side = (cameraView(*camera) * math::Vec4(spot, 1.0f)).x;
+        at = {side < 0.0f ? 0.0f : width, height};
+    }
+    const Canvas* canvas = marker->getComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;
+    const float margin = edgeMargin * scale;
+    at.x = std::clamp(at.x, margin, std::max(margin, width - margin));
+    at.y = std::clamp(at.y, margin, std::max(margin, height - margin));
+    RectLayout& rect = rectOf(*marker);
+    rect.anchor = {0.0f, 0.0f};
+    rect.anchoredPosition = {at.x / scale, (height - at.y) / scale};
+    if (markerDistance) {
+        if (!player)
+            player = world().findWithTag("Player");
+        markerDistance->text =
+            player ? fmt::format("{} m", static_cast<int>(std::lround(glm::length(place.position() - player->position()))))
+                   : std::string();
+    }
+    return true;
+}
+
+} // namespace hari::events
