@@ -154,7 +154,8 @@ int openSession(const RunOptions& options, Session& session) {
     for (const StoredValue& stored : session.prefs)
         store(world.prefs(), stored);
     atmosphere::applyStartupQuality(world, options.quality);
-    world.setAds(std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched)));
+    world.setAds(
+        std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched), world.adSettings));
     if (options.offline)
         world.network().force(false);
     if (!world.scenes().setFolder(options.scenesDir))
@@ -167,10 +168,8 @@ int openSession(const RunOptions& options, Session& session) {
     }
     if (session.timeline) {
         session.pointer = std::make_unique<WindowPointer>(world);
-        session.timeline->routeTaps([&pointer = *session.pointer](float x, float y) {
-            pointer.move(WindowPointer::mouse, {x, y});
-            pointer.down(WindowPointer::mouse, {x, y});
-            pointer.up(WindowPointer::mouse, {x, y});
+        session.timeline->routePointers([&pointer = *session.pointer](InputTimeline::Pointer device, float x, float y) {
+            device == InputTimeline::Pointer::Mouse ? pointer.click({x, y}) : pointer.tap({x, y});
         });
     }
     return loadStartScene(world, options) ? 0 : 1;
@@ -189,6 +188,7 @@ void runFrame(Session& session, std::int64_t k, double elapsed, double dt) {
 }
 
 int closeSession(Session& session, const RunOptions& options) {
+    session.world->applicationQuit();
     const bool saved = saveStore(session.world->prefs());
     if (options.dump && !writeDump(*session.world, *options.dump))
         return fail("cannot write the dump to " + options.dump->string());

@@ -37,7 +37,7 @@ struct Session {
     std::unique_ptr<World> world;
     /// Set with --demo.
     std::optional<DemoNarrator> narrator;
-    /// Routes the timeline's taps to the widgets when no window does.
+    /// Routes the timeline's clicks at positions and taps to the widgets when no window does.
     std::unique_ptr<WindowPointer> pointer;
 };
 
@@ -53,7 +53,8 @@ int openSession(const RunOptions& options, Session& session);
 /// Runs frame `k` (from 1) of `dt` real seconds, `elapsed` real seconds into the run with
 /// this frame: the timeline entries due, the frame, the narration.
 void runFrame(Session& session, std::int64_t k, double elapsed, double dt);
-/// Saves the store and writes the dump and the recording when asked. Returns the exit code: 3
+/// Tells the game that the application ends (a run that used up its frames ends as a closed
+/// window does), saves the store and writes the dump and the recording when asked. Returns the exit code: 3
 /// when stored values could not be written, 2 when the dump or the recording could not.
 int closeSession(Session& session, const RunOptions& options);
 /// How many frames the options ask for (--frames, or --seconds over --dt, 10 s by default).

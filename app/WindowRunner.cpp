@@ -123,9 +123,12 @@ int runWindowed(RunOptions options) {
     if (int code = openSession(options, session))
         return code;
     Screen screen(*window, *session.world);
-    // The timeline's taps go through the window's own event queue, as clicks of the mouse.
+    // The timeline's clicks and taps go through the window's own event queue, as the mouse's
+    // and a finger's.
     if (session.timeline)
-        session.timeline->routeTaps([&events = screen.events](float x, float y) { events.tap(x, y); });
+        session.timeline->routePointers([&events = screen.events](InputTimeline::Pointer device, float x, float y) {
+            device == InputTimeline::Pointer::Mouse ? events.click(x, y) : events.tap(x, y);
+        });
     openAudio(*session.world);
     if (int code = play(screen, session, options))
         return code;

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/OccluderFade.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,7 @@ void registerEngineTypes() {
     r.add<ModelRenderer>("ModelRenderer");
     r.add<ModelPart>("ModelPart");
     r.add<TrailRenderer>("TrailRenderer");
+    r.add<OccluderFade>("OccluderFade");
     r.add<AudioSource>("AudioSource");
     r.add<Canvas>("Canvas");
     r.add<Text>("Text");

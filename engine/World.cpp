@@ -33,6 +33,7 @@ World::~World() {
 bool World::loadAssets(const std::filesystem::path& folder) {
     bool ok = assets.load(folder);
     ok = quality.load(folder / "quality.json") && ok;
+    ok = adSettings.load(folder / "ads.json") && ok;
     return audioSystem->sounds().checkAll() && ok;
 }
 
@@ -48,10 +49,12 @@ void World::frame(float realDelta) {
     }
     startPending();
     advertising->deliver();
+    navigator.update(*this);
     update();
     sequences->runDue();
     afterUpdate();
     drawGui();
+    drawn.build(*this);
     if (presenter)
         presenter->present();
     endFrame();
@@ -140,6 +143,20 @@ void World::endFrame() {
     flushDestroys();
     sceneManager->applyPending();
     store->commitFrame();
+}
+
+void World::onApplicationQuit(Handle owner, std::function<void()> listener) {
+    std::erase_if(quitListeners, [](const QuitListener& l) { return !Object::resolve(l.owner); });
+    quitListeners.push_back({owner, std::move(listener)});
+}
+
+void World::applicationQuit() {
+    // A listener may add another or destroy an owner; each is told once, if it still lives.
+    const std::vector<QuitListener> current = std::move(quitListeners);
+    quitListeners.clear();
+    for (const QuitListener& l : current)
+        if (Object::resolve(l.owner))
+            l.call();
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {

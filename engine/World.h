@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/AdSettings.h"
 #include "engine/ads/Advertising.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +18,8 @@
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/DrawnList.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>
@@ -49,7 +52,13 @@ public:
     RenderSettings render;
     QualitySettings quality;
     AssetLibrary assets;
+    /// The pacing of advertisements from the assets; the application hands it to the package.
+    AdSettings adSettings;
     Gui gui;
+    /// What the last frame put on the screen, built after its onGui.
+    DrawnList drawn;
+    /// Keyboard and gamepad focus over the shown buttons.
+    ButtonNavigator navigator;
 
     PreferenceStore& prefs() { return *store; }
     Scheduler& scheduler() override { return *sequences; }
@@ -62,8 +71,8 @@ public:
     /// Whether the device has a network connection.
     NetworkReachability& network() { return reachability; }
 
-    /// Reads the assets of `folder`: the declared asset names, the quality presets and every
-    /// declared sound. Errors are logged; false on any.
+    /// Reads the assets of `folder`: the declared asset names, the quality presets, the
+    /// advertisement pacing and every declared sound. Errors are logged; false on any.
     bool loadAssets(const std::filesystem::path& folder);
 
     /// Runs one frame of `realDelta` real seconds.
@@ -76,6 +85,12 @@ public:
     void requestQuit() { quitting = true; }
     /// True once requestQuit was called.
     bool quitRequested() const { return quitting; }
+    /// Calls `listener` when the application ends, while `owner` lives.
+    void onApplicationQuit(Handle owner, std::function<void()> listener);
+    /// Tells the listeners that the application ends: its window closed, the game quit, or
+    /// the frames a run was given are over. The application calls it once, after the last
+    /// frame and before the store's last save, so what they write is kept.
+    void applicationQuit();
 
     /// A new active root object (or child of `parent`) in the world.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
@@ -167,6 +182,11 @@ private:
     std::vector<DelayedDestroy> delayedDestroys;
     std::uint64_t runtimeIds = 0;
     bool quitting = false;
+    struct QuitListener {
+        Handle owner;
+        std::function<void()> call;
+    };
+    std::vector<QuitListener> quitListeners;
 };
 
 template <typename T>

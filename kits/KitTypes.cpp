@@ -5,7 +5,6 @@
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
-#include "kits/menu/MenuNavigator.h"
 #include "kits/menu/PauseController.h"
 #include "kits/menu/SaveSlotScreen.h"
 #include "kits/menu/SceneFader.h"
@@ -20,7 +19,6 @@ void registerKitTypes() {
     r.add<LevelSelectPanel>("LevelSelectPanel");
     r.add<SoundPlayer>("SoundPlayer");
     r.add<SaveSlotScreen>("SaveSlotScreen");
-    r.add<MenuNavigator>("MenuNavigator");
     r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
     r.add<MessageLine>("MessageLine");
     r.add<PauseController>("PauseController");

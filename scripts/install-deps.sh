@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing; with `fuzz`, also
-# the compiler and runtime scripts/fuzz.sh builds with.
+# Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
+# the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
+# scripts/fuzz.sh builds with.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libbullet-dev
   libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick tesseract-ocr
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)

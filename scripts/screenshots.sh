@@ -4,6 +4,8 @@
 # the highest quality preset. Each fails when it is blank (a single colour) and is compared
 # at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
 # $HARI_SHOT_TOLERANCE, default 0.02). Scenes are shot side by side, one per core.
+# A few key screens (the main menu, the pause menu, a line of dialogue, game over, the
+# wardrobe) are then read with Tesseract, and each fails when words it must show are missing.
 # Pass a folder to keep the pictures there; HARI_SHOT_UPDATE=1 rewrites the references.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +31,7 @@ shoot() {
   local scene="$1" picture="$2"; shift 2
   rm -rf "$work/data-$(basename "$picture")"
   # Simulated advertisements end at once, so a scene that asks for one at its start shows itself.
-  if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$build/hari" run --scene "$scene" --seconds 1 \
+  if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$build/hari" run --scene "$scene" \
       --ads watched --data-dir "$work/data-$(basename "$picture")" --screenshot "$picture" "$@" >"$work/$scene.log" 2>&1; then
     echo "screenshot of $scene failed:" >&2
     cat "$work/$scene.log" >&2
@@ -40,7 +42,7 @@ shoot() {
 compare_with_reference() {
   local scene="$1" preset="$2" picture="$keep/$1-q$2.png"
   local small="$work/$scene-q$preset.small.png" reference="$references/$scene-q$preset.png"
-  shoot "$scene" "$picture" --quality "$preset" || return 1
+  shoot "$scene" "$picture" --seconds 1 --quality "$preset" || return 1
   local colours
   colours="$(convert "$picture" -format %k info:)"
   if [ "$colours" -le 1 ]; then
@@ -78,10 +80,59 @@ shoot_scene() {
   return "$status"
 }
 
+# Reads the words on screen `name`, shot of `scene` with the arguments after `--`, and fails
+# naming each of `words` (one a line) that is not among them. The game's letters are light with
+# a dark outline: only what is nearly white is kept, turned dark on light and enlarged, as
+# Tesseract reads best. No one cut suits every screen (a light button frame next to the letters
+# can hide them), so two are read and what either finds counts. Case and spacing do not count.
+read_screen() {
+  local name="$1" scene="$2" words="$3" picture="$keep/read-$1.png"
+  shift 4
+  shoot "$scene" "$picture" "$@" || return 1
+  local cut="$work/ocr-$name" seen="" variant
+  for variant in "-threshold 85% -negate -resize 200%" "-resize 300% -threshold 80% -negate"; do
+    # shellcheck disable=SC2086
+    convert "$picture" -colorspace Gray $variant "$cut.png"
+    if ! OMP_THREAD_LIMIT=1 tesseract "$cut.png" "$cut" --psm 11 >/dev/null 2>&1; then
+      echo "tesseract could not read the $name screen" >&2
+      return 1
+    fi
+    seen+="$(cat "$cut.txt") "
+  done
+  local flat missing=() word
+  flat="$(tr -d ' \n' <<<"$seen" | tr '[:upper:]' '[:lower:]')"
+  while IFS= read -r word; do
+    [[ "$flat" == *"$(tr -d ' ' <<<"$word" | tr '[:upper:]' '[:lower:]')"* ]] || missing+=("$word")
+  done <<<"$words"
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "the $name screen ($picture) does not read: $(printf '"%s" ' "${missing[@]}")" >&2
+    echo "it reads: $(tr '\n' ' ' <<<"$seen")" >&2
+    return 1
+  fi
+  echo "the $name screen reads: $(tr '\n' '/' <<<"$words")"
+}
+
+echo '[{"frame": 30, "press": "Escape", "key": true}, {"frame": 31, "release": "Escape", "key": true}]' \
+  >"$work/pause.json"
+echo '[{"frame": 20, "call": "#gameController.GameHUD/GameController.Gameover"}]' >"$work/gameover.json"
+
+read_screens() {
+  local status=0
+  read_screen main-menu MainMenu $'New Game\nContinue\nLevel Select\nOptions\nQuit' -- --seconds 2 || status=1
+  read_screen pause-menu School $'Resume\nOptions\nLoad Game\nMain Menu' -- --frames 60 \
+    --input "$work/pause.json" || status=1
+  read_screen dialogue Home $'Ibu\nSudah pagi, Hari.' -- --seconds 1.8 || status=1
+  read_screen game-over School $'GAME OVER\nTry Again\nMain Menu' -- --frames 40 --input "$work/gameover.json" ||
+    status=1
+  read_screen wardrobe Wardrobe $'Wardrobe\nOutfit' -- --seconds 1 || status=1
+  return "$status"
+}
+
 # HARI_SHOT_SCENES="Home City" shoots only those scenes.
 scenes=(${HARI_SHOT_SCENES:-$(grep -o '"[^"]*"' scenes/build.json | tr -d '"')})
 parallel="${HARI_SHOT_JOBS:-$(nproc)}"
-running=0
+(read_screens >"$work/read.report" 2>&1 && touch "$work/read.passed") &
+running=1
 for scene in "${scenes[@]}"; do
   if [ "$running" -ge "$parallel" ]; then
     wait -n || true
@@ -95,4 +146,6 @@ for scene in "${scenes[@]}"; do
   cat "$work/$scene.report"
   [ -f "$work/$scene.passed" ] || failed=1
 done
+cat "$work/read.report"
+[ -f "$work/read.passed" ] || failed=1
 exit "$failed"

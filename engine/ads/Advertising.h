@@ -15,8 +15,9 @@ public:
 
     /// Starts the package; returns at once.
     virtual void initialize() = 0;
-    /// Shows a full-screen advertisement when one is available; returns at once either way.
-    virtual void showInterstitial() = 0;
+    /// Shows a full-screen advertisement when one is available and the package's cap allows it;
+    /// returns at once either way, true when one shows.
+    virtual bool showInterstitial() = 0;
     /// Shows a rewarded video; `completed` runs later on the main loop, or never.
     virtual void showRewardedVideo(std::function<void(bool watched)> completed) = 0;
     /// Hands results that arrived since the last frame to their callbacks (the world calls it
@@ -33,7 +34,7 @@ public:
 class NullAdvertising final : public Advertising {
 public:
     void initialize() override {}
-    void showInterstitial() override {}
+    bool showInterstitial() override { return false; }
     void showRewardedVideo(std::function<void(bool)>) override {}
 };
 

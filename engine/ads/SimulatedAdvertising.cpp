@@ -16,7 +16,8 @@ std::optional<AdMode> adModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-SimulatedAdvertising::SimulatedAdvertising(const Time& clock, AdMode mode) : clock(clock), adMode(mode) {}
+SimulatedAdvertising::SimulatedAdvertising(const Time& clock, AdMode mode, const AdSettings& settings)
+    : clock(clock), adMode(mode), cap(settings.interstitialInterval) {}
 
 void SimulatedAdvertising::initialize() {
     if (initialized)
@@ -25,20 +26,26 @@ void SimulatedAdvertising::initialize() {
     log::info("Ads: the simulated advertising package is ready");
 }
 
-void SimulatedAdvertising::showInterstitial() {
-    if (adMode != AdMode::Overlay) {
-        if (adMode == AdMode::None)
-            log::info("Ads: no interstitial to show");
-        else
-            log::info("Ads: interstitial shown");
-        return;
+bool SimulatedAdvertising::showInterstitial() {
+    if (adMode == AdMode::None) {
+        log::info("Ads: no interstitial to show");
+        return false;
     }
     // Two calls in one step (a save, then a scene change) make one advertisement, not two.
-    const bool waiting = std::any_of(queue.begin(), queue.end(), [](const Showing& s) {
-        return s.screen.kind == AdScreen::Kind::Interstitial;
-    });
-    if (!waiting)
+    if (adMode == AdMode::Overlay && interstitialWaiting())
+        return true;
+    const double now = clock.unscaledTime;
+    if (!cap.allows(now)) {
+        log::info("Ads: interstitial not shown, the last one was {:.0f} s ago (at most one every {} s)",
+                  cap.sinceLast(now), cap.intervalSeconds());
+        return false;
+    }
+    cap.shown(now);
+    if (adMode == AdMode::Overlay)
         queue.push_back({{AdScreen::Kind::Interstitial, interstitialSeconds}, 0});
+    else
+        log::info("Ads: interstitial shown");
+    return true;
 }
 
 void SimulatedAdvertising::showRewardedVideo(std::function<void(bool watched)> completed) {
@@ -76,6 +83,11 @@ void SimulatedAdvertising::pressButton() {
     if (queue.empty() || !queue.front().screen.buttonReady())
         return;
     finishFront(false);
+}
+
+bool SimulatedAdvertising::interstitialWaiting() const {
+    return std::any_of(queue.begin(), queue.end(),
+                       [](const Showing& s) { return s.screen.kind == AdScreen::Kind::Interstitial; });
 }
 
 void SimulatedAdvertising::finishFront(bool watched) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/ads/AdResults.h"
+#include "engine/ads/AdSettings.h"
 #include "engine/ads/Advertising.h"
+#include "engine/ads/InterstitialCap.h"
 #include "engine/core/Time.h"
 
 #include <deque>
@@ -30,6 +32,8 @@ std::optional<AdMode> adModeNamed(std::string_view name);
 /// rewarded video counts down and reports watched at the end, or not watched when skipped;
 /// requests made while one shows wait their turn. The other modes answer at once, for runs
 /// without a window. Either way a result reaches its callback on the main loop, in deliver().
+/// Interstitials are capped as a network caps them: after one shows, requests within the
+/// settings' interval of real time are refused.
 class SimulatedAdvertising final : public Advertising {
 public:
     /// Real seconds an interstitial counts down before it can be closed.
@@ -37,11 +41,11 @@ public:
     /// Real seconds a rewarded video plays.
     static constexpr float videoSeconds = 5.0f;
 
-    /// `clock` (the world's time, which must outlive the package) runs the countdowns.
-    SimulatedAdvertising(const Time& clock, AdMode mode);
+    /// `clock` (the world's time, which must outlive the package) runs the countdowns and the cap.
+    SimulatedAdvertising(const Time& clock, AdMode mode, const AdSettings& settings = {});
 
     void initialize() override;
-    void showInterstitial() override;
+    bool showInterstitial() override;
     void showRewardedVideo(std::function<void(bool watched)> completed) override;
     void deliver() override;
     const AdScreen* screen() const override;
@@ -56,11 +60,13 @@ private:
     };
 
     void finishFront(bool watched);
+    bool interstitialWaiting() const;
 
     const Time& clock;
     AdMode adMode;
     AdResults results;
     std::deque<Showing> queue;
+    InterstitialCap cap;
     bool initialized = false;
 };
 

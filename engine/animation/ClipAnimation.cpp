@@ -187,7 +187,41 @@ void ClipAnimation::play(const std::string& name) {
                                  clip.name, curve.path));
         targets.emplace_back(target);
     }
+    settleRestPoses(clip);
     sample(clip, 0.0f);
+}
+
+void ClipAnimation::settleRestPoses(const AnimationClip& clip) {
+    const auto moves = [&](const GameObject* object, Property property) {
+        for (std::size_t i = 0; i < clip.curves.size(); ++i)
+            if (clip.curves[i].property == property && targets[i].get() == object)
+                return true;
+        return false;
+    };
+    for (const RestPose& rest : rests) {
+        GameObject* object = rest.target.get();
+        if (!object || moves(object, rest.property))
+            continue;
+        switch (rest.property) {
+        case Property::Position: object->localPosition = rest.value; break;
+        case Property::Rotation: object->localRotation = rest.rotation; break;
+        case Property::Scale: object->localScale = rest.value; break;
+        case Property::Active: break;
+        }
+    }
+    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+        GameObject* object = targets[i].get();
+        const Property property = clip.curves[i].property;
+        if (!object || property == Property::Active)
+            continue;
+        const bool known = std::any_of(rests.begin(), rests.end(), [&](const RestPose& r) {
+            return r.property == property && r.target.get() == object;
+        });
+        if (!known)
+            rests.push_back({object, property,
+                             property == Property::Scale ? object->localScale : object->localPosition,
+                             object->localRotation});
+    }
 }
 
 void ClipAnimation::stop() {

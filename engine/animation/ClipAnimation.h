@@ -14,7 +14,9 @@ namespace hari {
 /// Legacy clip animation: named clips of keyframes played one at a time by name. The
 /// playhead advances by game time; keys are applied every frame, and events fire once per
 /// pass as the playhead passes them. A clip that plays once stops at its end and leaves its
-/// last pose. Clip names asked for at run time that are not declared are warned about once
+/// last pose. Starting a clip puts back, on every object an earlier clip moved and this one
+/// does not, the place, turn and size it had before any clip moved it, so no pose outlives the
+/// clip that made it. Clip names asked for at run time that are not declared are warned about once
 /// each and change nothing.
 class ClipAnimation final : public Component {
 public:
@@ -56,6 +58,9 @@ private:
     bool fire(const AnimationClip& clip, float from, float to, bool throughEnd);
     void call(const AnimationClip& clip, const AnimationClip::Event& event);
     void halt();
+    /// Puts back the rest pose of what `clip` leaves alone and notes the rest pose of what it
+    /// moves for the first time; `targets` are the clip's.
+    void settleRestPoses(const AnimationClip& clip);
     void warnOnce(const std::string& text);
     static std::string checkClips(const ClipAnimation& c);
 
@@ -64,6 +69,14 @@ private:
     /// Counts starts and stops, so a pass can tell when an event changed what plays.
     std::uint64_t starts = 0;
     std::vector<Ref<GameObject>> targets;
+    /// A transform property of an object as it was before any clip moved it.
+    struct RestPose {
+        Ref<GameObject> target;
+        AnimationClip::Property property;
+        math::Vec3 value;
+        math::Quat rotation;
+    };
+    std::vector<RestPose> rests;
     std::set<std::string, std::less<>> warned;
 };
 

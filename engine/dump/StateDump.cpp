@@ -121,6 +121,13 @@ json dumpGui(const Gui& gui) {
     return out;
 }
 
+json dumpDrawn(const DrawnList& drawn) {
+    json out = json::array();
+    for (const DrawnItem& item : drawn.items())
+        out.push_back(toJson(item));
+    return out;
+}
+
 json dumpLog() {
     json out = json::array();
     for (const log::Entry& e : log::entries())
@@ -139,6 +146,7 @@ json dumpState(World& world) {
             {"time", world.time.time},
             {"timeScale", world.time.timeScale},
             {"objects", std::move(objects)},
+            {"drawn", dumpDrawn(world.drawn)},
             {"prefs", dumpPrefs(world.prefs())},
             {"render", dumpRender(world)},
             {"gui", dumpGui(world.gui)},

@@ -246,6 +246,7 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
 }
 
 void Input::beginFrame(float unscaledDelta) {
+    releaseTaken();
     for (Control& key : keys)
         advance(key);
     for (auto& [name, button] : buttons) {
@@ -392,6 +393,53 @@ void Input::reset() {
     }
 }
 
+void Input::releaseTaken() {
+    if (!anyTaken)
+        return;
+    anyTaken = false;
+    std::fill(takenKeys.begin(), takenKeys.end(), false);
+    for (auto& [name, button] : buttons)
+        button.taken = false;
+    for (auto& [name, axis] : axes)
+        axis.taken = false;
+}
+
+void Input::take(std::string_view name) {
+    if (auto axis = axes.find(name); axis != axes.end()) {
+        anyTaken = true;
+        axis->second.taken = true;
+        axis->second.value = 0.0f;
+        return;
+    }
+    auto button = buttons.find(name);
+    if (button == buttons.end())
+        return;
+    anyTaken = true;
+    button->second.taken = true;
+    for (int key : button->second.keys)
+        takenKeys[static_cast<std::size_t>(key)] = true;
+}
+
+Input::Control Input::visible(const Button& button) const {
+    if (button.taken)
+        return {};
+    if (!anyTaken || std::none_of(button.keys.begin(), button.keys.end(), [this](int k) { return keyTaken(k); }))
+        return button.state;
+    Control read = button.byName;
+    bool down = read.down, up = read.up;
+    for (int key : button.keys) {
+        if (keyTaken(key))
+            continue;
+        const Control& k = keys[static_cast<std::size_t>(key)];
+        read.held = read.held || k.held;
+        down = down || k.down;
+        up = up || k.up;
+    }
+    read.down = read.held && down;
+    read.up = !read.held && up;
+    return read;
+}
+
 bool Input::isButton(std::string_view name) const { return buttons.find(name) != buttons.end(); }
 
 bool Input::isAxis(std::string_view name) const { return axes.find(name) != axes.end(); }
@@ -431,42 +479,42 @@ const Input::Control* Input::findKey(std::string_view name) const {
 
 bool Input::getButton(std::string_view button) const {
     const Button* found = findButton(button);
-    return found && found->state.held;
+    return found && visible(*found).held;
 }
 
 bool Input::getButtonDown(std::string_view button) const {
     const Button* found = findButton(button);
-    return found && found->state.down;
+    return found && visible(*found).down;
 }
 
 bool Input::getButtonUp(std::string_view button) const {
     const Button* found = findButton(button);
-    return found && found->state.up;
+    return found && visible(*found).up;
 }
 
 bool Input::getKey(std::string_view key) const {
     const Control* found = findKey(key);
-    return found && found->held;
+    return found && !keyTaken(keyId(key)) && found->held;
 }
 
 bool Input::getKeyDown(std::string_view key) const {
     const Control* found = findKey(key);
-    return found && found->down;
+    return found && !keyTaken(keyId(key)) && found->down;
 }
 
 bool Input::getKeyUp(std::string_view key) const {
     const Control* found = findKey(key);
-    return found && found->up;
+    return found && !keyTaken(keyId(key)) && found->up;
 }
 
 float Input::getAxis(std::string_view axis) const {
     const Axis* found = findAxis(axis);
-    return found ? found->value : 0.0f;
+    return found && !found->taken ? found->value : 0.0f;
 }
 
 float Input::getAxisRaw(std::string_view axis) const {
     const Axis* found = findAxis(axis);
-    return found ? found->raw : 0.0f;
+    return found && !found->taken ? found->raw : 0.0f;
 }
 
 } // namespace hari

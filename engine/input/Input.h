@@ -50,6 +50,11 @@ public:
     void setAxis(std::string_view axis, float value);
     /// Releases every control and zeroes every axis.
     void reset();
+    /// Takes a button or an axis from whoever reads after this, until the next frame begins:
+    /// a taken axis reads 0 (and its smoothing starts again from 0); a taken button reads
+    /// released, and so do its keys, also where another button or a key read shares them. The
+    /// screen's button navigation takes what it reads, so the game does not act on it too.
+    void take(std::string_view name);
     /// Writes every feed that changes a control or an axis to `recorder` (none: stops).
     void record(InputRecorder* recorder) { listener = recorder; }
     /// The recorder fed, if any.
@@ -93,6 +98,7 @@ private:
         Control byName;
         std::vector<int> keys;
         Control state;
+        bool taken = false;
     };
     struct Axis {
         std::vector<int> negative;
@@ -105,6 +111,7 @@ private:
         float fed = 0.0f;
         float raw = 0.0f;
         float value = 0.0f;
+        bool taken = false;
     };
     struct NameHash {
         using is_transparent = void;
@@ -118,6 +125,7 @@ private:
     static std::size_t sourceCount();
     static bool firstReport(NameSet& reported, std::string_view name);
     static void settle(Control& control, bool held);
+    void releaseTaken();
     static void advance(Control& control);
     void advance(Axis& axis, float delta) const;
     float keyValue(const Axis& axis) const;
@@ -134,6 +142,10 @@ private:
     /// False when the control already was in that state.
     static bool feed(Control& control, bool held);
 
+    /// The button as read now: released when taken, held only through keys not taken.
+    Control visible(const Button& button) const;
+    bool keyTaken(int key) const { return anyTaken && takenKeys[static_cast<std::size_t>(key)]; }
+
     const Button* findButton(std::string_view name) const;
     const Axis* findAxis(std::string_view name) const;
     const Control* findKey(std::string_view name) const;
@@ -142,6 +154,8 @@ private:
     NameMap<Axis> axes;
     std::vector<Control> keys = std::vector<Control>(keyCount());
     std::vector<float> sourceValues = std::vector<float>(sourceCount());
+    std::vector<bool> takenKeys = std::vector<bool>(keyCount());
+    bool anyTaken = false;
     mutable NameSet unknownButtons;
     mutable NameSet unknownAxes;
     mutable NameSet unknownKeys;

@@ -62,6 +62,8 @@ void InputRecorder::click(std::string_view id) { add({{"frame", current}, {"clic
 
 void InputRecorder::tap(float x, float y) { add({{"frame", current}, {"tap", {x, y}}}); }
 
+void InputRecorder::clickAt(float x, float y) { add({{"frame", current}, {"click", {x, y}}}); }
+
 void InputRecorder::call(std::string_view target, const json& args) {
     json entry = {{"frame", current}, {"call", std::string(target)}};
     if (!args.is_null())

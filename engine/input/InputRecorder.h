@@ -49,8 +49,10 @@ public:
     void axis(std::string_view axis, float value, bool bySource);
     /// A button was pressed, by the id of its object.
     void click(std::string_view id);
-    /// The mouse or a finger tapped a widget that no id names, at screen pixels.
+    /// A finger tapped a widget that no id names, at screen pixels.
     void tap(float x, float y);
+    /// The mouse clicked a widget that no id names, at screen pixels.
+    void clickAt(float x, float y);
     /// An operation call written "#id/Type.Operation", with its arguments as written.
     void call(std::string_view target, const nlohmann::json& args);
 

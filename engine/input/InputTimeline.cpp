@@ -38,6 +38,14 @@ bool splitCall(const std::string& text, std::string& id, std::string& type, std:
     return !id.empty() && !type.empty() && !operation.empty();
 }
 
+std::string readPosition(const json& v, InputTimeline::Entry& entry) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        return "must be a screen position [x, y]";
+    entry.x = v[0].get<float>();
+    entry.y = v[1].get<float>();
+    return {};
+}
+
 std::string readEntry(const json& e, InputTimeline::Entry& entry) {
     using Kind = InputTimeline::Entry::Kind;
     if (!e.is_object())
@@ -53,6 +61,11 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
             entry.frame = integerWithin(v, 0, last);
             if (!entry.frame)
                 return "\"frame\" must be a frame number " + integerRange(0, last);
+        } else if (key == "click" && v.is_array()) {
+            if (std::string error = readPosition(v, entry); !error.empty())
+                return "\"click\" " + error;
+            entry.kind = Kind::ClickAt;
+            ++kinds;
         } else if (key == "press" || key == "release" || key == "axis" || key == "call" || key == "click") {
             if (!v.is_string() || v.get<std::string>().empty())
                 return "\"" + key + "\" must name a target";
@@ -64,11 +77,9 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                                             : Kind::Click;
             ++kinds;
         } else if (key == "tap") {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-                return "\"tap\" must be a screen position [x, y]";
+            if (std::string error = readPosition(v, entry); !error.empty())
+                return "\"tap\" " + error;
             entry.kind = Kind::Tap;
-            entry.x = v[0].get<float>();
-            entry.y = v[1].get<float>();
             ++kinds;
         } else if (key == "value") {
             if (!v.is_number())
@@ -100,7 +111,7 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
     if (entry.kind == Kind::Call && !splitCall(entry.target, id, type, operation))
         return "\"call\" must look like \"#id/Type.Operation\"";
     if (entry.kind == Kind::Click && (entry.target.size() < 2 || entry.target.front() != '#'))
-        return "\"click\" must look like \"#id\"";
+        return "\"click\" must look like \"#id\" or be a screen position [x, y]";
     return {};
 }
 
@@ -179,11 +190,12 @@ void InputTimeline::run(World& world, const Entry& e) {
         click(world, e);
         break;
     }
+    case Entry::Kind::ClickAt:
     case Entry::Kind::Tap:
-        if (tapRoute)
-            tapRoute(e.x, e.y);
+        if (pointerRoute)
+            pointerRoute(e.kind == Entry::Kind::Tap ? Pointer::Finger : Pointer::Mouse, e.x, e.y);
         else
-            log::warning("{}: nothing routes taps in this run", describeEntry(source, e.index));
+            log::warning("{}: nothing routes clicks and taps in this run", describeEntry(source, e.index));
         break;
     }
 }

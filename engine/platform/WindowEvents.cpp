@@ -5,6 +5,8 @@
 #include "engine/platform/WindowUi.h"
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+
 namespace hari {
 
 namespace {
@@ -55,7 +57,7 @@ void WindowEvents::handle(const SDL_Event& e) {
     devices.handle(e);
 }
 
-void WindowEvents::tap(float x, float y) const {
+void WindowEvents::click(float x, float y) const {
     const float scale = pixelScale();
     const Sint32 wx = static_cast<Sint32>(x / scale), wy = static_cast<Sint32>(y / scale);
     const Uint32 id = SDL_GetWindowID(window.sdlWindow());
@@ -75,6 +77,19 @@ void WindowEvents::tap(float x, float y) const {
         click.button.x = wx;
         click.button.y = wy;
         SDL_PushEvent(&click);
+    }
+}
+
+void WindowEvents::tap(float x, float y) const {
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event touch{};
+        touch.type = type;
+        touch.tfinger.windowID = SDL_GetWindowID(window.sdlWindow());
+        touch.tfinger.fingerId = WindowPointer::tapFinger;
+        touch.tfinger.x = x / static_cast<float>(std::max(window.width(), 1));
+        touch.tfinger.y = y / static_cast<float>(std::max(window.height(), 1));
+        touch.tfinger.pressure = type == SDL_FINGERDOWN ? 1.0f : 0.0f;
+        SDL_PushEvent(&touch);
     }
 }
 

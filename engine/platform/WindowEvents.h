@@ -25,6 +25,8 @@ public:
     bool poll();
     /// Queues a click of the left mouse button at `x`, `y` screen pixels from the top-left
     /// corner, with the move there before it; the next poll hands it on like a real one.
+    void click(float x, float y) const;
+    /// Queues a finger's touch and release at `x`, `y` screen pixels from the top-left corner.
     void tap(float x, float y) const;
 
 private:

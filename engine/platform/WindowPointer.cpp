@@ -12,14 +12,6 @@ namespace hari {
 
 namespace {
 
-bool inside(const ScreenRect& r, math::Vec2 p) {
-    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
-}
-
-bool takesPointer(Widget& w) {
-    return dynamic_cast<Button*>(&w) || dynamic_cast<TouchButton*>(&w) || dynamic_cast<TouchJoystick*>(&w);
-}
-
 /// True when the button's id finds it again, so a recording can name it.
 bool namedById(const World& world, Button& button) {
     const GameObject& object = button.gameObject();
@@ -28,10 +20,12 @@ bool namedById(const World& world, Button& button) {
 
 } // namespace
 
-void WindowPointer::press(Button& button, math::Vec2 position) {
+void WindowPointer::press(Button& button, std::int64_t pointer, math::Vec2 position) {
     InputRecorder* recorder = world.input.recorder();
     if (recorder && namedById(world, button))
         recorder->click(button.gameObject().id);
+    else if (recorder && pointer == mouse)
+        recorder->clickAt(position.x, position.y);
     else if (recorder)
         recorder->tap(position.x, position.y);
     const InputRecorder::Mute mute(recorder);
@@ -49,11 +43,7 @@ void WindowPointer::hover(Button& button) {
 WindowPointer::WindowPointer(World& world) : world(world) {}
 
 Widget* WindowPointer::widgetAt(math::Vec2 position) const {
-    const std::vector<Widget*> widgets = widgetsInDrawOrder(world);
-    for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-        if (takesPointer(**w) && inside((*w)->screenRect(), position))
-            return *w;
-    return nullptr;
+    return pointerTargetAt(widgetsInDrawOrder(world), position);
 }
 
 // The stick reads the pointer relative to its centre, in half sizes, with y upward.
@@ -102,8 +92,23 @@ bool WindowPointer::up(std::int64_t pointer, math::Vec2 position) {
     if (auto* stick = dynamic_cast<TouchJoystick*>(widget))
         stick->pointerUp();
     if (auto* button = dynamic_cast<Button*>(widget); button && widgetAt(position) == button)
-        press(*button, position);
+        press(*button, pointer, position);
     return true;
+}
+
+void WindowPointer::click(math::Vec2 position) {
+    move(mouse, position);
+    if (down(mouse, position)) {
+        up(mouse, position);
+        return;
+    }
+    world.input.pressKey("mouse 0");
+    world.input.releaseKey("mouse 0");
+}
+
+void WindowPointer::tap(math::Vec2 position) {
+    down(tapFinger, position);
+    up(tapFinger, position);
 }
 
 } // namespace hari

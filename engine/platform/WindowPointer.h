@@ -20,6 +20,8 @@ class WindowPointer {
 public:
     /// The id of the mouse among the pointers.
     static constexpr std::int64_t mouse = -1;
+    /// The id of the finger of a tap in runs without a window.
+    static constexpr std::int64_t tapFinger = 0;
 
     explicit WindowPointer(World& world);
 
@@ -29,6 +31,12 @@ public:
     void move(std::int64_t pointer, math::Vec2 position);
     /// A pointer let go; true when a widget had taken it.
     bool up(std::int64_t pointer, math::Vec2 position);
+    /// A click of the left mouse button at `position` as the window routes one, for runs
+    /// without a window: the move there, then down and up; one that no widget takes reaches
+    /// the input as the key "mouse 0".
+    void click(math::Vec2 position);
+    /// A finger's tap at `position` for runs without a window: down and up.
+    void tap(math::Vec2 position);
     /// True while some widget follows `pointer`.
     bool holds(std::int64_t pointer) const { return held.contains(pointer); }
 
@@ -36,7 +44,7 @@ private:
     Widget* widgetAt(math::Vec2 position) const;
     void drag(Widget& widget, math::Vec2 position) const;
     /// Presses and hovers a button, telling a recording of the input which one.
-    void press(Button& button, math::Vec2 position);
+    void press(Button& button, std::int64_t pointer, math::Vec2 position);
     void hover(Button& button);
 
     World& world;

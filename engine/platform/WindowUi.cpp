@@ -5,14 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TouchButton.h"
-#include "engine/ui/TouchJoystick.h"
-#include "engine/ui/WidgetOrder.h"
+#include "engine/ui/DrawnItem.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -23,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace hari {
 
@@ -36,17 +30,16 @@ ImU32 colour(const math::Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec
 ImVec2 corner(const ScreenRect& r) { return {r.x, r.y}; }
 ImVec2 farCorner(const ScreenRect& r) { return {r.x + r.width, r.y + r.height}; }
 
-math::Color spriteColour(const World& world, const std::string& sprite) {
-    const nlohmann::json* definition = sprite.empty() ? nullptr : world.assets.find(AssetKind::Sprite, sprite);
-    math::Color c{1.0f};
-    if (definition && definition->contains("color") && (*definition)["color"].is_array())
-        for (std::size_t i = 0; i < std::min<std::size_t>((*definition)["color"].size(), 4); ++i)
-            c[static_cast<int>(i)] = (*definition)["color"][i].get<float>();
-    return c;
+/// The outline that keeps letters readable over any scene: dark around light letters, light
+/// around dark ones, as see-through as the letters themselves.
+math::Color outlineFor(const math::Color& c) {
+    const float luminance = 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z;
+    const float shade = luminance > 0.5f ? 0.0f : 1.0f;
+    return {shade, shade, shade, c.w * 0.8f};
 }
 
 /// Text placed in `r` by `alignment` (its nine presets: rows upper, middle, lower; columns
-/// left, centre, right).
+/// left, centre, right), outlined.
 void text(ImDrawList& list, const ScreenRect& r, const std::string& s, float size, const math::Color& c,
           TextAlignment alignment) {
     if (s.empty() || size <= 0.0f)
@@ -57,12 +50,12 @@ void text(ImDrawList& list, const ScreenRect& r, const std::string& s, float siz
     const int a = static_cast<int>(alignment);
     const float x = r.x + (r.width - extent.x) * 0.5f * static_cast<float>(a % 3);
     const float y = r.y + (r.height - extent.y) * 0.5f * static_cast<float>(a / 3);
+    const float width = std::max(1.0f, std::round(size / 16.0f));
+    const ImU32 outline = colour(outlineFor(c));
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        list.AddText(font, size, ImVec2(x + static_cast<float>(dx) * width, y + static_cast<float>(dy) * width), outline,
+                     s.c_str(), nullptr, wrap);
     list.AddText(font, size, ImVec2(x, y), colour(c), s.c_str(), nullptr, wrap);
-}
-
-float canvasScale(const Widget& widget, const World& world) {
-    const Canvas* canvas = widget.gameObject().getComponentInParent<Canvas>();
-    return canvas ? canvas->scaleFor(world.gui.screenWidth, world.gui.screenHeight) : 1.0f;
 }
 
 } // namespace
@@ -117,82 +110,60 @@ void WindowUi::draw() {
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    for (Widget* widget : widgetsInDrawOrder(world))
-        drawWidget(list, *widget);
-    for (const GuiItem& item : world.gui.items())
+    for (const DrawnItem& item : world.drawn.items())
         drawItem(list, item);
-    if (const AdScreen* ad = world.ads().screen())
-        drawAd(*ImGui::GetForegroundDrawList(), *ad);
     ImGui::Render();
     glViewport(0, 0, window.width(), window.height());
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void WindowUi::drawWidget(ImDrawList& list, Widget& widget) {
-    const ScreenRect r = widget.screenRect();
-    const float scale = canvasScale(widget, world);
-    if (auto* image = dynamic_cast<Image*>(&widget)) {
-        const math::Color tint = image->color * spriteColour(world, image->sprite.name);
-        const float fill = image->fillAmount();
-        const ScreenRect shown{r.x, r.y, r.width * fill, r.height};
-        if (const std::uint32_t id = texture(image->sprite.name))
+void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
+    const ScreenRect& r = item.rect;
+    const float scale = item.scale;
+    switch (item.kind) {
+    case DrawnItem::Kind::Image: {
+        const ScreenRect shown{r.x, r.y, r.width * item.fill, r.height};
+        if (const std::uint32_t id = texture(item.sprite))
             list.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id)), corner(shown), farCorner(shown),
-                          ImVec2(0, 0), ImVec2(fill, 1), colour(tint));
-        else if (fill > 0.0f)
-            list.AddRectFilled(corner(shown), farCorner(shown), colour(tint));
-    } else if (auto* label = dynamic_cast<Text*>(&widget)) {
-        text(list, r, label->text, static_cast<float>(label->fontSize) * scale, label->color, label->alignment);
-    } else if (auto* slider = dynamic_cast<Slider*>(&widget)) {
+                          ImVec2(0, 0), ImVec2(item.fill, 1), colour(item.color));
+        else
+            list.AddRectFilled(corner(shown), farCorner(shown), colour(item.color));
+        break;
+    }
+    case DrawnItem::Kind::Text:
+    case DrawnItem::Kind::Label:
+        text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
+        break;
+    case DrawnItem::Kind::Slider: {
         list.AddRectFilled(corner(r), farCorner(r), colour({0.15f, 0.15f, 0.18f, 0.8f}), r.height * 0.3f);
-        const ScreenRect part{r.x, r.y, r.width * slider->normalizedValue(), r.height};
+        const ScreenRect part{r.x, r.y, r.width * item.fill, r.height};
         if (part.width > 0.0f)
             list.AddRectFilled(corner(part), farCorner(part), colour({0.9f, 0.9f, 0.95f, 1.0f}), r.height * 0.3f);
-    } else if (auto* button = dynamic_cast<Button*>(&widget)) {
-        // A button usually shows the image on its object; one without is drawn as a frame.
-        if (button->selected)
+        break;
+    }
+    case DrawnItem::Kind::Button:
+        if (item.selected)
             list.AddRect(corner(r), farCorner(r), colour({1.0f, 0.85f, 0.3f, 1.0f}), 6.0f * scale, 0, 4.0f * scale);
-        else if (!button->gameObject().getComponent<Image>())
-            list.AddRect(corner(r), farCorner(r), colour({0.9f, 0.9f, 0.95f, button->interactable ? 1.0f : 0.4f}),
-                         6.0f * scale, 0, 2.0f * scale);
-    } else if (auto* touch = dynamic_cast<TouchButton*>(&widget)) {
-        const float alpha = touch->isHeld() ? 0.7f : 0.35f;
-        list.AddRectFilled(corner(r), farCorner(r), colour({1, 1, 1, alpha}), std::min(r.width, r.height) * 0.25f);
-        text(list, r, touch->button, 18.0f * scale, {0.1f, 0.1f, 0.12f, 1.0f}, TextAlignment::MiddleCenter);
-    } else if (auto* stick = dynamic_cast<TouchJoystick*>(&widget)) {
+        else if (item.framed)
+            list.AddRect(corner(r), farCorner(r), colour(item.color), 6.0f * scale, 0, 2.0f * scale);
+        break;
+    case DrawnItem::Kind::TouchButton:
+        list.AddRectFilled(corner(r), farCorner(r), colour(item.color), std::min(r.width, r.height) * 0.25f);
+        text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
+        break;
+    case DrawnItem::Kind::Joystick: {
         const ImVec2 centre{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         const float radius = std::min(r.width, r.height) / 2.0f;
-        list.AddCircleFilled(centre, radius, colour({1, 1, 1, 0.25f}), 48);
-        const math::Vec2 d = stick->deflection();
-        const ImVec2 knob{centre.x + d.x * r.width / 2.0f, centre.y - d.y * r.height / 2.0f};
-        list.AddCircleFilled(knob, radius * 0.4f, colour({1, 1, 1, stick->isHeld() ? 0.8f : 0.5f}), 32);
+        list.AddCircleFilled(centre, radius, colour(item.color), 48);
+        const ImVec2 knob{centre.x + item.deflection.x * r.width / 2.0f, centre.y - item.deflection.y * r.height / 2.0f};
+        list.AddCircleFilled(knob, radius * 0.4f, colour({1, 1, 1, item.held ? 0.8f : 0.5f}), 32);
+        break;
     }
-}
-
-void WindowUi::drawItem(ImDrawList& list, const GuiItem& item) {
-    const auto size = static_cast<float>(item.style.fontSize);
-    if (item.kind == GuiItem::Kind::Box) {
-        list.AddRectFilled(corner(item.rect), farCorner(item.rect), colour({0.0f, 0.0f, 0.0f, 0.55f}), 3.0f);
-        text(list, item.rect, item.text, size, item.style.color, TextAlignment::UpperCenter);
-        return;
+    case DrawnItem::Kind::Box:
+        list.AddRectFilled(corner(r), farCorner(r), colour(item.color), 3.0f * scale);
+        text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
+        break;
     }
-    text(list, item.rect, item.text, size, item.style.color, item.style.alignment);
-}
-
-void WindowUi::drawAd(ImDrawList& list, const AdScreen& ad) {
-    const auto w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
-    const float unit = std::min(w, h) / 720.0f;
-    list.AddRectFilled(ImVec2(0, 0), ImVec2(w, h), colour({0.05f, 0.05f, 0.08f, 0.92f}));
-    const ScreenRect middle{0.0f, h * 0.3f, w, h * 0.4f};
-    const auto secondsLeft = static_cast<int>(std::ceil(ad.secondsLeft));
-    const std::string countdown = ad.kind == AdScreen::Kind::RewardedVideo
-                                      ? fmt::format("Your reward in {}", secondsLeft)
-                                      : (secondsLeft > 0 ? fmt::format("Close in {}", secondsLeft) : std::string());
-    text(list, middle, ad.title(), 56.0f * unit, {1, 1, 1, 1}, TextAlignment::UpperCenter);
-    text(list, middle, countdown, 40.0f * unit, {0.85f, 0.85f, 0.9f, 1}, TextAlignment::LowerCenter);
-    const ScreenRect b = AdScreen::buttonRect(window.width(), window.height());
-    const float alpha = ad.buttonReady() ? 1.0f : 0.3f;
-    list.AddRectFilled(corner(b), farCorner(b), colour({0.9f, 0.9f, 0.95f, alpha}), 8.0f * unit);
-    text(list, b, ad.buttonText(), 32.0f * unit, {0.1f, 0.1f, 0.12f, 1}, TextAlignment::MiddleCenter);
 }
 
 bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {

@@ -11,15 +11,13 @@ struct ImDrawList;
 namespace hari {
 
 struct AdScreen;
-class Widget;
+struct DrawnItem;
 class Window;
 class World;
-struct GuiItem;
 
-/// Draws the screen's interface with Dear ImGui over the 3D scene: every canvas widget (text,
-/// images with their sprites and fill, sliders, buttons, the on-screen touch controls) in
-/// drawing order, then the labels and boxes that onGui recorded this frame, and above them all
-/// the advertisement on screen, which takes the input while it shows.
+/// Draws the screen's interface with Dear ImGui over the 3D scene: what the world's drawn list
+/// holds for this frame (canvas widgets, onGui's labels and boxes, the advertisement on top),
+/// in its order. The advertisement on screen takes the input while it shows.
 class WindowUi {
 public:
     /// Needs `window`'s context current; both must outlive it.
@@ -35,9 +33,7 @@ public:
     void draw();
 
 private:
-    void drawWidget(ImDrawList& list, Widget& widget);
-    void drawItem(ImDrawList& list, const GuiItem& item);
-    void drawAd(ImDrawList& list, const AdScreen& ad);
+    void drawItem(ImDrawList& list, const DrawnItem& item);
     /// Presses the advertisement's button when the event hits it; true for every event the
     /// game must not see while the advertisement shows.
     bool handleAd(const SDL_Event& event, const AdScreen& ad);

@@ -24,6 +24,10 @@ public:
     PrimitiveShape shape = PrimitiveShape::Box;
     /// Empty draws with the default material.
     AssetName<AssetKind::Material> material;
+    /// Share of the material's opacity it draws with, 0 … 1; below 1 the mesh is see-through.
+    float opacity = 1.0f;
+    /// Whether it casts shadows; a ceiling that should not shut the sun out of a room does not.
+    bool castShadows = true;
 
     /// Swaps the material (empty for the default one); a material that is not declared is
     /// logged and the current one kept.
@@ -32,6 +36,8 @@ public:
     static void describe(TypeBuilder<MeshRenderer>& t) {
         t.field("shape", &MeshRenderer::shape)
             .field("material", &MeshRenderer::material)
+            .field("opacity", &MeshRenderer::opacity)
+            .field("castShadows", &MeshRenderer::castShadows)
             .operation("SetMaterial", &MeshRenderer::setMaterial);
     }
 };

@@ -20,6 +20,15 @@ void ModelRenderer::onCreate() {
     addClips();
 }
 
+void ModelRenderer::setMaterial(std::string name) {
+    if (!name.empty() && !world().assets.has(AssetKind::Material, name)) {
+        log::warning("ModelRenderer of '{}': no material '{}' is declared in assets/materials.json; it keeps '{}'",
+                     gameObject().name, name, material.name);
+        return;
+    }
+    material.name = std::move(name);
+}
+
 bool ModelRenderer::read() {
     data.reset();
     if (model.empty())

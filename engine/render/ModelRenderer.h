@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
@@ -34,15 +35,28 @@ class ModelRenderer final : public Component {
 public:
     /// File name in assets/models (.gltf or .glb).
     std::string model;
+    /// A declared material every part draws with in place of the model's own (a hit flash, a
+    /// silhouette); empty for the model's own materials.
+    AssetName<AssetKind::Material> material;
+    /// Share of its materials' opacity every part draws with, 0 … 1; below 1 it is see-through.
+    float opacity = 1.0f;
 
     void onCreate() override;
+    /// Swaps the material drawn in place of the model's own (empty for its own); a material
+    /// that is not declared is logged and the current one kept.
+    void setMaterial(std::string name);
 
     /// The model drawn; null when none could be read.
     const std::shared_ptr<const Model>& loaded() const { return data; }
     /// The object of each node, in the order of Model::nodes.
     const std::vector<Ref<GameObject>>& parts() const { return nodes; }
 
-    static void describe(TypeBuilder<ModelRenderer>& t) { t.field("model", &ModelRenderer::model); }
+    static void describe(TypeBuilder<ModelRenderer>& t) {
+        t.field("model", &ModelRenderer::model)
+            .field("material", &ModelRenderer::material)
+            .field("opacity", &ModelRenderer::opacity)
+            .operation("SetMaterial", &ModelRenderer::setMaterial);
+    }
 
 private:
     bool read();

@@ -38,6 +38,8 @@ struct DrawItem {
     /// Holds the item in world space, so the renderer can leave out what a view cannot see;
     /// unbounded unless set.
     BoundingSphere bounds;
+    /// Whether it darkens what lies behind it from a light.
+    bool castsShadows = true;
 };
 
 /// One light in world space.

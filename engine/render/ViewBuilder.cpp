@@ -76,13 +76,13 @@ const BoundingSphere& shapeBounds(PrimitiveShape shape) {
     return spheres[static_cast<std::size_t>(shape)];
 }
 
-glm::mat4 modelOf(const GameObject& object) {
+} // namespace
+
+glm::mat4 meshToWorld(const GameObject& object) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), object.position());
     m *= glm::mat4_cast(object.rotation());
     return glm::scale(m, object.lossyScale());
 }
-
-} // namespace
 
 math::Vec3 blendShapeScale(const std::vector<float>& weights) {
     math::Vec3 scale{1.0f};
@@ -142,7 +142,9 @@ void ViewBuilder::meshes() {
             continue;
         const GameObject& object = renderer->gameObject();
         const Material& m = material(renderer->material.name);
-        DrawItem item{renderer->shape, modelOf(object), m.color, m.emission};
+        DrawItem item{renderer->shape, meshToWorld(object), m.color, m.emission};
+        item.color.w *= std::clamp(renderer->opacity, 0.0f, 1.0f);
+        item.castsShadows = renderer->castShadows;
         item.texture = m.texture;
         item.tiling = m.tiling;
         item.bounds = shapeBounds(item.shape).transformed(item.model);
@@ -168,6 +170,7 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
         if (!renderer->isActiveAndEnabled() || !model)
             continue;
         current.models.push_back(model);
+        const float opacity = std::clamp(renderer->opacity, 0.0f, 1.0f);
         std::vector<float> weights;
         if (const BlendShapes* shapes = renderer->gameObject().getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
             for (float w : shapes->weights)
@@ -184,15 +187,21 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
             for (int p : model->nodes[n].primitives) {
                 const ModelPrimitive& primitive = model->primitives[static_cast<std::size_t>(p)];
                 DrawItem item;
-                item.model = modelOf(*part);
+                item.model = meshToWorld(*part);
                 item.primitive = &primitive;
                 item.bounds = primitive.bounds.transformed(item.model);
-                if (primitive.material >= 0) {
+                if (!renderer->material.name.empty()) {
+                    const Material& m = material(renderer->material.name);
+                    item.color = m.color;
+                    item.emission = m.emission;
+                    item.texture = m.texture;
+                } else if (primitive.material >= 0) {
                     const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
                     // glTF colours are linear; the view's are as seen on screen.
                     item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);
                     item.texture = m.texture;
                 }
+                item.color.w *= opacity;
                 if (!primitive.morphPositions.empty())
                     item.morphWeights = weights;
                 (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));

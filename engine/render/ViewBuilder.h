@@ -11,6 +11,7 @@
 
 namespace hari {
 
+class GameObject;
 class World;
 
 /// Reads a world into the RenderView a renderer draws: the main camera, the meshes with their
@@ -45,6 +46,9 @@ private:
     std::map<std::string, Material, std::less<>> materials;
     std::map<std::pair<std::uint32_t, std::uint32_t>, TrailPath> paths;
 };
+
+/// Mesh space of what `object` draws to world space: its place, turn and size in the world.
+glm::mat4 meshToWorld(const GameObject& object);
 
 /// Per-axis factor by which blend-shape weights (0 … 100 each) squash a primitive mesh:
 /// shape k flattens axis k mod 3 (X, Y, Z) towards the centre, to a twentieth at weight 100,

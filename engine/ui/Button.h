@@ -20,6 +20,10 @@ public:
     bool interactable = true;
     /// The button that keyboard or gamepad confirmation would press; drawn with a frame.
     bool selected = false;
+    /// Shown, the button draws the keyboard and gamepad focus to itself and with it the
+    /// movement keys. A button that stands beside a walking player (a HUD action, a key's
+    /// on-screen stand-in) leaves this off, and the player reaches it with the "Focus" button.
+    bool takesFocus = true;
 
     /// Runs the onClick calls; a hidden or non-interactable button logs a warning instead.
     void press();
@@ -31,6 +35,7 @@ public:
             .field("onHover", &Button::onHover)
             .field("interactable", &Button::interactable)
             .field("selected", &Button::selected)
+            .field("takesFocus", &Button::takesFocus)
             .operation("Press", &Button::press)
             .operation("Hover", &Button::hover);
     }

@@ -1,12 +1,23 @@
 #include "engine/ui/WidgetOrder.h"
 
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchJoystick.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
 
 namespace hari {
+
+namespace {
+
+bool inside(const ScreenRect& r, math::Vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+} // namespace
 
 std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     std::vector<Widget*> shown;
@@ -19,6 +30,18 @@ std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     };
     std::stable_sort(shown.begin(), shown.end(), [&](const Widget* a, const Widget* b) { return order(a) < order(b); });
     return shown;
+}
+
+bool takesPointer(const Widget& w) {
+    return dynamic_cast<const Button*>(&w) || dynamic_cast<const TouchButton*>(&w) ||
+           dynamic_cast<const TouchJoystick*>(&w);
+}
+
+Widget* pointerTargetAt(const std::vector<Widget*>& widgets, math::Vec2 position) {
+    for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
+        if (takesPointer(**w) && inside((*w)->screenRect(), position))
+            return *w;
+    return nullptr;
 }
 
 } // namespace hari

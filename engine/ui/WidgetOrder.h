@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <vector>
 
 namespace hari {
@@ -11,5 +13,12 @@ class Widget;
 /// no canvas count as order 0), and within one order the scene order. Widgets later in the
 /// list draw on top and are the first a pointer reaches.
 std::vector<Widget*> widgetsInDrawOrder(const World& world);
+
+/// True for the widgets a pointer works: buttons, touch buttons and sticks.
+bool takesPointer(const Widget& widget);
+
+/// The topmost widget of `widgets` (in drawing order) that takes the pointer at `position`,
+/// in screen pixels from the top-left corner; null when none does.
+Widget* pointerTargetAt(const std::vector<Widget*>& widgets, math::Vec2 position);
 
 } // namespace hari

@@ -12,6 +12,7 @@
 #include "game/atmosphere/HE_H_distortedLight.h"
 #include "game/atmosphere/LightingColorChanger.h"
 #include "game/atmosphere/ManualCameraChanger.h"
+#include "game/atmosphere/QualityChoiceMarks.h"
 #include "game/atmosphere/SkyboxChanger.h"
 #include "game/atmosphere/toggleFloorLights.h"
 
@@ -32,6 +33,7 @@ void registerAtmosphereTypes() {
     r.add<FogDistanceChanger>("FogDistanceChanger");
     r.add<ManualCameraChanger>("ManualCameraChanger");
     r.add<AutoCameraChanger>("AutoCameraChanger");
+    r.add<QualityChoiceMarks>("QualityChoiceMarks");
 }
 
 } // namespace hari::atmosphere

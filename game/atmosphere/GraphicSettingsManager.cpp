@@ -54,11 +54,11 @@ void applyStartupQuality(World& world, std::optional<int> requested) {
         applyStoredQuality(world);
 }
 
-void GraphicSettingsManager::SetLow() { world().prefs().setInt(qualityKey, 1); }
+void GraphicSettingsManager::SetLow() { world().prefs().setInt(qualityKey, storedLow); }
 
-void GraphicSettingsManager::SetMed() { world().prefs().setInt(qualityKey, 0); }
+void GraphicSettingsManager::SetMed() { world().prefs().setInt(qualityKey, storedMedium); }
 
-void GraphicSettingsManager::SetHigh() { world().prefs().setInt(qualityKey, 4); }
+void GraphicSettingsManager::SetHigh() { world().prefs().setInt(qualityKey, storedHigh); }
 
 void GraphicSettingsManager::ApplySettings() { applyStoredQuality(world()); }
 

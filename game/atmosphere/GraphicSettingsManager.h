@@ -14,6 +14,10 @@ class World;
 
 namespace hari::atmosphere {
 
+/// The stored "QualityLevel" of each of the player's three choices; a fresh install reads as
+/// the medium one.
+inline constexpr int storedLow = 1, storedMedium = 0, storedHigh = 4;
+
 /// Stores the player's graphics choice (three buttons) and applies it to the platform's
 /// quality presets.
 class GraphicSettingsManager final : public Component {

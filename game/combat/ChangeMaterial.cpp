@@ -3,16 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace hari::combat {
 
 void ChangeMaterial::SwapMaterial() {
-    auto* renderer = gameObject().getComponent<MeshRenderer>();
-    if (!renderer) {
-        log::error("ChangeMaterial on '{}': the object has no MeshRenderer", gameObject().id);
+    if (auto* mesh = gameObject().getComponent<MeshRenderer>()) {
+        mesh->setMaterial(swapMaterial.name);
         return;
     }
-    renderer->setMaterial(swapMaterial.name);
+    if (auto* model = gameObject().getComponent<ModelRenderer>()) {
+        model->setMaterial(swapMaterial.name);
+        return;
+    }
+    log::error("ChangeMaterial on '{}': the object has no MeshRenderer or ModelRenderer", gameObject().id);
 }
 
 } // namespace hari::combat

@@ -7,8 +7,10 @@
 #include "game/combat/CharMotor.h"
 #include "game/combat/Death.h"
 #include "game/combat/DestroyObject.h"
+#include "game/combat/EnemyHud.h"
 #include "game/combat/HealingItem.h"
 #include "game/combat/HealthBar.h"
+#include "game/combat/HitFlash.h"
 #include "game/combat/MoveObject.h"
 #include "game/combat/OrbitCamera.h"
 #include "game/combat/PlayerController.h"
@@ -36,6 +38,8 @@ void registerCombatTypes() {
     r.add<OrbitCamera>("OrbitCamera");
     r.add<RotateObject>("RotateObject");
     r.add<SetParent>("SetParent");
+    r.add<HitFlash>("HitFlash");
+    r.add<EnemyHud>("EnemyHud");
 }
 
 } // namespace hari::combat

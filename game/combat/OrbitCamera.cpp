@@ -53,7 +53,10 @@ void OrbitCamera::zoom() {
 
 void OrbitCamera::keepInFrontOfWall(const math::Vec3& focus, const math::Quat& rotation) {
     GameObject& self = gameObject();
-    const std::optional<RaycastHit> hit = world().physics().linecast(focus, self.position());
+    // Trigger volumes mark places, not things: one in the way must not let the camera through
+    // the wall behind it.
+    const std::optional<RaycastHit> hit =
+        world().physics().linecast(focus, self.position(), QueryFilter{.hitTriggers = false});
     if (!hit || hit->tag() != "Wall")
         return;
     const float d = glm::distance(focus, hit->point) - wallGap;

@@ -67,7 +67,8 @@ public:
 private:
     void orbit();
     void zoom();
-    /// Moves the camera to 0.28 units short of a wall hit first on the line from the target.
+    /// Moves the camera to 0.28 units short of a wall hit first on the line from the target;
+    /// trigger volumes on the line are passed over.
     void keepInFrontOfWall(const math::Vec3& focus, const math::Quat& rotation);
 };
 

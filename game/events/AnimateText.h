@@ -14,8 +14,9 @@ namespace hari::events {
 
 /// The typewriter text box of dialogue steps: types a line into a screen text letter by letter
 /// in real time (so it goes on while the game is paused), shows the whole line on the first
-/// confirm, and closes it through its dialogue step on the next confirm or by itself 1.5 s
-/// after it is complete. Confirm is "Fire1", the Return key or "A", on the frame pressed.
+/// confirm, and closes it through its dialogue step on the next confirm or, with autoText, by
+/// itself 1.5 s after it is complete. Confirm is "Fire1", the Return key or "A", on the frame
+/// pressed, or DoneText from a button (the dialogue box taking a tap or a click).
 class AnimateText final : public Component {
 public:
     /// The dialogue step that closes the line.
@@ -26,6 +27,9 @@ public:
     float delay = 0.04f;
     /// The whole line.
     std::string wordComplete;
+    /// A complete line closes by itself after 1.5 s. Conversation leaves it off, so every
+    /// line waits for the player to read it and confirm.
+    bool autoText = true;
 
     /// Takes the own text when none is set and starts typing.
     void onStart() override;
@@ -45,7 +49,7 @@ public:
             .view("wait", [](const AnimateText& a) { return a.wait; })
             .field("delay", &AnimateText::delay)
             .view("begin", [](const AnimateText& a) { return a.begin; })
-            .view("autoText", [](const AnimateText& a) { return a.autoText; })
+            .field("autoText", &AnimateText::autoText)
             .field("wordComplete", &AnimateText::wordComplete)
             .view("showText", [](const AnimateText& a) { return a.showText; })
             .view("i", [](const AnimateText& a) { return a.i; })
@@ -63,7 +67,6 @@ private:
 
     float wait = 0.0f;
     bool begin = false;
-    bool autoText = true;
     std::string showText;
     int i = 0;
     /// Counts lines started and closed, so an advance knows whether its line is still shown.

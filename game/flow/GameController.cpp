@@ -7,8 +7,10 @@
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
 #include "kits/controller/MessageLine.h"
+#include "kits/menu/PauseController.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace hari::flow {
@@ -41,17 +43,26 @@ void GameController::onStart() {
         gameObject().root().dontDestroyOnLoad = true;
     gameObject().name += " Instance";
     followSceneLoads();
+    world().onApplicationQuit(handle(), [this] { keepProgress(); });
+    // Leaving for the main menu from the pause menu saves the game where the player left it.
+    if (auto* pause = gameObject().getComponentInChildren<kits::PauseController>())
+        pause->onMainMenu(handle(), [this] { SaveGames(); });
     if (kits::MessageLine* line = infoLine())
         line->Show("Init Scene");
     findPlayer();
     LoadPlayerData();
+    // The text would otherwise keep the template's until the first gain.
+    progression::showExp(expText, currentExp, true);
     if (!progression::resetBar(*this))
         return;
     if (progress::requireRef(*this, "currentController", currentController))
         copyMaxima();
 }
 
+void GameController::onDestroy() { keepProgress(); }
+
 void GameController::onSceneLoaded(const std::string& scene) {
+    keepProgress();
     PlayerSupervisor::onSceneLoaded(scene);
     // The new scene's player comes with the scene's maxima; the ones earned so far win.
     if (currentController) {
@@ -85,7 +96,16 @@ void GameController::OnCharacterDead(GameObject* player) {
 
 void GameController::Gameover() {
     world().ads().showInterstitial();
-    progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+    if (!world().ads().screen()) {
+        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+        return;
+    }
+    // An advertisement covers the screen: the interface goes now, and the game-over panel
+    // comes once the advertisement has closed, so its text is never drawn under one.
+    hidePanels({hilang, kontrol});
+    startRoutine(afterAdvertisement([this] {
+        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+    }));
 }
 
 void GameController::Quitgame() {
@@ -95,12 +115,30 @@ void GameController::Quitgame() {
     }
     if (infoLine())
         startRespawn();
+    // Quitting from the game-over panel: the panel goes before the advertisement comes.
+    hidePanels({modar});
     world().ads().showInterstitial();
     if (!progress::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
         return;
-    invoke("Backtomenu", respawnTimers);
+    // The main menu waits for the advertisement too, rather than loading under it.
+    startRoutine(afterAdvertisement([this] { invoke("Backtomenu", respawnTimers); }));
     if (kamera)
         world().destroy(*kamera);
+}
+
+void GameController::hidePanels(std::initializer_list<Ref<GameObject>> panels) {
+    for (const Ref<GameObject>& panel : panels)
+        if (panel)
+            panel->setActive(false);
+}
+
+Routine GameController::afterAdvertisement(std::function<void()> then) {
+    const std::string scene = world().scenes().activeScene();
+    while (world().ads().screen())
+        co_await nextFrame();
+    // A scene that changed meanwhile has panels of its own.
+    if (world().scenes().activeScene() == scene)
+        then();
 }
 
 void GameController::Backtomenu() {
@@ -194,6 +232,19 @@ void GameController::SavePlayerData() {
     if (!progress::requireRef(*this, "currentController", currentController))
         return;
     copyMaxima();
+    writePlayerData();
+}
+
+void GameController::keepProgress() {
+    if (instance() != this)
+        return;
+    // Without a player (the menu, or the player already taken) the copies hold what was earned.
+    if (currentController)
+        copyMaxima();
+    writePlayerData();
+}
+
+void GameController::writePlayerData() {
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(progression::playerLevelKey, level);
     prefs.setInt(progression::playerMaxHealthKey, maxHealth);
@@ -218,12 +269,14 @@ void GameController::LoadPlayerData() {
     level = prefs.getInt(progression::playerLevelKey);
     playerExp = prefs.getInt(progression::playerExpKey);
     currentExp = static_cast<float>(playerExp);
+    // A store with the level but not the maxima keeps the starting ones rather than zero. The
+    // copies take them too, so a controller that starts with no player still stores them back.
+    maxHealth = prefs.getInt(progression::playerMaxHealthKey, startingMaxHealth);
+    maxStamina = prefs.getInt(progression::playerMaxStaminaKey, static_cast<int>(startingMaxStamina));
     if (!progress::requireRef(*this, "currentController", currentController))
         return;
-    // A store with the level but not the maxima keeps the starting ones rather than zero.
-    currentController->maxHealth = prefs.getInt(progression::playerMaxHealthKey, startingMaxHealth);
-    currentController->maxStamina =
-        static_cast<float>(prefs.getInt(progression::playerMaxStaminaKey, static_cast<int>(startingMaxStamina)));
+    currentController->maxHealth = maxHealth;
+    currentController->maxStamina = static_cast<float>(maxStamina);
     if (progress::requireRef(*this, "lvText", lvText))
         lvText->text = std::to_string(level);
 }

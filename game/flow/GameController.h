@@ -8,6 +8,8 @@
 #include "kits/controller/PlayerSupervisor.h"
 #include "kits/controller/ThirdPersonCharacter.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace hari::flow {
@@ -53,16 +55,21 @@ public:
     /// The controller in charge, or null.
     static GameController* instance();
 
-    /// Becomes the instance (or leaves, when there already is one), finds the player and
-    /// loads the player's data.
+    /// Becomes the instance (or leaves, when there already is one), finds the player, loads
+    /// the player's data and shows it.
     void onStart() override;
+    /// Stores the player's data when the controller in charge is taken away, as a teleporter
+    /// takes it.
+    void onDestroy() override;
     void characterDied(GameObject& player) override;
 
     /// A death: respawn when there is a template, else the game-over panel `respawnTimer` later.
     void OnCharacterDead(GameObject* player);
-    /// Shows an advertisement and the game-over panel in place of the interface.
+    /// Shows an advertisement and, once it has closed, the game-over panel in place of the
+    /// interface.
     void Gameover();
-    /// Leaves for the main menu `respawnTimers` later, without interface or camera.
+    /// Leaves for the main menu `respawnTimers` after the advertisement it shows has closed,
+    /// without interface, game-over panel or camera.
     void Quitgame();
     /// Loads the main menu, clearing away a dead body.
     void Backtomenu();
@@ -83,12 +90,20 @@ public:
     static void describe(TypeBuilder<GameController>& t);
 
 protected:
-    /// Finds the new scene's player, gives it the maxima earned so far, and shows the
-    /// controller's interface only in scenes that have a player.
+    /// Stores what was earned, finds the new scene's player, gives it the maxima earned so
+    /// far, and shows the controller's interface only in scenes that have a player.
     void onSceneLoaded(const std::string& scene) override;
 
 private:
     Routine ngilang();
+    /// Stores level, experience and maxima when this is the controller in charge, with or
+    /// without a player in the scene: the application ends, the scene changes, or the
+    /// controller is taken away, and nothing earned inside a level may be lost.
+    void keepProgress();
+    void writePlayerData();
+    /// Runs `then` once no advertisement covers the screen, unless the scene changed meanwhile.
+    Routine afterAdvertisement(std::function<void()> then);
+    static void hidePanels(std::initializer_list<Ref<GameObject>> panels);
     void copyMaxima();
     void stripOldPlayer();
 };

@@ -1,5 +1,6 @@
 #include "game/progress/SetClues.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "game/progress/Switch.h"
 
@@ -7,10 +8,21 @@
 
 namespace hari::progress {
 
-void SetClues::onStart() { UpdateUI(); }
+void SetClues::onStart() {
+    const PreferenceStore& store = world().prefs();
+    const bool found = store.hasKey(prefs);
+    if (found)
+        cluesCollected = store.getInt(prefs);
+    if (!UpdateUI())
+        return;
+    // Only a count found before opens the exit at once; a scene's own start count waits for a clue.
+    if (found && cluesCollected >= cluesToCollect)
+        EscapeSequence();
+}
 
 void SetClues::ClueCollected() {
     ++cluesCollected;
+    world().prefs().setInt(prefs, cluesCollected);
     if (!UpdateUI())
         return;
     if (cluesCollected >= cluesToCollect)

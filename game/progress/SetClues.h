@@ -9,11 +9,12 @@
 
 namespace hari::progress {
 
-/// Counts the clues found in this scene and opens the exit once enough are found. The count
-/// lives for the scene only; nothing is stored.
+/// Counts the clues found and opens the exit once enough are found. The count is kept in the
+/// store under `prefs`, so clues found stay found and an opened exit stays open when the scene
+/// comes back, in this run or after a Continue.
 class SetClues final : public Component {
 public:
-    /// Unused; kept for scenes that set it.
+    /// The key the count is kept under.
     std::string prefs = "Clue";
     /// Shows "Clues Found: n / m"; the scene must set it.
     Ref<Text> clueCountText;
@@ -32,9 +33,10 @@ public:
     /// Shown when the exit opens (optional).
     Ref<GameObject> unlockUI;
 
-    /// Shows the counter.
+    /// Takes up the stored count, shows the counter and opens the exit when the clues found
+    /// before were enough.
     void onStart() override;
-    /// Counts one clue, shows the counter and opens the exit when enough are found.
+    /// Counts and stores one clue, shows the counter and opens the exit when enough are found.
     void ClueCollected();
 
     static void describe(TypeBuilder<SetClues>& t) {

@@ -68,6 +68,11 @@ void Gacha::CompleteMethod(bool completed) {
     }
     outcome.object->setActive(true);
     startRoutine(hideLater(outcome.object));
+    if (result) {
+        result->text = completed ? "Video watched: your prize" : "Video skipped: a smaller draw";
+        result->gameObject().setActive(true);
+        startRoutine(hideLater(&result->gameObject()));
+    }
 }
 
 Gacha::Outcome Gacha::outcomeFor(bool completed, int r) const {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Text.h"
 
 namespace hari::wardrobe {
 
@@ -17,6 +18,9 @@ public:
     /// The outcomes (required); `Casual` is shown by no row of either table.
     Ref<GameObject> Exp, Dress, Swimsuit, Sport, Bikini, Maid, Casual, Tanktop, Towel, Sweater, Ninja, Underwear,
         Jacket, Glass, Stocking, Hair, Hair2;
+    /// Says beside the outcome how the video ended, for as long as the outcome shows, so a
+    /// skipped video's smaller draw is not taken for the full prize (optional).
+    Ref<Text> result;
 
     /// Asks the advertising package for a rewarded video; the draw follows its end.
     void Reward();
@@ -54,6 +58,7 @@ inline void Gacha::describe(TypeBuilder<Gacha>& t) {
         .field("Stocking", &Gacha::Stocking)
         .field("Hair", &Gacha::Hair)
         .field("Hair2", &Gacha::Hair2)
+        .field("result", &Gacha::result)
         .operation("Reward", &Gacha::Reward)
         .operation("CompleteMethod", &Gacha::CompleteMethod);
 }

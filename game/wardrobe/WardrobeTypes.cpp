@@ -7,6 +7,7 @@
 #include "game/wardrobe/Costume.h"
 #include "game/wardrobe/CostumeGF.h"
 #include "game/wardrobe/Costumes.h"
+#include "game/wardrobe/ExperiencePrize.h"
 #include "game/wardrobe/GDPRS.h"
 #include "game/wardrobe/Gacha.h"
 #include "game/wardrobe/GetCostume.h"
@@ -36,6 +37,7 @@ void registerWardrobeTypes() {
     r.add<GDPRS>("GDPRS");
     r.add<Intersitial>("Intersitial");
     r.add<Rewarded>("Rewarded");
+    r.add<ExperiencePrize>("ExperiencePrize");
     r.add<InternetConnectionDetector>("InternetConnectionDetector");
     r.add<Ag001_AutoBlink>("Ag001_AutoBlink");
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/menu/LevelItem.h"
-#include "kits/menu/MenuNavigator.h"
 #include "kits/menu/SoundPlayer.h"
 
 namespace hari::kits {
@@ -60,8 +59,7 @@ void LevelSelectPanel::Open() {
     if (levelMenu)
         levelMenu->setActive(true);
     if (!items.empty() && items.front())
-        if (auto* navigator = gameObject().world().findObjectOfType<MenuNavigator>())
-            navigator->select(items.front()->getComponentInChildren<Button>());
+        world().navigator.focus(items.front()->getComponentInChildren<Button>());
     if (SoundPlayer* sounds = SoundPlayer::instance(world()))
         sounds->Play("Click");
     else

@@ -53,9 +53,18 @@ void PauseController::TogglePause() {
 }
 
 void PauseController::MainMenu() {
+    std::erase_if(leaving, [](const Listener& l) { return !Object::resolve(l.owner); });
+    const std::vector<Listener> current = leaving;
+    for (const Listener& l : current)
+        if (Object::resolve(l.owner))
+            l.call();
     Resume();
     world().prefs().setString(sceneToLoadKey, "");
     world().scenes().loadScene(loadingScene);
+}
+
+void PauseController::onMainMenu(Handle owner, std::function<void()> listener) {
+    leaving.push_back({owner, std::move(listener)});
 }
 
 } // namespace hari::kits

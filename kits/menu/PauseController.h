@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace hari::kits {
 
@@ -39,8 +41,12 @@ public:
     /// Hides the menu and lets game time run again.
     void Resume();
     void TogglePause();
-    /// Resumes, then loads the loading scene with no target, which leads to the main menu.
+    /// Tells the listeners that the player leaves, resumes, then loads the loading scene with
+    /// no target, which leads to the main menu.
     void MainMenu();
+    /// Calls `listener` each time the player leaves for the main menu, before the scene
+    /// changes, while `owner` lives: the game saves there.
+    void onMainMenu(Handle owner, std::function<void()> listener);
 
     static void describe(TypeBuilder<PauseController>& t) {
         t.field("pauseMenu", &PauseController::pauseMenu)
@@ -55,6 +61,13 @@ public:
             .operation("TogglePause", &PauseController::TogglePause)
             .operation("MainMenu", &PauseController::MainMenu);
     }
+
+private:
+    struct Listener {
+        Handle owner;
+        std::function<void()> call;
+    };
+    std::vector<Listener> leaving;
 };
 
 } // namespace hari::kits

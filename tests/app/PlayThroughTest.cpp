@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,14 @@ protected:
                 if (c["type"] == "Text")
                     return c.value("text", "");
         return {};
+    }
+    static const json& component(const json& d, const std::string& id, const std::string& type) {
+        static const json none = json::object();
+        if (const json* o = object(d, id))
+            for (const json& c : (*o)["components"])
+                if (c["type"] == type)
+                    return c;
+        return none;
     }
     static bool shown(const json& d, const std::string& id) {
         const json* o = object(d, id);
@@ -205,6 +214,48 @@ TEST_F(PlayThrough, TheSchoolYardsNoticeBoardChoiceAndClueHunt) {
     EXPECT_TRUE(shown(open, "backDoor"));
     EXPECT_FALSE(shown(open, "backDoorBarrier"));
     EXPECT_EQ(object(open, "clue1"), nullptr) << "a page found is taken";
+}
+
+TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
+    // On day 2 in the school: a level and 70 points more (170 in all), the three pages, the old
+    // wing open; then the player leaves one way or another, and a second start continues.
+    const json earned = json::parse(R"([
+        {"t": 1.0, "call": "#gameController.GameHUD/GameController.GainExperience", "args": [100]},
+        {"t": 1.1, "call": "#gameController.GameHUD/GameController.GainExperience", "args": [70]},
+        {"t": 1.2, "call": "#clue1/EventActivator.ActivateEvent"},
+        {"t": 1.4, "call": "#clue2/EventActivator.ActivateEvent"},
+        {"t": 1.6, "call": "#clue3/EventActivator.ActivateEvent"}])");
+    struct Way {
+        std::string name;
+        json steps;
+        double seconds;
+    };
+    const std::vector<Way> ways{
+        {"the window closes", json::array(), 3},
+        {"the pause menu's Main Menu", json::parse(R"([{"t": 2, "press": "Escape"}, {"t": 2.05, "release": "Escape"},
+            {"t": 2.5, "call": "#gameController.canvas/PauseController.MainMenu"}])"), 9},
+        {"the gate to the city", json::parse(R"([{"t": 2, "call": "#gate/Teleporter.Tele"}])"), 4},
+    };
+    const json cont = json::parse(R"([{"t": 4.5, "click": "#continueButton"}])");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const fs::path store = dir / ("store-" + std::to_string(&way - ways.data()));
+        play(joined({earned, way.steps}), way.seconds, store, "--scene School --pref Day=2");
+        const json back = play(cont, 12, store);
+        ASSERT_EQ(back["scene"], "School");
+        const json& gc = component(back, "gameController.GameHUD", "GameController");
+        EXPECT_EQ(gc["level"], 2);
+        EXPECT_EQ(gc["currentExp"], 70.0);
+        EXPECT_EQ(text(back, "gameController.levelValue"), "2");
+        EXPECT_EQ(text(back, "gameController.expText"), "EXP: 70%");
+        EXPECT_EQ(text(back, "clueText"), "Clues Found: 3 / 3");
+        EXPECT_TRUE(shown(back, "backDoor")) << "the old wing stays open";
+        EXPECT_FALSE(shown(back, "backDoorBarrier"));
+        EXPECT_FALSE(shown(back, "clue1")) << "the pages found stay found";
+        EXPECT_EQ(text(back, "gameController.messageLine"), "");
+        for (const json& line : back["log"])
+            EXPECT_NE(line.value("text", ""), "No saved data found, starting with default values.");
+    }
 }
 
 TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {

@@ -77,6 +77,15 @@ protected:
         return n;
     }
 
+    static std::string text(const json& dump, const std::string& id) {
+        for (const json& o : dump["objects"])
+            if (o["id"] == id)
+                for (const json& c : o["components"])
+                    if (c["type"] == "Text")
+                        return c["text"].get<std::string>();
+        return "(no text " + id + ")";
+    }
+
     fs::path dir;
 };
 
@@ -113,22 +122,29 @@ TEST_F(WardrobeRun, TheRoomsLeadToEachOtherAndToTheMenuWithoutErrors) {
     EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
 }
 
-TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrize) {
+TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrizeWithHowTheVideoEnded) {
     const json steps = json::array({{{"t", 0.2}, {"click", "#rewardButton"}}});
     const json watched = run(steps, 1.0);
     EXPECT_EQ(prizesShown(watched), 1);
     EXPECT_EQ(logged(watched, "Give reward"), 1);
+    EXPECT_TRUE(active(watched)["rewardResult"]);
+    EXPECT_EQ(text(watched, "rewardResult"), "Video watched: your prize");
 
     const json skipped = run(steps, 1.0, "--ads skipped");
     EXPECT_EQ(prizesShown(skipped), 1);
     EXPECT_EQ(logged(skipped, "Ad skipped -> no reward for you"), 1);
+    EXPECT_EQ(text(skipped, "rewardResult"), "Video skipped: a smaller draw") << "not taken for the full prize";
 
     const json none = run(steps, 1.0, "--ads none");
     EXPECT_EQ(prizesShown(none), 0);
+    EXPECT_FALSE(active(none)["rewardResult"]);
     EXPECT_EQ(logged(none, "Give reward") + logged(none, "Ad skipped -> no reward for you"), 0);
 
-    const json later = run(steps, 2.6);
-    EXPECT_EQ(prizesShown(later), 0) << "the prize hides two seconds after the draw";
+    const json read = run(steps, 3.4);
+    EXPECT_EQ(prizesShown(read), 1) << "long enough to read";
+    const json later = run(steps, 4.6);
+    EXPECT_EQ(prizesShown(later), 0) << "the prize hides four seconds after the draw";
+    EXPECT_FALSE(active(later)["rewardResult"]);
 }
 
 TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused) {

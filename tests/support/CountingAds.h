@@ -19,7 +19,10 @@ class CountingAds final : public Advertising {
 public:
     explicit CountingAds(std::shared_ptr<AdRequests> requests) : requests(std::move(requests)) {}
     void initialize() override { ++requests->initialized; }
-    void showInterstitial() override { ++requests->interstitials; }
+    bool showInterstitial() override {
+        ++requests->interstitials;
+        return true;
+    }
     void showRewardedVideo(std::function<void(bool)>) override { ++requests->rewardedVideos; }
 
 private:

@@ -1,5 +1,7 @@
 #include "support/SceneFolderWorld.h"
 
+#include "engine/input/InputTimeline.h"
+#include "engine/platform/WindowPointer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 
@@ -22,6 +24,23 @@ void SceneFolderWorld::click(const std::string& id) {
     Button* button = object(id).getComponent<Button>();
     ASSERT_NE(button, nullptr) << id << " is no button";
     button->press();
+}
+
+void SceneFolderWorld::play(const nlohmann::json& steps, float seconds, float dt) {
+    std::string error;
+    std::optional<InputTimeline> timeline = InputTimeline::fromJson(steps, "test timeline", error);
+    ASSERT_TRUE(timeline) << error;
+    WindowPointer pointer(world);
+    timeline->routeTaps([&pointer](float x, float y) {
+        pointer.move(WindowPointer::mouse, {x, y});
+        pointer.down(WindowPointer::mouse, {x, y});
+        pointer.up(WindowPointer::mouse, {x, y});
+    });
+    const auto count = static_cast<std::int64_t>(seconds / dt + 0.5f);
+    for (std::int64_t k = 1; k <= count; ++k) {
+        timeline->runDue(world, k, static_cast<double>(k - 1) * dt);
+        world.frame(dt);
+    }
 }
 
 } // namespace hari::test

@@ -55,6 +55,9 @@ public:
     void load(const nlohmann::json& scene);
     /// Presses the button on object `id`, as a click or a tap does.
     void click(const std::string& id);
+    /// Plays an input timeline (key, button, axis and tap entries, their times counted from
+    /// now) for `seconds`, with taps reaching the widgets as the headless runner routes them.
+    void play(const nlohmann::json& steps, float seconds, float dt = 1.0f / 60.0f);
 
     World world;
 };

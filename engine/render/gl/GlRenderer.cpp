@@ -361,7 +361,7 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     };
     std::vector<std::pair<float, const DrawItem*>> shown;
     for (const DrawItem& item : view.items)
-        if ((item.color.w < 1.0f) == seeThrough && frustum.sees(item.bounds))
+        if ((item.color.w < 1.0f) == seeThrough && (shading || item.castsShadows) && frustum.sees(item.bounds))
             shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

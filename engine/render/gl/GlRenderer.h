@@ -46,8 +46,8 @@ private:
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
-    /// colour maps and texture-coordinate source are set too. Items `frustum` cannot see are
-    /// left out.
+    /// colour maps and texture-coordinate source are set too; without it (a shadow map's depth)
+    /// items that cast no shadows are left out. Items `frustum` cannot see are left out.
     void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum);
     const GlMesh& meshOf(const DrawItem& item);
     /// The item's primitive with its morph targets applied, in a buffer of its own.

@@ -4,7 +4,10 @@
 #include "engine/ads/SimulatedAdvertising.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace hari::test {
@@ -21,7 +24,7 @@ class ThreadedAds final : public Advertising {
 public:
     ~ThreadedAds() override { join(); }
     void initialize() override {}
-    void showInterstitial() override {}
+    bool showInterstitial() override { return false; }
     void showRewardedVideo(std::function<void(bool)> completed) override {
         const AdResults::Ticket ticket = results.open(std::move(completed));
         worker = std::thread([this, ticket] {
@@ -150,6 +153,100 @@ TEST(Advertising, AnOverlayInterstitialClosesOnlyAfterItsCountdownAndVideosWaitT
     o.run(SimulatedAdvertising::videoSeconds + 0.2f);
     EXPECT_EQ(o.answers, std::vector<bool>{true});
     EXPECT_EQ(o.ads.screen(), nullptr);
+}
+
+// Interstitials are capped by real time, as networks cap them: a paused game (time scale 0)
+// does not stretch the interval.
+TEST(Advertising, InterstitialsAreCappedToOneAnIntervalOfRealTime) {
+    struct Request {
+        double at;
+        bool shown;
+    };
+    const std::vector<Request> requests{{0.0, true},    {30.0, false},  {89.9, false},
+                                        {90.0, true},   {120.0, false}, {185.0, true}};
+    Time clock;
+    clock.timeScale = 0.0f;
+    SimulatedAdvertising ads(clock, AdMode::Watched);
+    for (const Request& r : requests) {
+        clock.advance(static_cast<float>(r.at - clock.unscaledTime));
+        log::clear();
+        EXPECT_EQ(ads.showInterstitial(), r.shown) << "at " << r.at << " s";
+        EXPECT_EQ(log::contains(log::Level::Info, "Ads: interstitial shown"), r.shown) << "at " << r.at << " s";
+        EXPECT_EQ(log::contains(log::Level::Info, "Ads: interstitial not shown"), !r.shown) << "at " << r.at << " s";
+    }
+    EXPECT_TRUE(log::contains(log::Level::Info, "at most one every 90 s"));
+}
+
+TEST(Advertising, ACappedOverlayRequestPutsNothingOnScreen) {
+    Overlay o;
+    EXPECT_TRUE(o.ads.showInterstitial());
+    o.run(SimulatedAdvertising::interstitialSeconds + 0.5f);
+    o.ads.pressButton();
+    ASSERT_EQ(o.ads.screen(), nullptr);
+    EXPECT_FALSE(o.ads.showInterstitial());
+    EXPECT_EQ(o.ads.screen(), nullptr);
+    o.requestVideo();
+    ASSERT_NE(o.ads.screen(), nullptr) << "a video the player asked for is never capped";
+    EXPECT_EQ(o.ads.screen()->kind, AdScreen::Kind::RewardedVideo);
+}
+
+class AdSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("hari-ads-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path write(const std::string& text) {
+        const std::filesystem::path file = dir / "ads.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(AdSettingsFile, TheAssetsSetTheIntervalTheWorldHandsToThePackage) {
+    write(R"({"interstitialInterval": 10})");
+    World world;
+    log::clear();
+    EXPECT_TRUE(world.loadAssets(dir));
+    EXPECT_FLOAT_EQ(world.adSettings.interstitialInterval, 10.0f);
+    SimulatedAdvertising ads(world.time, AdMode::Watched, world.adSettings);
+    EXPECT_TRUE(ads.showInterstitial());
+    world.time.advance(9.0f);
+    EXPECT_FALSE(ads.showInterstitial());
+    world.time.advance(1.0f);
+    EXPECT_TRUE(ads.showInterstitial());
+}
+
+TEST_F(AdSettingsFile, ABadValueIsAnErrorNamingFileAndKeyAndTheDefaultHolds) {
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c : {Case{R"({"interstitialInterval": -5})", "'interstitialInterval'"},
+                          Case{R"({"interstitialInterval": "soon"})", "'interstitialInterval'"},
+                          Case{R"({"interstitialInterval": null})", "'interstitialInterval'"},
+                          Case{R"({"interstitialIntervall": 30})", "'interstitialIntervall'"},
+                          Case{"[90]", "expected an object"}, Case{"{", "malformed JSON"}}) {
+        log::clear();
+        AdSettings settings;
+        EXPECT_FALSE(settings.load(write(c.text))) << c.text;
+        EXPECT_FLOAT_EQ(settings.interstitialInterval, AdSettings::defaultInterstitialInterval) << c.text;
+        ASSERT_EQ(log::entries().size(), 1u) << c.text;
+        const log::Entry& line = log::entries()[0];
+        EXPECT_EQ(line.level, log::Level::Error);
+        EXPECT_NE(line.text.find("ads.json"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(c.named), std::string::npos) << line.text;
+    }
+    log::clear();
+    AdSettings missing;
+    EXPECT_TRUE(missing.load(dir / "none.json"));
+    EXPECT_FLOAT_EQ(missing.interstitialInterval, AdSettings::defaultInterstitialInterval);
+    EXPECT_TRUE(log::entries().empty());
 }
 
 TEST(Advertising, TheOverlayButtonStaysOnScreenAtEveryShape) {

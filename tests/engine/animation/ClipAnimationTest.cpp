@@ -243,6 +243,45 @@ TEST(ClipAnimation, PlayStopAndIsPlayingByName) {
     EXPECT_EQ(warningsWith("ClipAnimation of 'hero': no clip 'Missing'"), 1);
 }
 
+// A stride that swings the body and a breath that only lifts the hero, as a model's walk and
+// idle clips animate different limbs.
+TEST(ClipAnimation, AClipPutsBackTheRestPoseOfWhatOnlyTheClipBeforeItMoved) {
+    const json stride = {{"name", "Stride"},
+                         {"length", 1.0},
+                         {"wrap", "loop"},
+                         {"curves", json::array({{{"path", "Body"},
+                                                  {"property", "rotation"},
+                                                  {"keys", json::array({key(0, {40, 0, 0}), key(1, {-40, 0, 0})})}},
+                                                 {{"path", "Body"},
+                                                  {"property", "position"},
+                                                  {"keys", json::array({key(0, {0, 2, 0}), key(1, {0, 3, 0})})}}})}};
+    const json breath = {{"name", "Breath"},
+                         {"length", 2.0},
+                         {"wrap", "loop"},
+                         {"curves", json::array({{{"property", "position"},
+                                                  {"keys", json::array({key(0, {0, 0, 0}), key(2, {0, 0.2, 0})})}}})}};
+    json children = heroChildren();
+    children[0]["position"] = {0, 1, 0};
+    children[0]["rotation"] = {0, 30, 0};
+    registerRecorders();
+    TestWorld t;
+    t.load(oneObjectScene(clipComponent(json::array({stride, breath})), children));
+    auto* clip = t.object("hero").getComponent<ClipAnimation>();
+    GameObject& body = t.object("body");
+    const math::Quat rest = body.localRotation;
+    for (int pass = 0; pass < 2; ++pass) {
+        clip->play("Stride");
+        t.frames(3, step);
+        EXPECT_GT(glm::distance(body.localPosition, math::Vec3(0, 1, 0)), 1.0f) << "mid-stride, pass " << pass;
+        clip->play("Breath");
+        EXPECT_NEAR(glm::distance(body.localPosition, math::Vec3(0, 1, 0)), 0.0f, 1e-5f) << "pass " << pass;
+        EXPECT_NEAR(std::abs(glm::dot(body.localRotation, rest)), 1.0f, 1e-5f) << "pass " << pass;
+        t.frames(2, step);
+        EXPECT_NEAR(body.localPosition.y, 1.0f, 1e-5f) << "the breath leaves the body alone";
+        EXPECT_NEAR(t.object("hero").localPosition.y, 0.025f, 1e-5f);
+    }
+}
+
 TEST(ClipAnimation, TheDumpShowsTheClipPlayingAndItsTime) {
     Rig r(clipComponent(json::array({slideClip("loop")}), {{"defaultClip", "Slide"}, {"playOnCreate", true}}));
     r.t.frames(3, step);

@@ -347,6 +347,20 @@ TEST(Lifecycle, AComponentThatDestroysItsObjectFromOnDestroyHearsItOnce) {
     EXPECT_TRUE(f.t.world.objects().empty());
 }
 
+TEST(Lifecycle, TheApplicationsEndReachesTheListenersStillAliveOnce) {
+    Fresh f;
+    GameObject& kept = f.t.world.createObject("Kept");
+    GameObject& gone = f.t.world.createObject("Gone");
+    Lines heard;
+    f.t.world.onApplicationQuit(addProbe(kept, "kept").handle(), [&heard] { heard.push_back("kept"); });
+    f.t.world.onApplicationQuit(addProbe(gone, "gone").handle(), [&heard] { heard.push_back("gone"); });
+    f.t.world.destroy(gone);
+    f.t.frames(1);
+    f.t.world.applicationQuit();
+    f.t.world.applicationQuit();
+    EXPECT_EQ(heard, Lines{"kept"});
+}
+
 TEST(Lifecycle, DelayedDestroyCountsGameTime) {
     Fresh f;
     GameObject& object = f.t.world.createObject("Object");

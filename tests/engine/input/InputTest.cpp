@@ -262,6 +262,28 @@ TEST_F(InputTest, PressKeyFeedsTheKeyEvenWhenAButtonHasItsName) {
     EXPECT_EQ(errorsContaining("Input key 'Fire1' is not a known key"), 1u);
 }
 
+TEST_F(InputTest, WhatIsTakenReadsReleasedUntilTheNextFrame) {
+    input.pressKey("joystick button 0");
+    input.pressKey("left ctrl");
+    input.pressKey("d");
+    frames(1);
+    input.take("A");
+    input.take("Horizontal");
+    EXPECT_FALSE(input.getButton("A"));
+    EXPECT_FALSE(input.getButtonDown("A"));
+    EXPECT_FALSE(input.getKeyDown("joystick button 0")) << "the key of a taken button is taken with it";
+    EXPECT_TRUE(input.getButtonDown("Fire1")) << "a button sharing nothing taken reads on";
+    EXPECT_FLOAT_EQ(input.getAxisRaw("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(input.getKey("d")) << "taking an axis leaves its keys readable";
+    input.take("Unknown");
+    frames(1);
+    EXPECT_TRUE(input.getButton("A"));
+    EXPECT_FALSE(input.getButtonDown("A")) << "the press happened in the frame it was taken";
+    EXPECT_FLOAT_EQ(input.getAxisRaw("Horizontal"), 1.0f);
+    EXPECT_NEAR(input.getAxis("Horizontal"), 0.3f, 1e-5f) << "the smoothing starts again from 0";
+}
+
 TEST_F(InputTest, ResetReleasesEverything) {
     input.press("Fire1");
     input.press("d");
@@ -378,7 +400,7 @@ TEST(InputBindingsTest, ShippedBindingsDeclareEveryNameTheGameReads) {
     const auto file = std::filesystem::path(HARI_SOURCE_DIR) / "assets" / "input.json";
     ASSERT_TRUE(input.loadBindings(file));
     for (const char* button :
-         {"Fire1", "Fire2", "Jump", "A", "Ghost", "e", "Submit", "Cancel"})
+         {"Fire1", "Fire2", "Jump", "A", "Ghost", "e", "Submit", "Cancel", "Focus"})
         EXPECT_TRUE(input.isButton(button)) << button;
     for (const char* axis :
          {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})

@@ -88,6 +88,23 @@ TEST_F(WindowPointerTest, MovingOntoAButtonHoversItOnce) {
     EXPECT_EQ(Tally::hovers, 2) << "a finger does not hover";
 }
 
+// The timeline's clicks at positions and taps, headless: the mouse hovers and presses, and
+// where no widget takes it the game sees its button; a finger only presses.
+TEST_F(WindowPointerTest, AClickIsTheMouseAsTheWindowRoutesItAndATapAFinger) {
+    pointer.click({460, 360});
+    EXPECT_EQ(Tally::hovers, 2) << "hovered on the way there, then pressed";
+    pointer.tap({640, 360});
+    EXPECT_EQ(Tally::clicks, 1);
+    pointer.tap({300, 100});
+    t.frames(1);
+    EXPECT_FALSE(t.world.input.getKeyDown("mouse 0")) << "a finger is no mouse button";
+    pointer.click({300, 100});
+    t.frames(1);
+    EXPECT_TRUE(t.world.input.getKeyDown("mouse 0")) << "a click on nothing reaches the game";
+    t.frames(1);
+    EXPECT_FALSE(t.world.input.getKey("mouse 0"));
+}
+
 TEST_F(WindowPointerTest, TheStickFollowsItsFingerInHalfSizesAndLetsGo) {
     TouchJoystick& stick = *t.object("stick").getComponent<TouchJoystick>();
     TouchButton& fire = *t.object("fire").getComponent<TouchButton>();

@@ -220,6 +220,25 @@ TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNode
     EXPECT_TRUE(views.build(640, 360).items.empty()) << "a switched-off part is not drawn";
 }
 
+// A hit flash or a silhouette: a declared material drawn over every part in place of the model's.
+TEST_F(ModelFixture, AMaterialSetOnTheRendererDrawsInPlaceOfTheModelsOwn) {
+    write("hero.gltf", twoNodeModel().dump());
+    loadScene("hero.gltf");
+    t.world.assets.add(AssetKind::Material, "Flash", {{"color", {1, 1, 1, 1}}, {"emission", {0.8, 0.2, 0.2, 1}}});
+    ModelRenderer& renderer = *t.object("hero").getComponent<ModelRenderer>();
+    ViewBuilder views(t.world);
+    EXPECT_EQ(views.build(640, 360).items[0].color, math::Color(1, 0, 0, 1)) << "the model's own red";
+    renderer.setMaterial("Flash");
+    DrawItem flashed = views.build(640, 360).items[0];
+    EXPECT_EQ(flashed.color, math::Color(1, 1, 1, 1));
+    EXPECT_EQ(flashed.emission, math::Vec3(0.8f, 0.2f, 0.2f));
+    renderer.setMaterial("Nowhere");
+    EXPECT_EQ(renderer.material.name, "Flash") << "an undeclared material is refused";
+    EXPECT_TRUE(logged(log::Level::Warning, "no material 'Nowhere'"));
+    renderer.setMaterial("");
+    EXPECT_EQ(views.build(640, 360).items[0].color, math::Color(1, 0, 0, 1)) << "empty goes back to the model's own";
+}
+
 // Clothing: the head starts hidden, and a sleeve on the body is drawn only while the head shows.
 TEST_F(ModelFixture, AHiddenNodeStartsOffAndAPieceShownWithItFollowsIt) {
     json model = twoNodeModel();

@@ -58,6 +58,26 @@ TEST_F(ViewFixture, MeshesTakeTheirMaterialsAndSeeThroughOnesComeLastFarthestFir
     EXPECT_FLOAT_EQ(v.items[4].model[3].z, 0.0f);
 }
 
+TEST_F(ViewFixture, AMeshsOpacityScalesItsMaterialsAndAFadedOneDrawsSeeThrough) {
+    const auto mesh = [](const char* id, const char* material, double opacity, double z, bool shadows = true) {
+        return json{{"id", id},
+                    {"position", {0, 1, z}},
+                    {"components",
+                     {{{"type", "MeshRenderer"}, {"material", material}, {"opacity", opacity}, {"castShadows", shadows}}}}};
+    };
+    t.load({{"objects", {camera(), mesh("fadedWood", "Wood", 0.5, 4), mesh("fadedGlass", "Glass", 0.5, 8),
+                         mesh("ceiling", "Wood", 1, 2, false), mesh("over", "Wood", 3, 6)}}});
+    const RenderView& v = views.build(1280, 720);
+    ASSERT_EQ(v.items.size(), 4u);
+    EXPECT_EQ(v.items[0].color.w, 1.0f);
+    EXPECT_FALSE(v.items[0].castsShadows) << "the ceiling, which lets the sun in";
+    EXPECT_EQ(v.items[1].color.w, 1.0f) << "an opacity above 1 is taken as 1";
+    EXPECT_TRUE(v.items[1].castsShadows);
+    EXPECT_FLOAT_EQ(v.items[2].color.w, 0.175f) << "the glass, farther, draws first";
+    EXPECT_FLOAT_EQ(v.items[3].color.w, 0.5f);
+    EXPECT_FLOAT_EQ(v.items[3].model[3].z, 4.0f);
+}
+
 TEST_F(ViewFixture, CameraFieldOfViewAndFarClipShapeTheProjection) {
     t.load({{"objects", {camera(60, 100)}}});
     const RenderView& v = views.build(1280, 720);

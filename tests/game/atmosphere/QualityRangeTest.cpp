@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hari::test {
@@ -102,6 +103,54 @@ TEST(GraphicSettingsManager, AtStartUpTheStoredLevelWinsOverTheRequestedPreset) 
         atmosphere::applyStartupQuality(t.world, c.requested);
         EXPECT_EQ(t.world.quality.level(), c.preset) << "stored " << c.stored.value_or(-1) << ", asked "
                                                      << c.requested.value_or(-1);
+    }
+}
+
+// The options page's three buttons with their marks, all authored on; `stored` is written first.
+void loadMarkedButtons(TestWorld& t, std::optional<int> stored) {
+    if (stored)
+        t.world.prefs().setInt("QualityLevel", *stored);
+    t.load({{"objects",
+             {{{"id", "buttons"},
+               {"components",
+                {{{"type", "GraphicSettingsManager"}},
+                 {{"type", "QualityChoiceMarks"}, {"lowMark", "#low"}, {"mediumMark", "#medium"}, {"highMark", "#high"}}}}},
+              {{"id", "low"}},
+              {{"id", "medium"}},
+              {{"id", "high"}}}}});
+    t.frames(1);
+}
+
+std::vector<bool> marks(TestWorld& t) {
+    return {t.object("low").activeSelf(), t.object("medium").activeSelf(), t.object("high").activeSelf()};
+}
+
+TEST(QualityChoiceMarks, MarkOnlyTheStoredChoice) {
+    struct Case {
+        std::optional<int> stored;
+        std::vector<bool> shown;  // low, medium, high
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, {false, true, false}}, {0, {false, true, false}}, {1, {true, false, false}},
+        {4, {false, false, true}},            {2, {false, false, false}}, {5, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? "stored " + std::to_string(*c.stored) : "nothing stored");
+        TestWorld t;
+        loadMarkedButtons(t, c.stored);
+        EXPECT_EQ(marks(t), c.shown);
+    }
+}
+
+TEST(QualityChoiceMarks, APressMovesTheMarkBeforeTheChoiceIsApplied) {
+    TestWorld t;
+    loadMarkedButtons(t, std::nullopt);
+    for (const auto& [button, shown] : {std::pair{"SetHigh", std::vector<bool>{false, false, true}},
+                                        std::pair{"SetLow", std::vector<bool>{true, false, false}},
+                                        std::pair{"SetMed", std::vector<bool>{false, true, false}}}) {
+        t.world.sendMessage(t.object("buttons"), button);
+        t.frames(1);
+        EXPECT_EQ(marks(t), shown) << button;
     }
 }
 

@@ -220,12 +220,14 @@ TEST(OrbitCamera, ClampAngleUnwrapsOneTurnThenClamps) {
 // The camera looks along +z at the hero's height (pitch held at 0), so it sits 5 units behind
 // the hero on -z unless something on the line of sight pulls it in.
 TEST(OrbitCamera, OnlyAWallHitFirstPullsTheCameraInFrontOfIt) {
-    const auto box = [](const std::string& id, const std::string& tag, float nearFace, const math::Vec3& size) {
+    const auto box = [](const std::string& id, const std::string& tag, float nearFace, const math::Vec3& size,
+                        bool trigger = false) {
         const float centre = -(nearFace + size.z / 2.0f);
         return json{{"id", id},
                     {"tag", tag},
                     {"position", {2, 1, 3 + centre}},
-                    {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
+                    {"components",
+                     {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}}}}};
     };
     struct Case {
         std::string name;
@@ -238,6 +240,7 @@ TEST(OrbitCamera, OnlyAWallHitFirstPullsTheCameraInFrontOfIt) {
         {"a wall 0.2 units behind puts the camera beyond the target", {box("wall", "Wall", 0.2f, slab)}, -0.08f},
         {"an untagged crate in front of a wall", {box("crate", "Untagged", 2, {1, 1, 1}), box("wall", "Wall", 4, slab)}, 5},
         {"a crate alone", {box("crate", "Untagged", 2, {1, 1, 1})}, 5},
+        {"a trigger volume in front of a wall", {box("volume", "Untagged", 1, {1, 1, 1}, true), box("wall", "Wall", 3, slab)}, 2.72f},
         {"a wall beyond the camera", {box("wall", "Wall", 6, slab)}, 5},
         {"nothing in the way", json::array(), 5},
     };

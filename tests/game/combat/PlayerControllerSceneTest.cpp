@@ -1,6 +1,9 @@
 #include "PlayerControllerFixture.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/SceneFolderWorld.h"
 
 namespace hari::test {
 namespace {
@@ -53,6 +56,39 @@ TEST(PlayerControllerScene, FaultyValuesAreRefusedWithTheirField) {
         ASSERT_EQ(errors.size(), 1u) << c.controller.dump();
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
     }
+}
+
+// A window's frames come unevenly; after the keys are let go Hari's limbs must come back to
+// the model's own pose, which the idle clip does not move.
+TEST(PlayerControllerScene, HariStandsInHisRestPoseAfterWalkingAtUnevenFrameTimes) {
+    SceneFolderWorld s(bundledScenes(), "School");
+    const std::vector<float> pacing{1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 90.0f, 0.045f};
+    const auto play = [&](float seconds) {
+        for (std::size_t k = 0; seconds > 0.0f; ++k) {
+            const float dt = pacing[k % pacing.size()];
+            s.world.frame(dt);
+            seconds -= dt;
+        }
+    };
+    play(0.5f);
+    const ModelRenderer& body = *s.object("hariBody").getComponent<ModelRenderer>();
+    const auto limbsAtRest = [&] {
+        int moved = 0;
+        for (std::size_t n = 0; n < body.loaded()->nodes.size(); ++n) {
+            const ModelNode& node = body.loaded()->nodes[n];
+            if (node.name.starts_with("Leg") || node.name.starts_with("Shin") || node.name.starts_with("Forearm"))
+                moved += std::abs(glm::dot(body.parts()[n]->localRotation, node.rotation)) < 0.9999f;
+        }
+        return moved == 0;
+    };
+    ASSERT_TRUE(limbsAtRest());
+    s.world.input.pressKey("w");
+    play(1.1f);
+    EXPECT_FALSE(limbsAtRest()) << "mid-stride";
+    s.world.input.releaseKey("w");
+    play(0.6f);
+    EXPECT_EQ(s.object("player").getComponent<Animator>()->currentState(), "Idle");
+    EXPECT_TRUE(limbsAtRest());
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "EventStepFixture.h"
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchJoystick.h"
 #include "game/events/AnimateText.h"
+#include "game/events/EventActivator.h"
 
 #include <string>
+#include <vector>
 
 namespace hari::test {
 namespace {
@@ -102,6 +108,18 @@ TEST_F(AnimateTextTest, ACompleteLineClosesItselfAfterOneAndAHalfSecondsAndResta
     }
 }
 
+TEST_F(AnimateTextTest, WithoutAutoTextACompleteLineWaitsForTheConfirm) {
+    typer->autoText = false;
+    t.world.time.timeScale = 0.5f;
+    typer->StartAnimate("Hi");
+    t.frames(typingFrames(2) + advanceFrames * 4);
+    EXPECT_EQ(text->text, "Hi");
+    EXPECT_EQ(event.advances(), 0);
+    EXPECT_EQ(t.world.time.timeScale, 0.5f) << "no automatic advance was started";
+    press("Return");
+    EXPECT_EQ(event.advances(), 1);
+}
+
 TEST_F(AnimateTextTest, AnAdvanceNeverClosesTheLineAfterItsOwn) {
     const std::string next = "Baris kedua yang panjang sekali untuk diketik";
     for (const bool confirmFirst : {true, false}) {
@@ -163,6 +181,89 @@ TEST(AnimateText, ALineSetInTheSceneTypesFromTheStartIntoItsOwnText) {
     EXPECT_EQ(t.object("box").getComponent<Text>()->text, "H") << "with no delay each frame types a letter";
     t.frames(1);
     EXPECT_EQ(t.object("box").getComponent<Text>()->text, "Hi");
+}
+
+// Mother's two lines at Home, the first conversation of the game, read and confirmed by a
+// player with each device: a line stays until it is confirmed, however long it is shown.
+class HomeDialogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events::EventSetting::globalBoolean[1] = false;
+        events::EventActivator::globalFreeze = false;
+    }
+    void TearDown() override { events::EventActivator::globalFreeze = false; }
+
+    std::string line() { return w.object("dialogueText").getComponent<Text>()->text; }
+    bool boxShown() { return w.object("dialogueBox").activeInHierarchy(); }
+
+    SceneFolderWorld w{bundledScenes(), "Home"};
+};
+
+/// The confirm entry at `at` seconds, followed by its release when it is a press.
+nlohmann::json confirmAt(const nlohmann::json& confirm, double at) {
+    nlohmann::json down = confirm;
+    down["t"] = at;
+    if (!confirm.contains("press"))
+        return nlohmann::json::array({down});
+    const nlohmann::json up = {{"t", at + 0.05}, {"release", confirm["press"]}, {"key", confirm.value("key", false)}};
+    return nlohmann::json::array({down, up});
+}
+
+TEST_F(HomeDialogue, EachLineStaysUntilTheReturnKeyFire1ThePadOrATapOnTheBoxConfirmsIt) {
+    const ScreenRect box = w.object("dialogueBox").getComponent<Button>()->screenRect();
+    struct Case {
+        const char* device;
+        nlohmann::json confirm;
+    };
+    const std::vector<Case> cases{
+        {"Return key", {{"press", "Return"}, {"key", true}}},
+        {"Fire1", {{"press", "Fire1"}}},
+        {"left ctrl", {{"press", "left ctrl"}, {"key", true}}},
+        {"pad's A", {{"press", "joystick button 0"}, {"key", true}}},
+        {"tap on the box", {{"tap", {box.x + box.width * 0.8f, box.y + box.height / 2.0f}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        events::EventSetting::globalBoolean[1] = false;
+        w.world.scenes().loadNow("Home");
+        w.run(12.0f);
+        EXPECT_TRUE(boxShown());
+        EXPECT_EQ(line(), "Sudah pagi, Hari.") << "a line nobody confirms stays";
+        w.play(confirmAt(c.confirm, 0.0), 0.3f);
+        EXPECT_LT(line().size(), std::string("Jangan lupa PR-mu.").size()) << "the next line types";
+        w.play(confirmAt(c.confirm, 0.0), 5.0f);
+        EXPECT_EQ(line(), "Jangan lupa PR-mu.") << "a confirm while typing shows the whole line, which stays";
+        EXPECT_TRUE(boxShown());
+        w.play(confirmAt(c.confirm, 0.0), 0.5f);
+        EXPECT_FALSE(boxShown());
+        EXPECT_FALSE(events::EventActivator::globalFreeze) << "the conversation is over and Hari walks again";
+    }
+}
+
+TEST(BundledDialogue, TheDialogueBoxStaysClearOfTheTouchControlsOnEveryScreen) {
+    for (const char* scene : {"Home", "Morning", "School", "SchoolNight", "Event", "Clubbing"}) {
+        SceneFolderWorld w(bundledScenes(), scene);
+        w.frames(1);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{2400, 1080},
+                                            std::pair{720, 1280}}) {
+            SCOPED_TRACE(testing::Message() << scene << " at " << width << "x" << height);
+            w.world.gui.screenWidth = width;
+            w.world.gui.screenHeight = height;
+            const ScreenRect box = w.object("dialogueBox").getComponent<Button>()->screenRect();
+            std::vector<const Widget*> controls;
+            for (const TouchJoystick* stick : w.world.findObjectsOfType<TouchJoystick>())
+                controls.push_back(stick);
+            for (const TouchButton* button : w.world.findObjectsOfType<TouchButton>())
+                controls.push_back(button);
+            ASSERT_FALSE(controls.empty());
+            for (const Widget* control : controls) {
+                const ScreenRect r = control->screenRect();
+                const bool apart = r.y + r.height <= box.y || box.y + box.height <= r.y ||
+                                   r.x + r.width <= box.x || box.x + box.width <= r.x;
+                EXPECT_TRUE(apart) << control->gameObject().name;
+            }
+        }
+    }
 }
 
 } // namespace

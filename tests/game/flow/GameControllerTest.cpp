@@ -1,9 +1,14 @@
 #include "game/flow/GameFixture.h"
 
 #include "engine/World.h"
+#include "engine/ads/SimulatedAdvertising.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/Orangmati.h"
+#include "kits/menu/PauseController.h"
+
+#include <functional>
+#include <map>
 
 namespace hari::test {
 namespace {
@@ -47,6 +52,7 @@ TEST(GameController, LoadsTheStoredLevelAndMaximaOntoThePlayer) {
     EXPECT_EQ(g.text("level"), "4");
     EXPECT_EQ(g.gc().currentExp, 30.0f);
     EXPECT_EQ(g.bar().value(), 30.0f);
+    EXPECT_EQ(g.text("exp"), "EXP: 30%") << "the text shows the loaded experience from the first frame";
     EXPECT_EQ(g.hero().maxHealth, 120);
     EXPECT_EQ(g.hero().maxStamina, 130.0f);
     EXPECT_EQ(g.gc().maxHealth, 120);
@@ -115,6 +121,50 @@ TEST(GameController, TheLastLevelIsCountedButNothingIsSaved) {
     EXPECT_TRUE(logged(log::Level::Info, "Maximum level reached. Cannot gain more experience."));
     EXPECT_EQ(g.stored("PlayerLevel"), 98);
     EXPECT_EQ(g.hero().maxHealth, 100);
+}
+
+TEST(GameController, KeepsWhatWasEarnedInsideALevelAtEveryWayOut) {
+    const std::map<std::string, std::function<void(Game&)>> ways{
+        {"the application ends", [](Game& g) { g.t.world.applicationQuit(); }},
+        {"a teleporter takes player and controller away",
+         [](Game& g) {
+             g.t.world.destroy(g.t.object("player"));
+             g.t.world.destroy(g.gc().gameObject());
+             g.t.frames(1);
+         }},
+        {"the scene changes",
+         [](Game& g) {
+             g.t.world.scenes().loadScene("Street");
+             g.t.frames(1);
+         }},
+        {"the pause menu's Main Menu",
+         [](Game& g) {
+             g.t.object("hud.canvas").getComponent<kits::PauseController>()->MainMenu();
+             g.t.frames(1);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        Game g;
+        g.start();
+        g.gc().GainExperience(100);
+        g.gc().GainExperience(70);
+        ASSERT_EQ(g.stored("PlayerExp"), 0) << "only the level-up has saved so far";
+        leave(g);
+        EXPECT_EQ(g.stored("PlayerLevel"), 2) << way;
+        EXPECT_EQ(g.stored("PlayerExp"), 70) << way;
+        EXPECT_EQ(g.stored("PlayerMaxHealth"), 105) << way;
+        EXPECT_EQ(g.stored("PlayerMaxStamina"), 105) << way;
+    }
+}
+
+TEST(GameController, ThePauseMenusMainMenuSavesTheSceneInPlay) {
+    Game g;
+    g.start();
+    g.t.object("hud.canvas").getComponent<kits::PauseController>()->MainMenu();
+    g.t.frames(1);
+    EXPECT_EQ(g.t.world.prefs().getString("sceneName"), "Yard");
+    EXPECT_EQ(g.stored("Saved"), 1);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "LoadingScreen") << "on the way to the main menu";
 }
 
 TEST(GameController, GameOverFourSecondsAfterThePlayerDies) {
@@ -196,6 +246,56 @@ TEST(GameController, QuittingShowsAnAdvertHidesTheInterfaceAndReturnsToTheMainMe
     EXPECT_FALSE(g.hud("canvas").activeSelf()) << "its interface is hidden where there is no player";
 }
 
+// In the window an advertisement covers everything: the game-over text waits for it to close,
+// and quitting from the panel takes the panel away before the advertisement and loads the main
+// menu only after it.
+TEST(GameController, GameOverTextIsNeverUnderAnAdvertisement) {
+    Game g;
+    AdSettings everyTime;
+    everyTime.interstitialInterval = 0.0f;
+    g.t.world.setAds(std::make_unique<SimulatedAdvertising>(g.t.world.time, AdMode::Overlay, everyTime));
+    g.start();
+    Advertising& ads = g.t.world.ads();
+    const auto textUnderAd = [&] { return ads.screen() && g.hud("over").activeInHierarchy(); };
+    g.hero().Die();
+    g.t.run(4.05f);
+    ASSERT_NE(ads.screen(), nullptr) << "the interstitial of the game over";
+    EXPECT_FALSE(g.hud("over").activeSelf());
+    EXPECT_FALSE(g.hud("ui").activeSelf()) << "nor is the interface left under it";
+    for (int frame = 0; frame < 240 && ads.screen(); ++frame) {
+        g.t.frames(1);
+        ads.pressButton();
+        ASSERT_FALSE(textUnderAd()) << "frame " << frame;
+    }
+    ASSERT_EQ(ads.screen(), nullptr);
+    g.t.frames(1);
+    EXPECT_TRUE(g.hud("over").activeSelf()) << "the game over follows the closed advertisement";
+
+    g.gc().Quitgame();
+    ASSERT_NE(ads.screen(), nullptr);
+    EXPECT_FALSE(textUnderAd());
+    g.t.run(1.0f);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "Yard") << "the main menu does not load under the advertisement";
+    g.t.run(SimulatedAdvertising::interstitialSeconds);
+    ads.pressButton();
+    g.t.frames(3);
+    EXPECT_EQ(g.t.world.scenes().activeScene(), "MainMenu");
+}
+
+TEST(GameController, ACappedInterstitialLeavesTheGameOverAtOnce) {
+    Game g;
+    g.t.world.setAds(std::make_unique<SimulatedAdvertising>(g.t.world.time, AdMode::Overlay));
+    g.start();
+    EXPECT_TRUE(g.t.world.ads().showInterstitial());
+    g.t.run(SimulatedAdvertising::interstitialSeconds + 0.5f);
+    g.t.world.ads().pressButton();
+    g.t.frames(1);
+    g.gc().Gameover();
+    EXPECT_EQ(g.t.world.ads().screen(), nullptr);
+    EXPECT_TRUE(logged(log::Level::Info, "Ads: interstitial not shown"));
+    EXPECT_TRUE(g.hud("over").activeSelf());
+}
+
 TEST(GameController, QuickSaveStoresTheSceneAndQuickLoadGoesThere) {
     Game g;
     g.start();
@@ -243,6 +343,7 @@ TEST(GameController, LivesOnAcrossLoadsWhileTheNextScenesControllerLeaves) {
     EXPECT_EQ(g.hero().maxStamina, 105.0f);
     EXPECT_EQ(g.gc().level, 2);
     EXPECT_GT(g.gc().currentExp, 30.0f);
+    EXPECT_EQ(g.stored("PlayerExp"), 30) << "the newcomer leaves without storing its own defaults";
     EXPECT_FALSE(g.hud("over").activeSelf()) << "a new scene starts in play";
     EXPECT_TRUE(g.hud("ui").activeSelf());
 }

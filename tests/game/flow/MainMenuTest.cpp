@@ -4,6 +4,12 @@
 
 #include "support/SceneFolderWorld.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+#include <vector>
+
 namespace hari::test {
 namespace {
 
@@ -123,6 +129,8 @@ TEST(MainMenu, TheLevelListIsBuiltFromItsRecordsAndLockedLevelsStayShut) {
     EXPECT_TRUE(items[3]->isLocked);
     EXPECT_TRUE(items[3]->lockIcon->activeSelf());
     EXPECT_FALSE(items[0]->lockIcon->activeSelf());
+    EXPECT_EQ(items[3]->lockIcon->getComponent<Image>()->sprite.name, "Padlock");
+    EXPECT_EQ(items[3]->lockIcon->getComponent<Text>(), nullptr) << "a padlock, not an X that reads as a close button";
     items[3]->loadThisLevel();
     m.w.run(1.5f);
     EXPECT_EQ(m.w.active(), "MainMenu");
@@ -158,6 +166,73 @@ TEST(MainMenu, APanelInASceneWithoutLevelSelectionRemovesItselfAndItsMenu) {
     EXPECT_EQ(menu.getComponent<kits::LevelSelectPanel>(), nullptr);
     m.controller().newGame();
     EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), "Start") << "new game goes straight on";
+}
+
+TEST(MainMenu, TheGraphicsPageMarksTheStoredChoiceAndAClickMovesTheMark) {
+    Menu m;
+    m.w.click("optionsButton");
+    m.w.frames(1);
+    ASSERT_TRUE(m.w.object("gfxPage").activeInHierarchy());
+    const auto marked = [&] {
+        return std::vector<bool>{m.shown("lowButtonChosen"), m.shown("mediumButtonChosen"), m.shown("highButtonChosen")};
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false})) << "a fresh install plays at the medium setting";
+    m.w.click("highButton");
+    m.w.frames(1);
+    EXPECT_EQ(m.w.world.prefs().getInt("QualityLevel"), 4);
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
+    m.w.click("lowButton");
+    m.w.frames(1);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+}
+
+// The chapter menu, started on a store that holds some progress.
+struct ChapterMenu {
+    explicit ChapterMenu(bool chapterDone) : w(bundledScenes()) {
+        PreferenceStore& store = w.world.prefs();
+        for (const auto& [key, value] :
+             {std::pair{"Money", 12}, std::pair{"Bravery", 2}, std::pair{"Day", 3}, std::pair{"Experience", 8}})
+            store.setInt(key, value);
+        if (chapterDone)
+            store.setInt("Chapter1", 1);
+        EXPECT_TRUE(w.world.scenes().loadNow("Menu"));
+        w.frames(2);
+    }
+    void show(const std::string& tab) {
+        w.click(tab);
+        w.frames(1);
+    }
+    std::string text(const std::string& id) { return w.object(id).getComponent<Text>()->text; }
+
+    SceneFolderWorld w;
+};
+
+TEST(ChapterMenu, ThePanelsShowWhatTheStoreHoldsWithTheirNames) {
+    ChapterMenu m(false);
+    m.show("tab5");
+    EXPECT_EQ(m.text("shopMoneyLabel"), "Money");
+    EXPECT_EQ(m.text("shopMoney"), "12");
+    EXPECT_TRUE(m.w.object("shopWardrobe").activeInHierarchy()) << "the shop leads to the wardrobe";
+    m.show("tab3");
+    for (const auto& [id, shown] : {std::pair{"bestGhosts", "2"}, std::pair{"bestDays", "3"},
+                                    std::pair{"bestMoney", "12"}})
+        EXPECT_EQ(m.text(id), shown) << id;
+    m.show("tab2");
+    EXPECT_EQ(m.text("statsExpLabel"), "Experience points");
+    EXPECT_EQ(m.text("statsExp"), "8");
+    m.show("tab8");
+    EXPECT_EQ(m.w.object("logo").getComponent<Image>()->sprite.name, "Logo");
+}
+
+TEST(ChapterMenu, TheWellDoneDialogIsReachedOnceTheChapterIsDone) {
+    EXPECT_FALSE(ChapterMenu(false).w.object("tab7").activeSelf());
+    ChapterMenu m(true);
+    ASSERT_TRUE(m.w.object("tab7").activeSelf());
+    m.show("tab7");
+    EXPECT_TRUE(m.w.object("doneText").activeInHierarchy());
+    m.show("doneBack");
+    EXPECT_TRUE(m.w.object("mainMenuScreenPanel").activeSelf());
+    EXPECT_FALSE(m.w.object("sucessDialogPanel").activeSelf());
 }
 
 } // namespace

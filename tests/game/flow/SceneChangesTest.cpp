@@ -12,7 +12,10 @@ class CountingAds final : public Advertising {
 public:
     explicit CountingAds(int& shown) : shown(shown) {}
     void initialize() override {}
-    void showInterstitial() override { ++shown; }
+    bool showInterstitial() override {
+        ++shown;
+        return true;
+    }
     void showRewardedVideo(std::function<void(bool)>) override {}
     int& shown;
 };

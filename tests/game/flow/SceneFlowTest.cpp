@@ -1,5 +1,4 @@
 #include "game/flow/LevelSelectItem.h"
-#include "kits/menu/MenuNavigator.h"
 
 #include "support/SceneFolderWorld.h"
 
@@ -61,22 +60,22 @@ TEST(SceneFlow, TheMenuAnswersTheKeyboardAndTheGamepad) {
     for (const Case& c : cases) {
         SceneFolderWorld w(bundledScenes(), "MainMenu");
         w.run(1.0f);
-        auto& navigator = *w.object("canvas").getComponent<kits::MenuNavigator>();
-        EXPECT_EQ(navigator.current->gameObject().id, "newGameButton") << c.device;
+        const ButtonNavigator& navigator = w.world.navigator;
+        EXPECT_EQ(navigator.focused()->gameObject().id, "newGameButton") << c.device;
         for (int i = 0; i < 2; ++i) {
             c.down(w.world.input, true);
             w.frames(2);
             c.down(w.world.input, false);
             w.frames(2);
         }
-        EXPECT_EQ(navigator.current->gameObject().id, "levelSelectButton") << c.device;
+        EXPECT_EQ(navigator.focused()->gameObject().id, "levelSelectButton") << c.device;
         c.confirm(w.world.input, true);
         w.frames(1);
         c.confirm(w.world.input, false);
         w.frames(1);
         EXPECT_TRUE(w.object("levelMenu").activeSelf()) << c.device;
-        ASSERT_TRUE(navigator.current) << c.device;
-        EXPECT_NE(navigator.current->gameObject().getComponent<flow::LevelSelectItem>(), nullptr) << c.device << ": the list takes the focus";
+        ASSERT_TRUE(navigator.focused()) << c.device;
+        EXPECT_NE(navigator.focused()->gameObject().getComponent<flow::LevelSelectItem>(), nullptr) << c.device << ": the list takes the focus";
     }
 }
 

@@ -69,15 +69,36 @@ TEST(SetClues, EveryClueAfterTheThresholdRunsTheExitAgain) {
     EXPECT_EQ(counterText(t), "Clues Found: 4 / 3");
 }
 
-TEST(SetClues, CountsAfreshWithEveryLoadAndStoresNothing) {
+TEST(SetClues, KeepsTheCountInItsKeySoTheCluesAndTheOpenExitComeBack) {
+    struct Case {
+        int clues;
+        std::string text;
+        bool open;
+    };
+    for (const Case& c : {Case{2, "Clues Found: 2 / 3", false}, Case{3, "Clues Found: 3 / 3", true}}) {
+        TestWorld t;
+        t.load(clueScene({{"cluesToCollect", 3}}));
+        t.frames(1);
+        collect(t, c.clues);
+        EXPECT_EQ(t.world.prefs().getInt("Clue"), c.clues);
+        t.load(clueScene({{"cluesToCollect", 3}}));
+        t.frames(1);
+        EXPECT_EQ(counterText(t), c.text);
+        EXPECT_EQ(exitOpen(t), c.open) << c.clues << " clues found before";
+        collect(t, 1);
+        EXPECT_EQ(t.world.prefs().getInt("Clue"), c.clues + 1) << "the count goes on from the stored one";
+    }
+}
+
+TEST(SetClues, AStartCountTheSceneSetsWaitsForAClueAndNothingIsStoredUntilOne) {
     TestWorld t;
-    t.load(clueScene());
+    t.load(clueScene({{"cluesCollected", 3}, {"cluesToCollect", 3}, {"prefs", "SchoolClues"}}));
     t.frames(1);
-    collect(t, 4);
-    t.load(clueScene());
-    t.frames(1);
-    EXPECT_EQ(counterText(t), "Clues Found: 0 / 10");
+    EXPECT_EQ(counterText(t), "Clues Found: 3 / 3");
+    EXPECT_FALSE(exitOpen(t));
     EXPECT_TRUE(t.world.prefs().all().empty());
+    collect(t, 1);
+    EXPECT_EQ(t.world.prefs().getInt("SchoolClues"), 4) << "the key is the one the scene names";
 }
 
 TEST(SetClues, WorksWithoutExitObjects) {

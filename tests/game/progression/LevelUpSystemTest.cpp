@@ -1,5 +1,7 @@
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ui/Text.h"
 #include "game/progression/LevelUpSystem.h"
 
 namespace hari::test {
@@ -134,6 +136,25 @@ TEST(LevelUpSystem, ABarOfNothingIsRefusedByTheScene) {
     const std::vector<std::string> errors = found.lines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("LevelUpSystem.maxExp"), std::string::npos) << errors[0];
+}
+
+// The club's Dance! button as a player presses it: the dance level it shows only ever rises,
+// and the experience line follows each press.
+TEST(LevelUpSystem, TheClubsDanceCounterOnlyGoesUp) {
+    SceneFolderWorld club(bundledScenes(), "Clubbing");
+    club.frames(2);
+    const auto shown = [&](const std::string& id) { return club.object(id).getComponent<Text>()->text; };
+    std::vector<std::string> levels{shown("danceLevel")};
+    std::vector<std::string> exps;
+    for (int press = 0; press < 9; ++press) {
+        club.click("danceButton");
+        club.frames(1);
+        levels.push_back(shown("danceLevel"));
+        exps.push_back(shown("danceExp"));
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3"}));
+    EXPECT_EQ(exps[2], "EXP: 75%");
+    EXPECT_EQ(exps[3], "EXP: 0") << "a level-up shows the carried-over rest";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
 #include "engine/ads/SimulatedAdvertising.h"
+#include "engine/ui/Text.h"
 #include "game/progress/SwitchFixture.h"
 #include "game/wardrobe/Rewarded.h"
 
@@ -14,7 +16,10 @@ namespace {
 struct CountingAds final : Advertising {
     int initializations = 0, interstitials = 0;
     void initialize() override { ++initializations; }
-    void showInterstitial() override { ++interstitials; }
+    bool showInterstitial() override {
+        ++interstitials;
+        return true;
+    }
     void showRewardedVideo(std::function<void(bool)>) override {}
 };
 
@@ -52,6 +57,46 @@ TEST(AdHooks, RewardedShowsDressWhenWatchedAndExpOtherwise) {
         EXPECT_EQ(loggedExactly(log::Level::Info, "Give reward"), mode == AdMode::Watched ? 1 : 0);
         EXPECT_EQ(loggedExactly(log::Level::Info, "Ad skipped -> no reward for you"), mode == AdMode::Skipped ? 1 : 0);
     }
+}
+
+// The wardrobe's daily bonus as a player meets it: the line shown says how the video ended,
+// and the experience it names is the experience paid.
+TEST(AdHooks, TheWardrobesBonusSaysWhatHappenedAndPaysWhatItSays) {
+    for (AdMode mode : {AdMode::Watched, AdMode::Skipped}) {
+        SceneFolderWorld w(bundledScenes(), "Wardrobe");
+        w.world.setAds(std::make_unique<SimulatedAdvertising>(w.world.time, mode));
+        w.frames(2);
+        w.click("bonusButton");
+        w.frames(2);
+        const bool watched = mode == AdMode::Watched;
+        const std::string shown = watched ? "bonusDress" : "bonusExp";
+        ASSERT_TRUE(w.object(shown).activeSelf());
+        EXPECT_FALSE(w.object(watched ? "bonusExp" : "bonusDress").activeSelf());
+        EXPECT_EQ(w.object(shown).getComponent<Text>()->text,
+                  watched ? "Video watched: a new dress" : "Video skipped: +5 EXP");
+        EXPECT_EQ(w.world.prefs().getInt("Experience"), watched ? 0 : 5);
+    }
+}
+
+TEST(AdHooks, AnExperiencePrizePaysEachTimeItShowsAndWritesItsAmount) {
+    TestWorld t;
+    t.load({{"objects",
+             {{{"id", "prize"},
+               {"active", false},
+               {"components", {{{"type", "Text"}}, {{"type", "ExperiencePrize"}, {"amount", 7}}}}},
+              {{"id", "odd"},
+               {"active", false},
+               {"components", {{{"type", "Text"}}, {{"type", "ExperiencePrize"}, {"caption", "Won {1}"}}}}}}}});
+    t.world.prefs().setInt("Experience", 3);
+    GameObject& prize = t.object("prize");
+    prize.setActive(true);
+    EXPECT_EQ(prize.getComponent<Text>()->text, "Won: +7 EXP");
+    prize.setActive(false);
+    prize.setActive(true);
+    EXPECT_EQ(t.world.prefs().getInt("Experience"), 17);
+    t.object("odd").setActive(true);
+    EXPECT_EQ(t.object("odd").getComponent<Text>()->text, "Won {1}");
+    EXPECT_TRUE(logged(log::Level::Error, "ExperiencePrize on 'odd': caption 'Won {1}' is not a format"));
 }
 
 struct Indicator {

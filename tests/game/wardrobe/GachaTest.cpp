@@ -1,6 +1,8 @@
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
 #include "engine/ads/SimulatedAdvertising.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Random.h"
 #include "game/progress/SwitchFixture.h"
 #include "game/wardrobe/Gacha.h"
@@ -127,6 +129,31 @@ TEST(Gacha, ASkippedVideoStillDrawsFromTheSecondTable) {
     EXPECT_EQ(s.shown(), std::vector<std::string>{"Hair"});
     EXPECT_EQ(loggedExactly(log::Level::Info, "Ad skipped -> no reward for you"), 1);
     EXPECT_EQ(loggedExactly(log::Level::Info, "Give reward"), 0);
+}
+
+// The wardrobe's stand: beside the prize a line says how the video ended, for as long as the
+// prize shows, and the experience prize pays the amount it names.
+TEST(Gacha, TheWardrobesPrizeSaysHowTheVideoEndedAndWhatItPaid) {
+    SceneFolderWorld w(bundledScenes(), "Wardrobe");
+    w.frames(2);
+    Gacha& gacha = *w.object("gacha").getComponent<Gacha>();
+    const auto text = [&](const std::string& id) { return w.object(id).getComponent<Text>()->text; };
+    int paid = 0;
+    for (bool completed : {true, false}) {
+        w.world.random.seed(seedDrawing(90));  // Exp in both tables
+        gacha.CompleteMethod(completed);
+        paid += 10;
+        ASSERT_TRUE(w.object("prizeExp").activeSelf());
+        EXPECT_EQ(text("prizeExp"), "Won: +10 EXP");
+        EXPECT_EQ(w.world.prefs().getInt("Experience"), paid);
+        ASSERT_TRUE(w.object("rewardResult").activeSelf());
+        EXPECT_EQ(text("rewardResult"), completed ? "Video watched: your prize" : "Video skipped: a smaller draw");
+        w.run(3.0f);
+        EXPECT_TRUE(w.object("rewardResult").activeSelf()) << "long enough to read";
+        w.run(1.1f);
+        EXPECT_FALSE(w.object("prizeExp").activeSelf());
+        EXPECT_FALSE(w.object("rewardResult").activeSelf());
+    }
 }
 
 TEST(Gacha, NoAdvertisementMeansNoCallbackAndNoReward) {
