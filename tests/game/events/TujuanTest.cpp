@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/ui/DrawnList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventActivator.h"
@@ -79,13 +80,16 @@ TEST_F(GoalLine, ShowsWhatToDoNextAtEveryStageOfTheStory) {
         resetEventGlobals();
         reach(stage);
         EXPECT_EQ(line(), stage.goal) << stage.scene;
-        EXPECT_TRUE(w->object("gameController.goalPanel").activeInHierarchy()) << stage.goal;
+        const DrawnItem* drawn = w->world.drawn.find("gameController.goalLine");
+        ASSERT_NE(drawn, nullptr) << stage.goal;
+        EXPECT_EQ(drawn->text, stage.goal);
+        EXPECT_GT(drawn->opacity, 0.9f) << stage.goal;
     }
 }
 
 TEST_F(GoalLine, TheMarkerStandsOverThePlaceAndKeepsToTheScreensEdgeWhenItIsBehind) {
     reach({"School", {}, {}, {}, {}, ""});
-    ASSERT_TRUE(marker().activeInHierarchy());
+    ASSERT_NE(w->world.drawn.find("gameController.goalMarker"), nullptr);
     const Gui& gui = w->world.gui;
     const float scale = 720.0f / 600.0f;
     const auto expected = [&] {
@@ -109,7 +113,7 @@ TEST_F(GoalLine, TheMarkerStandsOverThePlaceAndKeepsToTheScreensEdgeWhenItIsBehi
 
     events::EventActivator::globalFreeze = true;
     w->frames(1);
-    EXPECT_FALSE(marker().activeInHierarchy()) << "an event has the player's eye";
+    EXPECT_EQ(w->world.drawn.find("gameController.goalMarker"), nullptr) << "an event has the player's eye";
     EXPECT_EQ(line(), "Read the notice board: press E");
 }
 
@@ -119,8 +123,8 @@ TEST_F(GoalLine, ASceneWithoutGoalsShowsNone) {
     w->world.destroy(w->object("goals"));
     w->frames(2);
     EXPECT_EQ(line(), "");
-    EXPECT_FALSE(w->object("gameController.goalPanel").activeInHierarchy());
-    EXPECT_FALSE(marker().activeInHierarchy());
+    EXPECT_EQ(w->world.drawn.find("gameController.goalPanel"), nullptr);
+    EXPECT_EQ(w->world.drawn.find("gameController.goalMarker"), nullptr);
 }
 
 } // namespace

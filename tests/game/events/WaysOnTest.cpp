@@ -1,4 +1,5 @@
 #include "engine/input/InputTimeline.h"
+#include "engine/ui/DrawnList.h"
 #include "game/world/SemiAutomaticDoor.h"
 
 #include "support/SceneFolderWorld.h"
@@ -51,24 +52,26 @@ TEST_F(WaysOn, MorningsFrontDoorOpensByEFromInsideTheHouse) {
     EXPECT_TRUE(play("Morning", steps, 6.0f, "School"));
 }
 
-TEST_F(WaysOn, MorningsFrontDoorOpensByEFromTheGardenBehindIt) {
-    // Out at the open front, round the right wall and back along the garden to the door.
+TEST_F(WaysOn, MorningsFrontDoorOpensByEFromBesideIt) {
+    // Up to the back wall a step to the right of the door, where the look straight ahead
+    // meets the wall and misses the door's edge.
     const json steps = json::parse(R"([
-        {"t": 0.5, "axis": "Vertical", "value": -1}, {"t": 1.2, "axis": "Vertical", "value": 0},
-        {"t": 1.6, "axis": "Horizontal", "value": 1}, {"t": 2.9, "axis": "Horizontal", "value": 0},
-        {"t": 3.4, "axis": "Vertical", "value": 1}, {"t": 5.6, "axis": "Vertical", "value": 0},
-        {"t": 6.0, "axis": "Horizontal", "value": -1}, {"t": 6.9, "axis": "Horizontal", "value": 0},
-        {"t": 7.4, "axis": "Vertical", "value": -1}, {"t": 7.7, "axis": "Vertical", "value": 0}])");
-    ASSERT_FALSE(play("Morning", steps, 8.4f, "School"));
-    EXPECT_GT(w->object("player").position().z, 8.1f) << "Hari stands outside the back wall";
+        {"t": 0.5, "axis": "Horizontal", "value": 1}, {"t": 1.1, "axis": "Horizontal", "value": 0},
+        {"t": 1.5, "axis": "Vertical", "value": 1}, {"t": 2.8, "axis": "Vertical", "value": 0}])");
+    ASSERT_FALSE(play("Morning", steps, 3.4f, "School"));
+    const math::Vec3 at = w->object("player").position();
+    EXPECT_GT(at.x - 0.3f, 3.0f) << "clear of the door's right edge";
+    EXPECT_GT(at.z, 7.3f) << "at the wall";
     bool prompted = false;
-    for (const GuiItem& item : w->world.gui.items())
+    for (const DrawnItem& item : w->world.drawn.items())
         prompted = prompted || item.text == "[e] Check";
-    EXPECT_TRUE(prompted);
+    EXPECT_TRUE(prompted) << "the prompt is on the screen";
     w->world.input.pressKey("e");
     w->frames(2);
     w->world.input.releaseKey("e");
-    EXPECT_TRUE(w->runUntil("School", 1.0f));
+    EXPECT_EQ(w->world.findById("frontDoorHandle"), nullptr) << "E opened the door";
+    w->world.input.setAxis("Horizontal", -1.0f);
+    EXPECT_TRUE(w->runUntil("School", 1.5f)) << "a step left, into the open door";
 }
 
 TEST_F(WaysOn, TheClubsBouncerTalksByEAndGoInOpensTheInnerDoor) {
@@ -79,7 +82,9 @@ TEST_F(WaysOn, TheClubsBouncerTalksByEAndGoInOpensTheInnerDoor) {
         {"t": 6.0, "press": "e", "key": true}, {"t": 6.1, "release": "e", "key": true},
         {"t": 8.5, "press": "Fire1"}, {"t": 8.6, "release": "Fire1"}])");
     play("Clubbing", steps, 9.0f, "");
-    ASSERT_TRUE(w->object("goInButton").activeInHierarchy()) << "the bouncer's line ends with Go in";
+    const DrawnItem* goIn = w->world.drawn.find("goInButton");
+    ASSERT_NE(goIn, nullptr) << "the bouncer's line ends with Go in";
+    EXPECT_EQ(goIn->text, "Go in");
     w->click("goInButton");
     w->frames(1);
     EXPECT_EQ(w->object("doorControl").getComponent<world::SemiAutomaticDoor>()->m_state, 1);
