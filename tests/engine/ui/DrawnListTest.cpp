@@ -29,6 +29,7 @@ const json screen = json::parse(R"({"objects": [
     {"id": "cover", "parent": "canvas", "anchoredPosition": [0, -100], "size": [300, 80], "components": [{"type": "Button"}]},
     {"id": "fire", "parent": "canvas", "anchor": "LowerRight", "anchoredPosition": [-100, 100], "size": [100, 100],
      "components": [{"type": "TouchButton", "button": "Fire1"}]},
+    {"id": "fireLabel", "parent": "fire", "anchoredPosition": [0, -30], "size": [100, 30], "components": [{"type": "Text", "text": "Attack"}]},
     {"id": "off", "parent": "canvas", "active": false, "components": [{"type": "Text", "text": "Hidden"}]}
 ]})");
 
@@ -78,7 +79,7 @@ TEST_F(Drawn, ItemsCarryTheirKindTextOpacityAndWhetherAPointerReachesThem) {
     for (const Case& c : {Case{"dim", K::Image, "", 0.5f, false}, Case{"ok", K::Button, "OK", 0.9f, true},
                           Case{"okLabel", K::Text, "OK", 0.8f, false}, Case{"locked", K::Button, "", 0.4f, false},
                           Case{"under", K::Button, "", 1.0f, false}, Case{"cover", K::Button, "", 1.0f, true},
-                          Case{"fire", K::TouchButton, "", 0.35f, true}}) {
+                          Case{"fire", K::TouchButton, "Attack", 0.35f, true}}) {
         const std::optional<DrawnItem> drawn = item(c.id, c.kind);
         ASSERT_TRUE(drawn) << c.id;
         EXPECT_EQ(drawn->kind, c.kind) << c.id;

@@ -3,7 +3,6 @@
 
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
 #include "game/flow/GameController.h"
@@ -203,14 +202,19 @@ TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
         Bundled b;
         b.t.world.prefs().setInt("Money", c.before);
         b.play(c.scene);
-        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, c.shown) << c.scene;
+        const auto shown = [&] {
+            const DrawnItem* value = b.t.world.drawn.find(c.value);
+            return value ? value->text : "(not drawn)";
+        };
+        EXPECT_EQ(shown(), c.shown) << c.scene;
         b.t.world.prefs().setInt("Money", 30);
         b.t.frames(1);
-        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, "30") << c.scene;
+        EXPECT_EQ(shown(), "30") << c.scene;
     }
     Bundled b;
     b.play("School");
-    EXPECT_EQ(b.text("moneyLabel"), "Money");
+    ASSERT_NE(b.t.world.drawn.find("gameController.moneyLabel"), nullptr);
+    EXPECT_EQ(b.t.world.drawn.find("gameController.moneyLabel")->text, "Money");
     EXPECT_EQ(b.text("moneyValue"), "0") << "nothing earned yet";
 }
 
@@ -218,10 +222,16 @@ TEST(BundledHud, TheTouchAttackButtonShowsASwordAndAWordNotItsInputName) {
     Bundled b;
     b.play("School");
     EXPECT_EQ(b.t.object("gameController.fireButton").getComponent<TouchButton>()->button, "Fire1");
-    EXPECT_EQ(b.text("fireButtonLabel"), "Attack");
-    EXPECT_EQ(b.t.object("gameController.fireButtonIcon").getComponent<Image>()->sprite.name, "AttackIcon");
-    for (const Text* text : b.t.world.findObjectsOfType<Text>())
-        EXPECT_NE(text->text, "Fire1") << text->gameObject().name;
+    const DrawnList& drawn = b.t.world.drawn;
+    const DrawnItem* button = drawn.find("gameController.fireButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text, "Attack");
+    EXPECT_TRUE(button->takesInput);
+    const DrawnItem* icon = drawn.find("gameController.fireButtonIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite, "AttackIcon");
+    for (const DrawnItem& item : drawn.items())
+        EXPECT_NE(item.text, "Fire1") << item.name;
 }
 
 } // namespace
