@@ -1,6 +1,7 @@
 #include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ads/SimulatedAdvertising.h"
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,8 @@ TEST(BundledHud, ThePauseMenuIsDrivenByTheKeyboardWhileGameTimeStands) {
     EXPECT_FALSE(w.object("gameController.pauseMenu").activeInHierarchy());
     EXPECT_EQ(w.world.time.timeScale, 1.0f);
     EXPECT_EQ(focused(w.world), "none");
+}
+
 TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
     // The club takes its cover charge as it opens; the wardrobe shows the purse with its own line.
     struct Case {
@@ -201,6 +204,34 @@ TEST(BundledHud, TheTouchAttackButtonShowsASwordAndAWordNotItsInputName) {
     EXPECT_EQ(b.t.object("gameController.fireButtonIcon").getComponent<Image>()->sprite.name, "AttackIcon");
     for (const Text* text : b.t.world.findObjectsOfType<Text>())
         EXPECT_NE(text->text, "Fire1") << text->gameObject().name;
+}
+
+// The advertisement is drawn over everything, so the game-over words wait until it has closed,
+// as the player reads the screen.
+TEST(BundledHud, GameOverIsNeverDrawnUnderAnAdvertisement) {
+    Bundled b;
+    AdSettings everyTime;
+    everyTime.interstitialInterval = 0.0f;
+    b.t.world.setAds(std::make_unique<SimulatedAdvertising>(b.t.world.time, AdMode::Overlay, everyTime));
+    b.play("School");
+    const auto drawn = [&](const auto& matches) {
+        const std::vector<DrawnItem>& items = b.t.world.drawn.items();
+        return std::any_of(items.begin(), items.end(), matches);
+    };
+    const auto advertisement = [](const DrawnItem& item) { return item.name == "Advertisement"; };
+    const auto gameOver = [](const DrawnItem& item) { return item.text == "GAME OVER"; };
+    b.gc().currentController->Die();
+    bool adSeen = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        b.t.frames(1);
+        const bool ad = drawn(advertisement);
+        adSeen = adSeen || (ad && frame > 60 * 4);
+        ASSERT_FALSE(ad && drawn(gameOver)) << "frame " << frame;
+        if (ad)
+            b.t.world.ads().pressButton();
+    }
+    EXPECT_TRUE(adSeen) << "the game over asked for an advertisement";
+    EXPECT_TRUE(drawn(gameOver)) << "and showed its own screen once it closed";
 }
 
 } // namespace
