@@ -1,6 +1,7 @@
 #include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ads/SimulatedAdvertising.h"
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -232,6 +233,34 @@ TEST(BundledHud, TheTouchAttackButtonShowsASwordAndAWordNotItsInputName) {
     EXPECT_EQ(icon->sprite, "AttackIcon");
     for (const DrawnItem& item : drawn.items())
         EXPECT_NE(item.text, "Fire1") << item.name;
+}
+
+// The advertisement is drawn over everything, so the game-over words wait until it has closed,
+// as the player reads the screen.
+TEST(BundledHud, GameOverIsNeverDrawnUnderAnAdvertisement) {
+    Bundled b;
+    AdSettings everyTime;
+    everyTime.interstitialInterval = 0.0f;
+    b.t.world.setAds(std::make_unique<SimulatedAdvertising>(b.t.world.time, AdMode::Overlay, everyTime));
+    b.play("School");
+    const auto drawn = [&](const auto& matches) {
+        const std::vector<DrawnItem>& items = b.t.world.drawn.items();
+        return std::any_of(items.begin(), items.end(), matches);
+    };
+    const auto advertisement = [](const DrawnItem& item) { return item.name == "Advertisement"; };
+    const auto gameOver = [](const DrawnItem& item) { return item.text == "GAME OVER"; };
+    b.gc().currentController->Die();
+    bool adSeen = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        b.t.frames(1);
+        const bool ad = drawn(advertisement);
+        adSeen = adSeen || (ad && frame > 60 * 4);
+        ASSERT_FALSE(ad && drawn(gameOver)) << "frame " << frame;
+        if (ad)
+            b.t.world.ads().pressButton();
+    }
+    EXPECT_TRUE(adSeen) << "the game over asked for an advertisement";
+    EXPECT_TRUE(drawn(gameOver)) << "and showed its own screen once it closed";
 }
 
 } // namespace
