@@ -82,9 +82,10 @@ TEST_F(WaysOn, TheClubsBouncerTalksByEAndGoInOpensTheInnerDoor) {
         {"t": 6.0, "press": "e", "key": true}, {"t": 6.1, "release": "e", "key": true},
         {"t": 8.5, "press": "Fire1"}, {"t": 8.6, "release": "Fire1"}])");
     play("Clubbing", steps, 9.0f, "");
-    const DrawnItem* goIn = w->world.drawn.find("goInButton");
-    ASSERT_NE(goIn, nullptr) << "the bouncer's line ends with Go in";
-    EXPECT_EQ(goIn->text, "Go in");
+    bool goIn = false;
+    for (const DrawnItem& item : w->world.drawn.items())
+        goIn = goIn || (item.id == "goInButton" && item.kind == DrawnItem::Kind::Button && item.text == "Go in");
+    ASSERT_TRUE(goIn) << "the bouncer's line ends with Go in";
     w->click("goInButton");
     w->frames(1);
     EXPECT_EQ(w->object("doorControl").getComponent<world::SemiAutomaticDoor>()->m_state, 1);
