@@ -80,17 +80,23 @@ shoot_scene() {
   return "$status"
 }
 
+# Text as read compares: lower case, without spaces and punctuation, look-alike letters as one.
+flatten() {
+  tr -d ' \n.,:;"'"'"'' | tr '[:upper:]' '[:lower:]' | tr 'i1|)' 'llll'
+}
+
 # Reads the words on screen `name`, shot of `scene` with the arguments after `--`, and fails
 # naming each of `words` (one a line) that is not among them. The game's letters are light with
 # a dark outline: only what is nearly white is kept, turned dark on light and enlarged, as
 # Tesseract reads best. No one cut suits every screen (a light button frame next to the letters
-# can hide them), so two are read and what either finds counts. Case and spacing do not count.
+# can hide them), so three are read and what any finds counts. Case, spacing and punctuation do
+# not count, nor the letters Tesseract mistakes for one another in this font (i, l, 1, |, ")").
 read_screen() {
   local name="$1" scene="$2" words="$3" picture="$keep/read-$1.png"
   shift 4
   shoot "$scene" "$picture" "$@" || return 1
   local cut="$work/ocr-$name" seen="" variant
-  for variant in "-threshold 85% -negate -resize 200%" "-resize 300% -threshold 80% -negate"; do
+  for variant in "-threshold 85% -negate -resize 200%" "-resize 300% -threshold 80% -negate" "-negate -resize 300%"; do
     # shellcheck disable=SC2086
     convert "$picture" -colorspace Gray $variant "$cut.png"
     if ! OMP_THREAD_LIMIT=1 tesseract "$cut.png" "$cut" --psm 11 >/dev/null 2>&1; then
@@ -100,9 +106,9 @@ read_screen() {
     seen+="$(cat "$cut.txt") "
   done
   local flat missing=() word
-  flat="$(tr -d ' \n' <<<"$seen" | tr '[:upper:]' '[:lower:]')"
+  flat="$(flatten <<<"$seen")"
   while IFS= read -r word; do
-    [[ "$flat" == *"$(tr -d ' ' <<<"$word" | tr '[:upper:]' '[:lower:]')"* ]] || missing+=("$word")
+    [[ "$flat" == *"$(flatten <<<"$word")"* ]] || missing+=("$word")
   done <<<"$words"
   if [ ${#missing[@]} -gt 0 ]; then
     echo "the $name screen ($picture) does not read: $(printf '"%s" ' "${missing[@]}")" >&2

@@ -27,6 +27,9 @@ WindowEvents::WindowEvents(Window& window, World& world, WindowUi& ui)
 
 bool WindowEvents::poll() {
     devices.beginFrame();
+    // The pointer finds widgets by the screen size, so it is current before the events come.
+    world.gui.screenWidth = window.width();
+    world.gui.screenHeight = window.height();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);

@@ -148,8 +148,8 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
             list.AddRect(corner(r), farCorner(r), colour(item.color), 6.0f * scale, 0, 2.0f * scale);
         break;
     case DrawnItem::Kind::TouchButton:
+        // Its word is a text widget under it that draws itself.
         list.AddRectFilled(corner(r), farCorner(r), colour(item.color), std::min(r.width, r.height) * 0.25f);
-        text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
         break;
     case DrawnItem::Kind::Joystick: {
         const ImVec2 centre{r.x + r.width / 2.0f, r.y + r.height / 2.0f};

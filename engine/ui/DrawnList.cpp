@@ -104,10 +104,12 @@ DrawnItem button(const Button& button, const World& world, float scale) {
     return item;
 }
 
+// Its icon and word are widgets of their own under it, as a button's label is, and the word
+// is what it reads as; the input name it holds is a binding, not a word for the player.
 DrawnItem touchButton(const TouchButton& touch, float scale) {
     DrawnItem item = fromWidget(touch, Kind::TouchButton, scale);
-    // Its icon or word is a widget of its own under it: the input name it holds is a binding,
-    // not a word for the player.
+    if (const Text* label = touch.gameObject().getComponentInChildren<Text>())
+        item.text = label->text;
     item.held = touch.isHeld();
     item.color = {1.0f, 1.0f, 1.0f, item.held ? 0.7f : 0.35f};
     item.opacity = item.color.w;

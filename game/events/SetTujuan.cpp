@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventActivator.h"
@@ -22,14 +23,15 @@ void SetTujuan::describe(TypeBuilder<SetTujuan>& t) {
         .field("marker", &SetTujuan::marker)
         .field("markerDistance", &SetTujuan::markerDistance)
         .field("markerHeight", &SetTujuan::markerHeight)
-        .field("edgeMargin", &SetTujuan::edgeMargin);
+        .field("edgeMargin", &SetTujuan::edgeMargin)
+        .field("topMargin", &SetTujuan::topMargin);
 }
 
 void SetTujuan::onStart() { progress::requireRef(*this, "goalText", goalText); }
 
-void SetTujuan::onAfterUpdate() {
+void SetTujuan::onGui(Gui& gui) {
     const Tujuan* list = goals();
-    show(list ? list->current() : nullptr);
+    show(list ? list->current() : nullptr, gui);
 }
 
 Tujuan* SetTujuan::goals() {
@@ -38,7 +40,7 @@ Tujuan* SetTujuan::goals() {
     return sceneGoals.get();
 }
 
-void SetTujuan::show(const Goal* goal) {
+void SetTujuan::show(const Goal* goal, const Gui& gui) {
     if (!goalText)
         return;
     goalText->text = goal ? goal->text : std::string();
@@ -48,14 +50,13 @@ void SetTujuan::show(const Goal* goal) {
         return;
     // During an event the dialogue has the player's eye; the marker waits for it to end.
     const GameObject* place = goal && !EventActivator::globalFreeze ? goal->marked() : nullptr;
-    marker->setActive(place && placeMarker(*place));
+    marker->setActive(place && placeMarker(*place, gui));
 }
 
-bool SetTujuan::placeMarker(const GameObject& place) {
+bool SetTujuan::placeMarker(const GameObject& place, const Gui& gui) {
     const Camera* camera = world().mainCamera();
     if (!camera)
         return false;
-    const Gui& gui = world().gui;
     const auto width = static_cast<float>(gui.screenWidth), height = static_cast<float>(gui.screenHeight);
     const math::Vec3 spot = place.position() + math::Vec3(0.0f, markerHeight, 0.0f);
     math::Vec2 at;
@@ -70,7 +71,8 @@ bool SetTujuan::placeMarker(const GameObject& place) {
     const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;
     const float margin = edgeMargin * scale;
     at.x = std::clamp(at.x, margin, std::max(margin, width - margin));
-    at.y = std::clamp(at.y, margin, std::max(margin, height - margin));
+    const float top = topMargin * scale;
+    at.y = std::clamp(at.y, top, std::max(top, height - margin));
     RectLayout& rect = rectOf(*marker);
     rect.anchor = {0.0f, 0.0f};
     rect.anchoredPosition = {at.x / scale, (height - at.y) / scale};

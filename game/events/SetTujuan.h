@@ -29,20 +29,23 @@ public:
     float markerHeight = 1.6f;
     /// Least distance in layout pixels between the marker and the screen's edge.
     float edgeMargin = 30.0f;
+    /// Least distance from the top, which keeps the marker clear of the goal line.
+    float topMargin = 70.0f;
 
     /// Reports a goal line left unset.
     void onStart() override;
-    /// Follows the goals once everything has moved, the camera too.
-    void onAfterUpdate() override;
+    /// Follows the goals; placed with the interface, once everything has moved, the camera
+    /// too, so the marker never trails its place by a frame.
+    void onGui(Gui& gui) override;
 
     static void describe(TypeBuilder<SetTujuan>& t);
 
 private:
     /// The scene's goal list, found again after a scene change.
     Tujuan* goals();
-    void show(const Goal* goal);
+    void show(const Goal* goal, const Gui& gui);
     /// Places the marker over `place`; false when no camera shows the scene.
-    bool placeMarker(const GameObject& place);
+    bool placeMarker(const GameObject& place, const Gui& gui);
 
     Ref<Tujuan> sceneGoals;
     Ref<GameObject> player;

@@ -72,11 +72,13 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
     const std::string timeline = write("steps.json", R"([{"t": 0, "press": "Fire1"}, {"press": "Jump"}])").string();
     const std::string notJson = write("broken.json", "[{").string();
     const std::string badTap = write("tap.json", R"([{"t": 0, "tap": [640]}])").string();
+    const std::string badClick = write("click.json", R"([{"t": 0, "click": [640, "x"]}])").string();
     const std::vector<std::string> cases{
         "run --bogus", "run --seconds 1 --frames 3", "run --input " + (dir / "none.json").string(),
           "run --dt -1", "run --dt nan", "run --seconds inf", "run" + good() + data() + " --input " + timeline,
           "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
-          "run" + good() + data() + " --pref =3", "run" + good() + data() + " --input " + badTap, "frobnicate"};
+          "run" + good() + data() + " --pref =3", "run" + good() + data() + " --input " + badTap,
+          "run" + good() + data() + " --input " + badClick, "frobnicate"};
     for (const std::string& args : cases) {
         Result r = hari(args);
         EXPECT_EQ(r.code, 2) << args;
@@ -243,13 +245,17 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     }
 }
 
-TEST_F(CliTest, AHeadlessTapPressesTheButtonUnderIt) {
+TEST_F(CliTest, AHeadlessTapOrClickPressesTheButtonUnderIt) {
     // New Game sits 130 layout pixels above the middle of the menu's 1280x720 canvas.
-    const std::string taps = write("taps.json", R"([{"t": 1.5, "tap": [640, 230]}, {"t": 2, "tap": [5, 5]}])").string();
-    const fs::path dump = dir / "dump.json";
-    Result r = hari("run --headless --scene MainMenu --seconds 3 --input " + taps + " --dump " + dump.string() + data());
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen");
+    for (const std::string kind : {"tap", "click"}) {
+        const std::string taps = write("taps.json", R"([{"t": 1.5, ")" + kind + R"(": [640, 230]},
+            {"t": 2, ")" + kind + R"(": [5, 5]}])").string();
+        const fs::path dump = dir / "dump.json";
+        Result r = hari("run --headless --scene MainMenu --seconds 3 --input " + taps + " --dump " + dump.string() + data());
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen") << kind;
+        fs::remove_all(dir / "data");
+    }
 }
 
 TEST_F(CliTest, TheMenusGraphicsButtonsStoreTheirLevelAndApplyItAtOnce) {

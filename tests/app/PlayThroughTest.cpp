@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +37,196 @@ const json firstSession = json::parse(R"([
 const json secondSession = json::parse(R"([
     {"t": 4.5, "click": "#continueButton"},
     {"t": 11, "call": "#bed/TeleporterSleep.Tele"}])");
+
+// The play-throughs by hand reach the game only as a player does: keys, the gamepad's buttons
+// and stick, clicks of the mouse and taps of a finger at places on the screen, each place
+// found in what the frame before drew. Each stage replays the hands from the splash up to its
+// moment and reads the screen there.
+
+/// The ways Hari walks. As each scene starts the camera stands behind him looking north, so
+/// forward on the keys or the stick is north (+z) and right is east (+x).
+enum class Way { North, South, East, West };
+
+/// How a player reaches the game. The mouse-and-touch player walks with the keys, as the
+/// timeline holds no finger dragging the on-screen stick.
+enum class Device { Keyboard, Gamepad, MouseAndTouch };
+
+/// Hari's top walking speed, metres a second.
+constexpr double walkSpeed = 6.0;
+/// Long enough for the axes and the motor to come to rest, so each leg starts standing.
+constexpr double settle = 0.35;
+
+/// The first thing drawn whose text is `text`, or null.
+const json* drawnText(const json& screen, const std::string& text) {
+    for (const json& item : screen["drawn"])
+        if (item.value("text", "") == text)
+            return &item;
+    return nullptr;
+}
+
+/// The first thing drawn from the object `id`, or null.
+const json* drawnId(const json& screen, const std::string& id) {
+    for (const json& item : screen["drawn"])
+        if (item.value("id", "") == id)
+            return &item;
+    return nullptr;
+}
+
+/// The button drawn with the label `label`, or null.
+const json* drawnButton(const json& screen, const std::string& label) {
+    for (const json& item : screen["drawn"])
+        if (item["kind"] == "Button" && item.value("text", "") == label)
+            return &item;
+    return nullptr;
+}
+
+/// True when `text` is drawn and can be read.
+bool shows(const json& screen, const std::string& text) {
+    const json* item = drawnText(screen, text);
+    return item && (*item)["opacity"].get<double>() > 0.5;
+}
+
+/// Every text drawn, for failure messages.
+std::string drawnTexts(const json& screen) {
+    std::string all;
+    for (const json& item : screen["drawn"])
+        if (!item.value("text", "").empty())
+            all += "\n  " + item["kind"].get<std::string>() + " \"" + item["text"].get<std::string>() + "\"";
+    return all;
+}
+
+/// The middle of what was drawn, in screen pixels.
+json middle(const json& item) {
+    const json& r = item["rect"];
+    return json::array({r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2});
+}
+
+/// Hari's position on the screen's scene, or nothing when there is no Hari.
+std::optional<std::array<double, 3>> hari(const json& screen) {
+    for (const json& o : screen["objects"])
+        if (o["id"] == "player")
+            return std::array<double, 3>{o["position"][0], o["position"][1], o["position"][2]};
+    return std::nullopt;
+}
+
+/// A player's hands along a timeline from the start of the program: each thing done starts
+/// where the last one ended.
+class Hands {
+public:
+    Hands(Device device, double start) : device(device), t(start) {}
+
+    /// Where the hands are: the end of the last thing done, in seconds from the start.
+    double now() const { return t; }
+    /// The timeline written so far.
+    const json& steps() const { return timeline; }
+
+    /// Does nothing for `seconds`.
+    Hands& wait(double seconds) {
+        t += seconds;
+        return *this;
+    }
+    /// Does nothing until `time`, if it is still to come.
+    Hands& until(double time) {
+        t = std::max(t, time);
+        return *this;
+    }
+    /// Holds the key (or gamepad button) of that name for `seconds`.
+    Hands& hold(const std::string& key, double seconds) {
+        put({{"press", key}, {"key", true}});
+        t += seconds;
+        put({{"release", key}, {"key", true}});
+        return *this;
+    }
+    /// Presses and lets go of a key, then waits for the game to answer.
+    Hands& press(const std::string& key) { return hold(key, 0.05).wait(0.35); }
+    /// Walks `metres` one way and stands again.
+    Hands& walk(Way way, double metres) {
+        const double seconds = metres / walkSpeed;
+        if (device == Device::Gamepad) {
+            const bool sideways = way == Way::East || way == Way::West;
+            const double push = way == Way::North || way == Way::East ? 1.0 : -1.0;
+            const std::string stick = sideways ? "joystick x" : "joystick y";
+            put({{"axis", stick}, {"value", push}});
+            t += seconds;
+            put({{"axis", stick}, {"value", 0}});
+        } else {
+            hold(way == Way::North ? "w" : way == Way::South ? "s" : way == Way::East ? "d" : "a", seconds);
+        }
+        return wait(settle);
+    }
+    /// Goes on with the dialogue line on `screen`: the first confirmation shows the whole line,
+    /// the second closes it. A finger taps the dialogue box.
+    Hands& confirmLine(const json& screen) {
+        for (int i = 0; i < 2; ++i) {
+            if (device == Device::MouseAndTouch) {
+                const json* box = drawnId(screen, "dialogueBox");
+                EXPECT_TRUE(box) << "no dialogue box to tap" << drawnTexts(screen);
+                if (box)
+                    tap(*box);
+            } else {
+                press(device == Device::Gamepad ? "joystick button 0" : "return");
+            }
+        }
+        return wait(0.3);
+    }
+    /// Presses the button showing `label` on `screen`. The keyboard and the gamepad move the
+    /// selection to it through the buttons drawn and confirm; the mouse clicks its middle.
+    Hands& choose(const json& screen, const std::string& label) {
+        const json* button = drawnButton(screen, label);
+        EXPECT_TRUE(button && (*button)["takesInput"].get<bool>()) << label << drawnTexts(screen);
+        if (!button)
+            return *this;
+        if (device == Device::MouseAndTouch) {
+            put({{"click", middle(*button)}});
+            return wait(0.4);
+        }
+        int selected = -1, target = -1, index = 0;
+        for (const json& item : screen["drawn"]) {
+            if (item["kind"] != "Button" || !item["takesInput"].get<bool>())
+                continue;
+            if (item.value("selected", false))
+                selected = index;
+            if (&item == button)
+                target = index;
+            ++index;
+        }
+        EXPECT_NE(selected, -1) << "no button has the keyboard's selection" << drawnTexts(screen);
+        // Down goes forward through the buttons, up back; the pad's directions are buttons 10
+        // (up) and 11 (down).
+        const bool pad = device == Device::Gamepad;
+        for (int at = std::max(selected, 0); at != target; at += target > at ? 1 : -1)
+            press(target > at ? (pad ? "joystick button 11" : "down") : (pad ? "joystick button 10" : "up"));
+        return press(pad ? "joystick button 0" : "return");
+    }
+    /// Acts on what Hari faces ("[e] Check").
+    Hands& check() { return press("e"); }
+    /// Strikes for about `seconds`: Fire1 held, or the on-screen Fire button tapped again and
+    /// again.
+    Hands& strike(const json& screen, double seconds) {
+        if (device != Device::MouseAndTouch)
+            return hold(device == Device::Gamepad ? "joystick button 0" : "left ctrl", seconds);
+        const json* fire = drawnId(screen, "gameController.fireButton");
+        EXPECT_TRUE(fire) << "no Fire button to tap" << drawnTexts(screen);
+        for (double end = t + seconds; fire && t < end;)
+            tap(*fire, 0.1);
+        return *this;
+    }
+    /// A finger's tap at the middle of what was drawn.
+    Hands& tap(const json& item, double then = 0.4) {
+        put({{"tap", middle(item)}});
+        return wait(then);
+    }
+
+private:
+    void put(json entry) {
+        entry["t"] = t;
+        timeline.push_back(std::move(entry));
+    }
+
+    Device device;
+    double t;
+    json timeline = json::array();
+};
 
 class PlayThrough : public ::testing::Test {
 protected:
@@ -74,6 +267,15 @@ protected:
         return to;
     }
 
+    // The screen as the hands leave it at their last moment, played from the splash on the
+    // data folder `data` (a fresh one under the test's folder unless given).
+    json look(const Hands& hands, const std::string& stage, const fs::path& data = {}) {
+        SCOPED_TRACE(stage);
+        return play(hands.steps(), hands.now(), data.empty() ? dir / stage : data);
+    }
+
+    void playsFromTheSplashToTheThirdDay(Device device);
+
     static const json* object(const json& d, const std::string& id) {
         for (const json& o : d["objects"])
             if (o["id"] == id)
@@ -98,6 +300,12 @@ protected:
     static bool shown(const json& d, const std::string& id) {
         const json* o = object(d, id);
         return o && (*o)["activeInHierarchy"].get<bool>();
+    }
+    static bool drawnText(const json& d, const std::string& words) {
+        for (const json& item : d.value("drawn", json::array()))
+            if (item.value("text", "") == words)
+                return true;
+        return false;
     }
     static bool guiShows(const json& d, const std::string& label) {
         for (const json& item : d["gui"])
@@ -233,7 +441,7 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
     const std::vector<Way> ways{
         {"the window closes", json::array(), 3},
         {"the pause menu's Main Menu", json::parse(R"([{"t": 2, "press": "Escape"}, {"t": 2.05, "release": "Escape"},
-            {"t": 2.5, "call": "#gameController.canvas/PauseController.MainMenu"}])"), 9},
+            {"t": 2.5, "click": "#gameController.mainMenuButton"}])"), 9},
         {"the gate to the city", json::parse(R"([{"t": 2, "call": "#gate/Teleporter.Tele"}])"), 4},
     };
     const json cont = json::parse(R"([{"t": 4.5, "click": "#continueButton"}])");
@@ -252,7 +460,9 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
         EXPECT_TRUE(shown(back, "backDoor")) << "the old wing stays open";
         EXPECT_FALSE(shown(back, "backDoorBarrier"));
         EXPECT_FALSE(shown(back, "clue1")) << "the pages found stay found";
-        EXPECT_EQ(text(back, "gameController.messageLine"), "");
+        for (const char* words : {"EXP: 70%", "Clues Found: 3 / 3", "The old wing is open"})
+            EXPECT_TRUE(drawnText(back, words)) << words;
+        EXPECT_FALSE(drawnText(back, "Init Scene"));
         for (const json& line : back["log"])
             EXPECT_NE(line.value("text", ""), "No saved data found, starting with default values.");
     }
@@ -316,6 +526,178 @@ TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
         const json d = play(json::array(), 10, dir / (std::string("data-") + name), std::string("--scene ") + name);
         EXPECT_FALSE(d.value("scene", "").empty());
     }
+}
+
+// From anywhere in Hari's room onto the bed, which sleeps to the next day: up to the back wall,
+// back to the bed's row and across onto it.
+Hands& toTheBed(Hands& hands) {
+    return hands.walk(Way::North, 8).walk(Way::South, 4.5).walk(Way::East, 2).wait(0.3);
+}
+
+// Where Hari stands, for the message of a check that fails after a walk.
+std::string whereHari(const json& screen) {
+    const auto at = hari(screen);
+    return at ? "Hari at (" + std::to_string((*at)[0]) + ", " + std::to_string((*at)[2]) + ")" : "no Hari";
+}
+
+// The first two days as a player plays them with `device`, checking the screen at each stage:
+// New Game, mother's lines, the bed, the notice board, Rani's question, the pages; the program
+// ends there, and a second start continues the saved game through the old wing's ghost, the
+// city's bus home and the bed into the school of the third day.
+void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
+    Hands hands(device, 4.4);
+    const json menu = look(hands, "menu");
+    ASSERT_EQ(menu["scene"], "MainMenu");
+    EXPECT_TRUE(shows(menu, "New Game")) << drawnTexts(menu);
+    EXPECT_TRUE(shows(menu, "Continue")) << drawnTexts(menu);
+
+    hands.choose(menu, "New Game").until(10.4);
+    const json start = look(hands, "start");
+    ASSERT_EQ(start["scene"], "Start");
+    EXPECT_TRUE(shows(start, "Day 1")) << drawnTexts(start);
+
+    // Home: mother wakes Hari; each line is read to its end, then closed.
+    hands.choose(start, "Begin").until(14.5);
+    const json wakeUp = look(hands, "wake-up");
+    ASSERT_EQ(wakeUp["scene"], "Home");
+    EXPECT_TRUE(shows(wakeUp, "Sudah pagi, Hari.")) << drawnTexts(wakeUp);
+    EXPECT_TRUE(shows(wakeUp, "Ibu")) << "the speaker's name" << drawnTexts(wakeUp);
+    EXPECT_TRUE(shows(wakeUp, "Listen to mother")) << "the goal" << drawnTexts(wakeUp);
+    hands.confirmLine(wakeUp).confirmLine(wakeUp);
+    const json awake = look(hands, "awake");
+    EXPECT_FALSE(drawnId(awake, "dialogueBox")) << "both lines confirmed" << drawnTexts(awake);
+    EXPECT_TRUE(shows(awake, "Go to bed: walk onto it")) << drawnTexts(awake);
+
+    // Into the bed, which sleeps to the next day at school.
+    toTheBed(hands);
+    const json school = look(hands, "school");
+    ASSERT_EQ(school["scene"], "School") << whereHari(awake);
+    EXPECT_EQ(prefInt(school, "Day"), 2);
+    EXPECT_TRUE(shows(school, "Clues Found: 0 / 3")) << drawnTexts(school);
+    EXPECT_TRUE(shows(school, "The old wing is locked")) << drawnTexts(school);
+    EXPECT_TRUE(shows(school, "Read the notice board: press E")) << drawnTexts(school);
+    EXPECT_FALSE(shows(school, "Init Scene")) << "no notice meant for developers";
+
+    // Up to the notice board, and E reads it.
+    hands.walk(Way::West, 5).walk(Way::North, 6);
+    const json board = look(hands, "board");
+    EXPECT_TRUE(shows(board, "[e] Check")) << whereHari(board) << drawnTexts(board);
+    hands.check();
+    const json notice = look(hands, "notice");
+    EXPECT_TRUE(drawnId(notice, "dialogueBox")) << drawnTexts(notice);
+    EXPECT_TRUE(shows(notice, "Hari")) << "Hari reads it out" << drawnTexts(notice);
+    hands.confirmLine(notice).confirmLine(notice);
+
+    // Rani in her corner asks for help, having heard the board was read.
+    hands.walk(Way::East, 8.5).walk(Way::South, 1).confirmLine(notice).confirmLine(notice);
+    const json asked = look(hands, "asked");
+    EXPECT_TRUE(shows(asked, "Help Rani find the clues?")) << whereHari(asked) << drawnTexts(asked);
+    EXPECT_TRUE(shows(asked, "Nanti saja")) << drawnTexts(asked);
+    hands.choose(asked, "Ayo!").confirmLine(notice);
+
+    // The three torn pages, east, west and north-west of the yard.
+    hands.walk(Way::East, 4.5).walk(Way::South, 3.5);
+    hands.walk(Way::West, 16).walk(Way::North, 3);
+    hands.walk(Way::West, 3).walk(Way::North, 11);
+    const fs::path store = dir / "store";
+    const json pages = look(hands, "pages", store);
+    EXPECT_TRUE(shows(pages, "Clues Found: 3 / 3")) << whereHari(pages) << drawnTexts(pages);
+    EXPECT_TRUE(shows(pages, "The old wing is open")) << drawnTexts(pages);
+    EXPECT_TRUE(shows(pages, "Rani is helping you")) << "she heard yes" << drawnTexts(pages);
+    EXPECT_FALSE(shows(pages, "Ayo!")) << drawnTexts(pages);
+
+    // The program ends; the next start continues the saved game.
+    Hands again(device, 4.4);
+    const json menuAgain = look(again, "menu-again", copyOf(store, "menu-again"));
+    again.choose(menuAgain, "Continue").until(9.9);
+    const json continued = look(again, "continued", copyOf(store, "continued"));
+    ASSERT_EQ(continued["scene"], "School");
+    EXPECT_EQ(prefInt(continued, "Day"), 2);
+    EXPECT_TRUE(shows(continued, "Clues Found: 3 / 3")) << "the pages stay found" << drawnTexts(continued);
+    EXPECT_TRUE(shows(continued, "The old wing is open")) << drawnTexts(continued);
+    EXPECT_TRUE(shown(continued, "backDoor")) << "the old wing's door stays open";
+
+    // The path to the old wing brings its ghost, beaten with Fire1.
+    again.walk(Way::East, 10).walk(Way::North, 7.5).wait(0.5).walk(Way::North, 0.6);
+    const json ghost = look(again, "ghost", copyOf(store, "ghost"));
+    EXPECT_TRUE(shown(ghost, "schoolGhost")) << whereHari(ghost);
+    EXPECT_TRUE(shows(ghost, "Old Wing Ghost")) << "its health panel" << drawnTexts(ghost);
+    again.strike(ghost, 6).wait(0.3);
+    const json beaten = look(again, "beaten", copyOf(store, "beaten"));
+    EXPECT_EQ(object(beaten, "schoolGhost"), nullptr) << "the ghost is beaten";
+    EXPECT_EQ(prefInt(beaten, "Bravery"), 1);
+    EXPECT_TRUE(shows(beaten, "EXP: 20%")) << drawnTexts(beaten);
+    EXPECT_TRUE(shows(beaten, "Ghost defeated! Bravery +1, EXP +20, Money +20")) << drawnTexts(beaten);
+
+    // Out of the gate to the city (what is left of the last step is walked there), where the
+    // bus stop is a few steps east and one back.
+    again.walk(Way::North, 4).walk(Way::West, 10).walk(Way::North, 3.5);
+    const json city = look(again, "city", copyOf(store, "city"));
+    ASSERT_EQ(city["scene"], "City") << whereHari(beaten);
+    again.walk(Way::East, 5).walk(Way::South, 2);
+    const json home = look(again, "home", copyOf(store, "home"));
+    ASSERT_EQ(home["scene"], "Home") << whereHari(city);
+    EXPECT_EQ(prefInt(home, "Day"), 2);
+
+    // Mother's lines again in this run of the program, then the bed.
+    toTheBed(again.confirmLine(home).confirmLine(home));
+    const json third = look(again, "third", copyOf(store, "third"));
+    ASSERT_EQ(third["scene"], "School") << whereHari(home);
+    EXPECT_EQ(prefInt(third, "Day"), 3);
+    const json* day = drawnId(third, "dayBoard");
+    ASSERT_TRUE(day) << drawnTexts(third);
+    EXPECT_NE((*day)["text"].get<std::string>().find('3'), std::string::npos) << drawnTexts(third);
+    EXPECT_TRUE(shows(third, "EXP: 20%")) << "the experience came along" << drawnTexts(third);
+    EXPECT_EQ(prefInt(third, "Money"), 20);
+}
+
+TEST_F(PlayThrough, ByKeyboardFromTheSplashToTheThirdDay) { playsFromTheSplashToTheThirdDay(Device::Keyboard); }
+
+TEST_F(PlayThrough, ByMouseAndTouchFromTheSplashToTheThirdDay) {
+    playsFromTheSplashToTheThirdDay(Device::MouseAndTouch);
+}
+
+TEST_F(PlayThrough, ByGamepadFromTheSplashToTheThirdDay) {
+    // The first button presses the menus' buttons, goes on with the lines and strikes; the
+    // left stick walks. No button of the pad reads the notice board, so Rani is left alone.
+    Hands pad(Device::Gamepad, 4.4);
+    const json menu = look(pad, "menu");
+    pad.choose(menu, "New Game").until(10.4);
+    const json start = look(pad, "start");
+    ASSERT_EQ(start["scene"], "Start");
+    pad.choose(start, "Begin").until(14.5);
+    const json wakeUp = look(pad, "wake-up");
+    ASSERT_EQ(wakeUp["scene"], "Home");
+    pad.confirmLine(wakeUp).confirmLine(wakeUp);
+    const json awake = look(pad, "awake");
+    EXPECT_FALSE(drawnId(awake, "dialogueBox")) << "both lines confirmed" << drawnTexts(awake);
+
+    toTheBed(pad);
+    const json school = look(pad, "school");
+    ASSERT_EQ(school["scene"], "School") << whereHari(awake);
+    EXPECT_EQ(prefInt(school, "Day"), 2);
+    pad.walk(Way::West, 5).walk(Way::North, 6);
+    const json board = look(pad, "board");
+    EXPECT_TRUE(shows(board, "[e] Check")) << whereHari(board) << drawnTexts(board);
+
+    // East past Rani's corner, north onto the old wing's path, and the ghost ahead.
+    pad.walk(Way::East, 15).walk(Way::North, 2);
+    const json ghost = look(pad, "ghost");
+    EXPECT_TRUE(shown(ghost, "schoolGhost")) << whereHari(ghost);
+    pad.strike(ghost, 6).wait(0.3);
+    const json beaten = look(pad, "beaten");
+    EXPECT_EQ(object(beaten, "schoolGhost"), nullptr) << "the ghost is beaten";
+    EXPECT_TRUE(shows(beaten, "Ghost defeated! Bravery +1, EXP +20, Money +20")) << drawnTexts(beaten);
+
+    // The gate, the city's bus stop, and mother has said her lines in this run already.
+    pad.walk(Way::North, 4).walk(Way::West, 10).walk(Way::North, 3.5).walk(Way::East, 5).walk(Way::South, 2);
+    const json home = look(pad, "home");
+    ASSERT_EQ(home["scene"], "Home") << whereHari(home);
+    toTheBed(pad);
+    const json third = look(pad, "third");
+    ASSERT_EQ(third["scene"], "School") << whereHari(home);
+    EXPECT_EQ(prefInt(third, "Day"), 3);
+    EXPECT_TRUE(shows(third, "EXP: 20%")) << drawnTexts(third);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using nlohmann::json;
 const char* const steps = R"([
     {"t": 0.1, "press": "w"}, {"t": 0.6, "release": "w"},
     {"t": 0.7, "axis": "Horizontal", "value": 1}, {"t": 1.0, "axis": "Horizontal", "value": 0},
-    {"t": 1.1, "tap": [640, 360]}, {"t": 1.2, "tap": [940, 360]}, {"t": 1.25, "tap": [370, 330]},
+    {"t": 1.1, "click": [640, 360]}, {"t": 1.2, "tap": [940, 360]}, {"t": 1.25, "tap": [370, 330]},
     {"t": 1.3, "press": "e", "key": true}, {"t": 1.4, "release": "e", "key": true},
     {"t": 1.5, "call": "#clues/SetClues.ClueCollected"}, {"t": 1.6, "click": "#countButton"},
     {"t": 1.8, "press": "escape"}, {"t": 1.85, "release": "escape"}])";
@@ -89,8 +89,8 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameState) {
         << out();
     const json played = read("played.json"), replayed = read("replayed.json"), record = read("record.json");
 
-    // The run did what it was fed: Hari walked, the button counted its hover, its tap, the
-    // call and the click, and Escape paused the game.
+    // The run did what it was fed: Hari walked, the button counted the mouse's hover and
+    // click, the call and the click by id, and Escape paused the game.
     EXPECT_GT(object(played, "player")["position"][2].get<float>(), 0.5f) << object(played, "player").dump();
     EXPECT_EQ(component(played, "clues", "SetClues")["cluesCollected"], 4);
     EXPECT_EQ(component(played, "canvas", "PauseController")["isPaused"], true);
@@ -103,7 +103,8 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameState) {
 }
 
 TEST_F(RecordTest, AWindowRecordingReplaysHeadlessToTheSameState) {
-    // The window takes the taps through its own event queue, as the mouse's clicks.
+    // The window takes the clicks and taps through its own event queue, as the mouse's and a
+    // finger's.
     ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                    "--input " + path("steps.json") + " --record " + path("record.json") + " --dump " +
                        path("played.json"),

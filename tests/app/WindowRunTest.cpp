@@ -166,10 +166,11 @@ TEST_F(WindowRun, AClickThroughTheMainMenuReachesTheFirstDay) {
     EXPECT_NE(text.find("Scene 'LoadingScreen' loaded"), std::string::npos) << "through the loading scene";
 }
 
-/// Pixels of the green prompt that the scene "Before" draws from onGui at the bottom centre.
+/// Pixels of the green prompt that the scene "Before" draws from onGui over its sign, above
+/// the middle of the screen.
 int promptPixels(const Picture& p) {
     int n = 0;
-    for (int y = 640; y < 720; ++y)
+    for (int y = 225; y < 290; ++y)
         for (int x = 560; x < 760; ++x)
             if (const unsigned char* c = p.at(x, y); c[1] > 200 && c[0] < 100 && c[2] < 100)
                 ++n;

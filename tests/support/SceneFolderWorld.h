@@ -21,9 +21,8 @@ public:
         world.loadAssets(source / "assets");
         world.input.loadBindings(source / "assets/input.json");
         EXPECT_TRUE(world.scenes().setFolder(scenes));
-        if (!start.empty()) {
-            EXPECT_TRUE(world.scenes().loadNow(start));
-        }
+        if (!start.empty() && !world.scenes().loadNow(start))
+            ADD_FAILURE() << "cannot load " << start << ": " << loggedErrors();
     }
 
     /// Runs `n` frames of `dt` real seconds.
@@ -67,6 +66,15 @@ public:
     void play(const nlohmann::json& steps, float seconds, float dt = 1.0f / 60.0f);
 
     World world;
+
+private:
+    static std::string loggedErrors() {
+        std::string lines;
+        for (const log::Entry& e : log::entries())
+            if (e.level == log::Level::Error)
+                lines += e.text + "\n";
+        return lines;
+    }
 };
 
 /// The bundled scenes folder.

@@ -173,8 +173,8 @@ TEST(Advertising, InterstitialsAreCappedToOneAnIntervalOfRealTime) {
         EXPECT_EQ(ads.showInterstitial(), r.shown) << "at " << r.at << " s";
         EXPECT_EQ(log::contains(log::Level::Info, "Ads: interstitial shown"), r.shown) << "at " << r.at << " s";
         EXPECT_EQ(log::contains(log::Level::Info, "Ads: interstitial not shown"), !r.shown) << "at " << r.at << " s";
+        EXPECT_EQ(log::contains(log::Level::Info, "at most one every 90 s"), !r.shown) << "at " << r.at << " s";
     }
-    EXPECT_TRUE(log::contains(log::Level::Info, "at most one every 90 s"));
 }
 
 TEST(Advertising, ACappedOverlayRequestPutsNothingOnScreen) {

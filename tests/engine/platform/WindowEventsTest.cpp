@@ -44,5 +44,26 @@ TEST(WindowEvents, F5ReloadsTheSceneAndOtherKeysReachTheRecordedInput) {
     EXPECT_TRUE(game.world.input.getKey("w"));
 }
 
+// The timeline's click at a position goes through the queue as the mouse, hovering on its way;
+// its tap as a finger, which does not hover.
+TEST(WindowEvents, AQueuedClickAndTapPressTheButtonUnderThem) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<Window> window = Window::open({.width = 640, .height = 360, .vsync = false});
+    if (!window)
+        GTEST_SKIP() << "no offscreen window here";
+    SceneFolderWorld game(HARI_FIXTURES_DIR "/record", "Yard");
+    WindowUi ui(*window, game.world);
+    WindowEvents events(*window, game.world, ui);
+    InputRecorder recorder;
+    game.world.input.record(&recorder);
+
+    events.click(320, 180);
+    ASSERT_TRUE(events.poll());
+    events.tap(320, 180);
+    ASSERT_TRUE(events.poll());
+    EXPECT_EQ(recorder.entries(), nlohmann::json::parse(R"([{"frame": 1, "call": "#countButton/Button.Hover"},
+        {"frame": 1, "click": "#countButton"}, {"frame": 1, "click": "#countButton"}])"));
+}
+
 } // namespace
 } // namespace hari::test

@@ -29,6 +29,7 @@ const json screen = json::parse(R"({"objects": [
     {"id": "cover", "parent": "canvas", "anchoredPosition": [0, -100], "size": [300, 80], "components": [{"type": "Button"}]},
     {"id": "fire", "parent": "canvas", "anchor": "LowerRight", "anchoredPosition": [-100, 100], "size": [100, 100],
      "components": [{"type": "TouchButton", "button": "Fire1"}]},
+    {"id": "fireLabel", "parent": "fire", "anchoredPosition": [0, -30], "size": [100, 30], "components": [{"type": "Text", "text": "Attack"}]},
     {"id": "off", "parent": "canvas", "active": false, "components": [{"type": "Text", "text": "Hidden"}]}
 ]})");
 
@@ -38,9 +39,12 @@ protected:
         t.load(screen);
         t.frames(1);
     }
-    std::optional<DrawnItem> item(const std::string& id) const {
-        const DrawnItem* found = t.world.drawn.find(id);
-        return found ? std::optional(*found) : std::nullopt;
+    /// What the object `id` drew (of `kind` when given; an object may draw an image and a button).
+    std::optional<DrawnItem> item(const std::string& id, std::optional<DrawnItem::Kind> kind = {}) const {
+        for (const DrawnItem& i : t.world.drawn.items())
+            if (i.id == id && (!kind || i.kind == *kind))
+                return i;
+        return std::nullopt;
     }
     TestWorld t;
 };
@@ -75,8 +79,8 @@ TEST_F(Drawn, ItemsCarryTheirKindTextOpacityAndWhetherAPointerReachesThem) {
     for (const Case& c : {Case{"dim", K::Image, "", 0.5f, false}, Case{"ok", K::Button, "OK", 0.9f, true},
                           Case{"okLabel", K::Text, "OK", 0.8f, false}, Case{"locked", K::Button, "", 0.4f, false},
                           Case{"under", K::Button, "", 1.0f, false}, Case{"cover", K::Button, "", 1.0f, true},
-                          Case{"fire", K::TouchButton, "", 0.35f, true}}) {
-        const std::optional<DrawnItem> drawn = item(c.id);
+                          Case{"fire", K::TouchButton, "Attack", 0.35f, true}}) {
+        const std::optional<DrawnItem> drawn = item(c.id, c.kind);
         ASSERT_TRUE(drawn) << c.id;
         EXPECT_EQ(drawn->kind, c.kind) << c.id;
         EXPECT_EQ(drawn->text, c.text) << c.id;
@@ -85,7 +89,7 @@ TEST_F(Drawn, ItemsCarryTheirKindTextOpacityAndWhetherAPointerReachesThem) {
     }
     const json dumped = dumpState(t.world)["drawn"];
     ASSERT_FALSE(dumped.empty());
-    EXPECT_EQ(dumped[0], json({{"kind", "Image"}, {"id", "dim"}, {"name", "GameObject"}, {"text", ""},
+    EXPECT_EQ(dumped[0], json({{"kind", "Image"}, {"id", "dim"}, {"name", "dim"}, {"text", ""},
                                {"rect", {0, 0, 1280, 720}}, {"opacity", 0.5}, {"takesInput", false}}));
 }
 
@@ -102,7 +106,7 @@ TEST_F(Drawn, ImmediateLabelsFollowTheWidgetsAndAnAdvertisementCoversThemAll) {
     t.world.ads().showInterstitial();
     t.frames(1);
     const std::vector<DrawnItem>& items = t.world.drawn.items();
-    EXPECT_FALSE(item("ok")->takesInput) << "the advertisement takes the pointer";
+    EXPECT_FALSE(item("ok", DrawnItem::Kind::Button)->takesInput) << "the advertisement takes the pointer";
     EXPECT_FALSE(item("fire")->takesInput);
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items.back().kind, DrawnItem::Kind::Button);

@@ -3,11 +3,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/DrawnList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHud.h"
 #include "game/combat/HitFlash.h"
 #include "game/combat/Status.h"
+
+#include <algorithm>
 
 namespace hari::test {
 namespace {
@@ -64,6 +67,11 @@ struct SchoolFight {
     }
     GameObject& ghost() { return w.object("schoolGhost"); }
     bool shown(const std::string& id) { return w.object(id).activeInHierarchy(); }
+    /// Whether the last frame put `words` on the screen.
+    bool onScreen(const std::string& words) {
+        const std::vector<DrawnItem>& items = w.world.drawn.items();
+        return std::any_of(items.begin(), items.end(), [&](const DrawnItem& item) { return item.text == words; });
+    }
     int stored(const std::string& key) { return w.world.prefs().getInt(key); }
 
     SceneFolderWorld w;
@@ -72,6 +80,7 @@ struct SchoolFight {
 TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTellsWhatItBrought) {
     SchoolFight f;
     EXPECT_TRUE(f.shown("ghostPanel")) << "the ghost is after Hari";
+    EXPECT_TRUE(f.onScreen("Old Wing Ghost"));
     const Image& fill = *f.w.object("ghostHealthFill").getComponent<Image>();
     EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
     const ModelRenderer& body = *f.w.object("schoolGhostBody").getComponent<ModelRenderer>();
@@ -95,13 +104,14 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
     EXPECT_LT(lowestFill, 0.5f) << "the bar followed the ghost's health down";
 
     f.w.frames(1);
-    EXPECT_EQ(f.w.world.findById("ghostPanel"), nullptr) << "the bar goes with its ghost";
+    EXPECT_FALSE(f.shown("ghostPanel")) << "the bar goes with its ghost";
     ASSERT_TRUE(f.shown("ghostBanner"));
     f.w.run(0.5f);
     EXPECT_EQ(f.stored("Bravery"), bravery + 1);
     EXPECT_EQ(f.stored("Money"), money + 20);
     const std::string& text = f.w.object("ghostBannerText").getComponent<Text>()->text;
     EXPECT_EQ(text, "Ghost defeated! Bravery +1, EXP +20, Money +20");
+    EXPECT_TRUE(f.onScreen(text));
     f.w.run(2.0f);
     EXPECT_TRUE(f.shown("ghostBanner")) << "long enough to read";
     f.w.run(1.0f);

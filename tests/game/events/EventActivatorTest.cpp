@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterCapsule.h"
 #include "engine/ui/Gui.h"
+#include "engine/render/CameraProjection.h"
 #include "game/events/PlayerActivateEvent.h"
 
 namespace hari::test {
@@ -195,6 +196,82 @@ TEST_F(EventKeyTrigger, OnlyKeyTriggeredEventsStartByTheKey) {
     EXPECT_EQ(variable(1), 0);
     activator().ActivateTrigger();
     EXPECT_EQ(variable(1), 0);
+}
+
+} // namespace
+} // namespace hari::test
+
+namespace hari::test {
+namespace {
+
+// A player at the origin facing +z, a camera behind and above it, and a key-triggered event
+// ahead that sets flag 1.
+class EventPrompt : public EventScene {
+protected:
+    void SetUp() override {
+        EventScene::SetUp();
+        t.world.input.loadBindings(json{{"buttons", {{"e", {"e"}}}}}, "test bindings");
+    }
+
+    void startWith(math::Vec3 eventAt, std::vector<json> more = {}) {
+        json event = eventObject({step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
+                                 {{"startCondition", "KeyTrigger"}});
+        event["position"] = {eventAt.x, eventAt.y, eventAt.z};
+        event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {0.5, 2, 0.5}}});
+        more.push_back({{"id", "player"}, {"tag", "Player"}, {"components", {{{"type", "PlayerActivateEvent"}}}}});
+        more.push_back({{"id", "camera"}, {"position", {0, 1, -3}}, {"components", {{{"type", "Camera"}, {"main", true}}}}});
+        more.push_back(event);
+        start(more);
+    }
+
+    const GuiItem* prompt() {
+        for (const GuiItem& item : t.world.gui.items())
+            if (item.text == "[e] Check")
+                return &item;
+        return nullptr;
+    }
+    // Where the prompt's lower middle should stand: half a metre above the event's centre.
+    math::Vec2 over(const std::string& id) {
+        const auto at = worldToScreen(*t.world.mainCamera(), t.object(id).position() + math::Vec3(0, 0.5f, 0),
+                                      t.world.gui.screenWidth, t.world.gui.screenHeight);
+        EXPECT_TRUE(at);
+        return at ? *at : math::Vec2(0);
+    }
+    void pressKey() {
+        t.world.input.press("e");
+        t.frames(1);
+        t.world.input.release("e");
+        t.frames(1);
+    }
+};
+
+TEST_F(EventPrompt, ThePromptStandsOverTheEventAndFollowsIt) {
+    startWith({0, 0, 1});
+    ASSERT_NE(prompt(), nullptr);
+    const auto lowerMiddle = [&] { return math::Vec2(prompt()->rect.x + 50, prompt()->rect.y + 50); };
+    EXPECT_LT(glm::length(lowerMiddle() - over("event")), 0.01f);
+    EXPECT_NE(prompt()->rect, (ScreenRect{590, 655, 100, 50})) << "not the fixed spot at the bottom";
+    t.object("event").setPosition({0.2f, 0.3f, 1});
+    t.frames(1);
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_LT(glm::length(lowerMiddle() - over("event")), 0.01f);
+    EXPECT_GT(lowerMiddle().x, 645.0f) << "it moved right with the event";
+}
+
+TEST_F(EventPrompt, AnEventBesideTheRayCountsUnlessAWallStandsBetween) {
+    startWith({0.6f, 0, 1});
+    EXPECT_NE(prompt(), nullptr) << "a hand's width beside the ray";
+    pressKey();
+    EXPECT_TRUE(flag(1));
+
+    resetEventGlobals();
+    const json wall = {{"id", "wall"},
+                       {"position", {0.5, 0, 0.6}},
+                       {"components", {{{"type", "BoxCollider"}, {"size", {0.4, 2, 0.1}}}}}};
+    startWith({0.6f, 0, 1}, {wall});
+    EXPECT_EQ(prompt(), nullptr);
+    pressKey();
+    EXPECT_FALSE(flag(1));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
+#include "engine/ads/SimulatedAdvertising.h"
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
 #include "game/flow/GameController.h"
@@ -76,17 +76,30 @@ TEST(BundledHud, EscapeShowsThePauseMenuCentredAndAClickOnResumeGoesOn) {
         });
         ASSERT_NE(found, drawn.items().end()) << label;
         EXPECT_TRUE(found->takesInput) << label;
-        EXPECT_EQ(found->visible, found->rect) << label << " lies wholly on the screen";
+        EXPECT_NEAR(found->visible.width * found->visible.height, found->rect.width * found->rect.height, 1.0f)
+            << label << " lies wholly on the screen";
         EXPECT_GE(found->rect.x, panel->rect.x) << label;
         EXPECT_LE(found->rect.y + found->rect.height, panel->rect.y + panel->rect.height) << label;
     }
-    const DrawnItem* resume = drawn.find("gameController.resumeButton");
-    ASSERT_TRUE(resume);
+    const auto resume = std::find_if(drawn.items().begin(), drawn.items().end(), [](const DrawnItem& i) {
+        return i.kind == DrawnItem::Kind::Button && i.id == "gameController.resumeButton";
+    });
+    ASSERT_NE(resume, drawn.items().end());
     WindowPointer pointer(b.t.world);
     pointer.click({resume->visible.x + resume->visible.width / 2.0f, resume->visible.y + resume->visible.height / 2.0f});
     b.t.frames(1);
     EXPECT_EQ(b.t.world.time.timeScale, 1.0f);
     EXPECT_FALSE(b.t.world.drawn.find("gameController.resumeButton"));
+}
+
+TEST(BundledHud, ADeathLeadsToGameOverWithoutADevelopersNotice) {
+    Bundled b;
+    b.play("School");
+    b.gc().currentController->Die();
+    b.t.frames(1);
+    EXPECT_EQ(b.text("messageLine"), "") << "no \"Restarting Scene...\"";
+    b.t.run(4.1f);
+    EXPECT_TRUE(b.t.object("gameController.gameOver").activeSelf());
 }
 
 TEST(BundledHud, GoingToSleepCarriesTheLevelIntoTheNextSceneThroughTheStore) {
@@ -190,14 +203,19 @@ TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
         Bundled b;
         b.t.world.prefs().setInt("Money", c.before);
         b.play(c.scene);
-        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, c.shown) << c.scene;
+        const auto shown = [&] {
+            const DrawnItem* value = b.t.world.drawn.find(c.value);
+            return value ? value->text : "(not drawn)";
+        };
+        EXPECT_EQ(shown(), c.shown) << c.scene;
         b.t.world.prefs().setInt("Money", 30);
         b.t.frames(1);
-        EXPECT_EQ(b.t.object(c.value).getComponent<Text>()->text, "30") << c.scene;
+        EXPECT_EQ(shown(), "30") << c.scene;
     }
     Bundled b;
     b.play("School");
-    EXPECT_EQ(b.text("moneyLabel"), "Money");
+    ASSERT_NE(b.t.world.drawn.find("gameController.moneyLabel"), nullptr);
+    EXPECT_EQ(b.t.world.drawn.find("gameController.moneyLabel")->text, "Money");
     EXPECT_EQ(b.text("moneyValue"), "0") << "nothing earned yet";
 }
 
@@ -205,10 +223,44 @@ TEST(BundledHud, TheTouchAttackButtonShowsASwordAndAWordNotItsInputName) {
     Bundled b;
     b.play("School");
     EXPECT_EQ(b.t.object("gameController.fireButton").getComponent<TouchButton>()->button, "Fire1");
-    EXPECT_EQ(b.text("fireButtonLabel"), "Attack");
-    EXPECT_EQ(b.t.object("gameController.fireButtonIcon").getComponent<Image>()->sprite.name, "AttackIcon");
-    for (const Text* text : b.t.world.findObjectsOfType<Text>())
-        EXPECT_NE(text->text, "Fire1") << text->gameObject().name;
+    const DrawnList& drawn = b.t.world.drawn;
+    const DrawnItem* button = drawn.find("gameController.fireButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text, "Attack");
+    EXPECT_TRUE(button->takesInput);
+    const DrawnItem* icon = drawn.find("gameController.fireButtonIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite, "AttackIcon");
+    for (const DrawnItem& item : drawn.items())
+        EXPECT_NE(item.text, "Fire1") << item.name;
+}
+
+// The advertisement is drawn over everything, so the game-over words wait until it has closed,
+// as the player reads the screen.
+TEST(BundledHud, GameOverIsNeverDrawnUnderAnAdvertisement) {
+    Bundled b;
+    AdSettings everyTime;
+    everyTime.interstitialInterval = 0.0f;
+    b.t.world.setAds(std::make_unique<SimulatedAdvertising>(b.t.world.time, AdMode::Overlay, everyTime));
+    b.play("School");
+    const auto drawn = [&](const auto& matches) {
+        const std::vector<DrawnItem>& items = b.t.world.drawn.items();
+        return std::any_of(items.begin(), items.end(), matches);
+    };
+    const auto advertisement = [](const DrawnItem& item) { return item.name == "Advertisement"; };
+    const auto gameOver = [](const DrawnItem& item) { return item.text == "GAME OVER"; };
+    b.gc().currentController->Die();
+    bool adSeen = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        b.t.frames(1);
+        const bool ad = drawn(advertisement);
+        adSeen = adSeen || (ad && frame > 60 * 4);
+        ASSERT_FALSE(ad && drawn(gameOver)) << "frame " << frame;
+        if (ad)
+            b.t.world.ads().pressButton();
+    }
+    EXPECT_TRUE(adSeen) << "the game over asked for an advertisement";
+    EXPECT_TRUE(drawn(gameOver)) << "and showed its own screen once it closed";
 }
 
 } // namespace

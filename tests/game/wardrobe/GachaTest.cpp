@@ -2,8 +2,9 @@
 #include "support/TestWorld.h"
 
 #include "engine/ads/SimulatedAdvertising.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Random.h"
+#include "engine/ui/DrawnList.h"
+#include "engine/ui/Text.h"
 #include "game/progress/SwitchFixture.h"
 #include "game/wardrobe/Gacha.h"
 
@@ -148,6 +149,10 @@ TEST(Gacha, TheWardrobesPrizeSaysHowTheVideoEndedAndWhatItPaid) {
         EXPECT_EQ(w.world.prefs().getInt("Experience"), paid);
         ASSERT_TRUE(w.object("rewardResult").activeSelf());
         EXPECT_EQ(text("rewardResult"), completed ? "Video watched: your prize" : "Video skipped: a smaller draw");
+        w.frames(1);
+        const DrawnItem* line = w.world.drawn.find("rewardResult");
+        ASSERT_NE(line, nullptr) << "the line is on the screen";
+        EXPECT_EQ(line->text, text("rewardResult"));
         w.run(3.0f);
         EXPECT_TRUE(w.object("rewardResult").activeSelf()) << "long enough to read";
         w.run(1.1f);
