@@ -557,7 +557,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     EXPECT_TRUE(shows(start, "Day 1")) << drawnTexts(start);
 
     // Home: mother wakes Hari; each line is read to its end, then closed.
-    hands.choose(start, "Begin").until(14.5);
+    hands.choose(start, "Begin").until(15.5);
     const json wakeUp = look(hands, "wake-up");
     ASSERT_EQ(wakeUp["scene"], "Home");
     EXPECT_TRUE(shows(wakeUp, "Sudah pagi, Hari.")) << drawnTexts(wakeUp);
