@@ -169,6 +169,8 @@ TEST(BundledHud, ThePauseMenuIsDrivenByTheKeyboardWhileGameTimeStands) {
     EXPECT_FALSE(w.object("gameController.pauseMenu").activeInHierarchy());
     EXPECT_EQ(w.world.time.timeScale, 1.0f);
     EXPECT_EQ(focused(w.world), "none");
+}
+
 TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
     // The club takes its cover charge as it opens; the wardrobe shows the purse with its own line.
     struct Case {
