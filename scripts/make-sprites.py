@@ -61,9 +61,9 @@ def distance_to_segment(x, y, ax, ay, bx, by):
 
 def logo():
     """The icon's own drawing, so the menu's mark and the desktop's are one picture."""
-    spec = importlib.util.spec_from_file_location("make_icon", os.path.join(ROOT, "scripts", "make-icon.py"))
-    icon = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(icon)
+    module_spec = importlib.util.spec_from_file_location("make_icon", os.path.join(ROOT, "scripts", "make-icon.py"))
+    icon = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(icon)
     return icon.colour
 
 
