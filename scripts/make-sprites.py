@@ -7,25 +7,13 @@ after changing a drawing; it always gives the same files. sprites.json names the
 import importlib.util
 import math
 import os
-import struct
 import sys
-import zlib
 
 SAMPLES = 4  # per side and pixel, for smooth edges
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 CLEAR = (0, 0, 0, 0)
 OUTLINE = (28, 26, 40, 255)
-
-
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def render(size, colour):
@@ -59,12 +47,22 @@ def distance_to_segment(x, y, ax, ay, bx, by):
     return math.hypot(x - (ax + t * dx), y - (ay + t * dy))
 
 
-def logo():
-    """The icon's own drawing, so the menu's mark and the desktop's are one picture."""
+def make_icon():
+    """The icon script as a module: its drawing and its PNG writer are shared, so the menu's
+    mark and the desktop's are one picture."""
     module_spec = importlib.util.spec_from_file_location("make_icon", os.path.join(ROOT, "scripts", "make-icon.py"))
     icon = importlib.util.module_from_spec(module_spec)
     module_spec.loader.exec_module(icon)
-    return icon.colour
+    return icon
+
+
+ICON = make_icon()
+png = ICON.png
+
+
+def logo():
+    """The icon's own drawing."""
+    return ICON.colour
 
 
 def padlock(x, y):
