@@ -407,6 +407,10 @@ TEST(InputBindingsTest, ShippedBindingsDeclareEveryNameTheGameReads) {
         EXPECT_TRUE(input.isAxis(axis)) << axis;
     for (const char* key : {"Return", "Escape", "R"})
         EXPECT_TRUE(input.isKey(key)) << key;
+    // A player with only a pad must be able to act on what the "[e] Check" prompt offers.
+    input.pressKey("joystick button 5");
+    input.beginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(input.getButtonDown("e"));
     EXPECT_TRUE(log::entries().empty());
 }
 
