@@ -199,7 +199,17 @@ public:
         return press(pad ? "joystick button 0" : "return");
     }
     /// Acts on what Hari faces ("[e] Check").
-    Hands& check() { return press("e"); }
+    /// Acts on what the "[e] Check" prompt offers: E, the pad's right shoulder, or a tap on the
+    /// on-screen Check button.
+    Hands& check(const json& screen) {
+        if (device == Device::Keyboard)
+            return press("e");
+        if (device == Device::Gamepad)
+            return press("joystick button 5");
+        const json* button = drawnId(screen, "gameController.checkButton");
+        EXPECT_TRUE(button) << "no Check button to tap" << drawnTexts(screen);
+        return button ? tap(*button) : *this;
+    }
     /// Strikes for about `seconds`: Fire1 held, or the on-screen Fire button tapped again and
     /// again.
     Hands& strike(const json& screen, double seconds) {
@@ -582,7 +592,7 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     hands.walk(Way::West, 5).walk(Way::North, 6);
     const json board = look(hands, "board");
     EXPECT_TRUE(shows(board, "[e] Check")) << whereHari(board) << drawnTexts(board);
-    hands.check();
+    hands.check(board);
     const json notice = look(hands, "notice");
     EXPECT_TRUE(drawnId(notice, "dialogueBox")) << drawnTexts(notice);
     EXPECT_TRUE(shows(notice, "Hari")) << "Hari reads it out" << drawnTexts(notice);
@@ -659,7 +669,7 @@ TEST_F(PlayThrough, ByMouseAndTouchFromTheSplashToTheThirdDay) {
 
 TEST_F(PlayThrough, ByGamepadFromTheSplashToTheThirdDay) {
     // The first button presses the menus' buttons, goes on with the lines and strikes; the
-    // left stick walks. No button of the pad reads the notice board, so Rani is left alone.
+    // left stick walks; the right shoulder reads the notice board. Rani is left alone.
     Hands pad(Device::Gamepad, 4.4);
     const json menu = look(pad, "menu");
     pad.choose(menu, "New Game").until(10.4);
@@ -679,6 +689,10 @@ TEST_F(PlayThrough, ByGamepadFromTheSplashToTheThirdDay) {
     pad.walk(Way::West, 5).walk(Way::North, 6);
     const json board = look(pad, "board");
     EXPECT_TRUE(shows(board, "[e] Check")) << whereHari(board) << drawnTexts(board);
+    pad.check(board);
+    const json notice = look(pad, "notice");
+    EXPECT_TRUE(drawnId(notice, "dialogueBox")) << drawnTexts(notice);
+    pad.confirmLine(notice).confirmLine(notice);
 
     // East past Rani's corner, north onto the old wing's path, and the ghost ahead.
     pad.walk(Way::East, 15).walk(Way::North, 2);
