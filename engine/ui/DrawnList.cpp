@@ -196,8 +196,10 @@ std::vector<DrawnItem> advertisement(const AdScreen& ad, int width, int height) 
     face.alignment = TextAlignment::MiddleCenter;
     face.scale = unit;
     face.opacity = face.color.w;
+    // The next part may move the list, and `face` with it.
+    const float faceOpacity = face.opacity;
     DrawnItem& press = parts.emplace_back(adPart(Kind::Button, b, ad.buttonText(), 0.0f));
-    press.opacity = face.opacity;
+    press.opacity = faceOpacity;
     press.takesInput = ad.buttonReady();
     return parts;
 }
