@@ -6,6 +6,7 @@
 #include "engine/platform/WindowUi.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace hari::test {
 namespace {
@@ -17,50 +18,51 @@ void pushKey(SDL_Keycode code, bool down) {
     SDL_PushEvent(&e);
 }
 
-// The window's own keys go no further; the others reach the input, and a recording of it.
-TEST(WindowEvents, F5ReloadsTheSceneAndOtherKeysReachTheRecordedInput) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Window> window = Window::open({.width = 640, .height = 360, .vsync = false});
-    if (!window)
-        GTEST_SKIP() << "no offscreen window here";
-    SceneFolderWorld game(HARI_FIXTURES_DIR "/record", "Yard");
-    WindowUi ui(*window, game.world);
-    WindowEvents events(*window, game.world, ui);
-    InputRecorder recorder;
-    game.world.input.record(&recorder);
+/// The record fixture's yard in an offscreen window, its input recorded.
+class WindowEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window = Window::open({.width = 640, .height = 360, .vsync = false});
+        if (!window)
+            GTEST_SKIP() << "no offscreen window here";
+        game = std::make_unique<SceneFolderWorld>(HARI_FIXTURES_DIR "/record", "Yard");
+        ui = std::make_unique<WindowUi>(*window, game->world);
+        events = std::make_unique<WindowEvents>(*window, game->world, *ui);
+        game->world.input.record(&recorder);
+    }
 
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SceneFolderWorld> game;
+    std::unique_ptr<WindowUi> ui;
+    std::unique_ptr<WindowEvents> events;
+    InputRecorder recorder;
+};
+
+// The window's own keys go no further; the others reach the input, and a recording of it.
+TEST_F(WindowEventsTest, F5ReloadsTheSceneAndOtherKeysReachTheRecordedInput) {
     pushKey(SDLK_F5, true);
     pushKey(SDLK_F5, false);
     pushKey(SDLK_w, true);
-    ASSERT_TRUE(events.poll());
-    EXPECT_TRUE(game.world.scenes().reloadPending());
+    ASSERT_TRUE(events->poll());
+    EXPECT_TRUE(game->world.scenes().reloadPending());
     EXPECT_EQ(recorder.entries().back(), (nlohmann::json{{"frame", 1}, {"press", "w"}})) << recorder.entries().dump();
     for (const nlohmann::json& entry : recorder.entries())
         EXPECT_NE(entry.value("press", ""), "f5") << "F5 is the window's, not the game's";
 
-    GameObject* before = game.world.findById("player");
-    game.frames(1);
-    EXPECT_NE(game.world.findById("player"), before) << "the scene was read again";
-    EXPECT_TRUE(game.world.input.getKey("w"));
+    GameObject* before = game->world.findById("player");
+    game->frames(1);
+    EXPECT_NE(game->world.findById("player"), before) << "the scene was read again";
+    EXPECT_TRUE(game->world.input.getKey("w"));
 }
 
 // The timeline's click at a position goes through the queue as the mouse, hovering on its way;
 // its tap as a finger, which does not hover.
-TEST(WindowEvents, AQueuedClickAndTapPressTheButtonUnderThem) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Window> window = Window::open({.width = 640, .height = 360, .vsync = false});
-    if (!window)
-        GTEST_SKIP() << "no offscreen window here";
-    SceneFolderWorld game(HARI_FIXTURES_DIR "/record", "Yard");
-    WindowUi ui(*window, game.world);
-    WindowEvents events(*window, game.world, ui);
-    InputRecorder recorder;
-    game.world.input.record(&recorder);
-
-    events.click(320, 180);
-    ASSERT_TRUE(events.poll());
-    events.tap(320, 180);
-    ASSERT_TRUE(events.poll());
+TEST_F(WindowEventsTest, AQueuedClickAndTapPressTheButtonUnderThem) {
+    events->click(320, 180);
+    ASSERT_TRUE(events->poll());
+    events->tap(320, 180);
+    ASSERT_TRUE(events->poll());
     EXPECT_EQ(recorder.entries(), nlohmann::json::parse(R"([{"frame": 1, "call": "#countButton/Button.Hover"},
         {"frame": 1, "click": "#countButton"}, {"frame": 1, "click": "#countButton"}])"));
 }
