@@ -2,7 +2,6 @@
 
 #include "engine/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetOrder.h"
 
 #include <algorithm>
@@ -13,11 +12,6 @@ namespace hari {
 namespace {
 
 constexpr float axisPressed = 0.5f;
-
-int canvasOrder(const Button& button) {
-    const Canvas* canvas = button.gameObject().getComponentInParent<Canvas>();
-    return canvas ? canvas->sortingOrder : 0;
-}
 
 } // namespace
 

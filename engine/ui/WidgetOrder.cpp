@@ -19,15 +19,17 @@ bool inside(const ScreenRect& r, math::Vec2 p) {
 
 } // namespace
 
+int canvasOrder(const Widget& widget) {
+    const Canvas* canvas = widget.gameObject().getComponentInParent<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
 std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     std::vector<Widget*> shown;
     for (Widget* widget : world.findObjectsOfType<Widget>())
         if (widget->isActiveAndEnabled())
             shown.push_back(widget);
-    auto order = [](const Widget* w) {
-        const Canvas* canvas = w->gameObject().getComponentInParent<Canvas>();
-        return canvas ? canvas->sortingOrder : 0;
-    };
+    auto order = [](const Widget* w) { return canvasOrder(*w); };
     std::stable_sort(shown.begin(), shown.end(), [&](const Widget* a, const Widget* b) { return order(a) < order(b); });
     return shown;
 }

@@ -9,6 +9,9 @@ namespace hari {
 class World;
 class Widget;
 
+/// The sorting order of the canvas `widget` lies under; 0 under none.
+int canvasOrder(const Widget& widget);
+
 /// The widgets the screen shows, in drawing order: canvases by sorting order (widgets under
 /// no canvas count as order 0), and within one order the scene order. Widgets later in the
 /// list draw on top and are the first a pointer reaches.
