@@ -5,6 +5,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Widget.h"
 
 #include <cassert>
 #include <functional>
@@ -283,6 +284,7 @@ void World::activate(Component& c) {
     if (!c.enabled || c.live)
         return;
     c.live = true;
+    noteWidget(c);
     c.runsHooks = c.started;
     if (!c.started && !c.queuedToStart) {
         c.queuedToStart = true;
@@ -297,6 +299,7 @@ void World::deactivate(Component& c) {
     if (!c.live)
         return;
     c.live = false;
+    noteWidget(c);
     c.runsHooks = false;
     c.onDisable();
 }
@@ -380,6 +383,21 @@ void World::flushDestroys() {
         object->firstPart = object->parts.empty() ? nullptr : object->parts.front().get();
     }
     std::erase_if(all, [](const std::unique_ptr<GameObject>& o) { return o->destroying; });
+    widgetsChanged = true;
+}
+
+void World::noteWidget(const Component& c) {
+    if (dynamic_cast<const Widget*>(&c))
+        widgetsChanged = true;
+}
+
+const std::vector<Widget*>& World::liveWidgets() const {
+    if (widgetsChanged) {
+        widgets = findObjectsOfType<Widget>();
+        std::erase_if(widgets, [](const Widget* w) { return !w->isActiveAndEnabled(); });
+        widgetsChanged = false;
+    }
+    return widgets;
 }
 
 void World::clearScene() {

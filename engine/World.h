@@ -33,6 +33,7 @@ namespace hari {
 
 class Camera;
 class SceneManager;
+class Widget;
 
 /// Everything a running game has: its objects in scene order, time, randomness, input, the
 /// preference store, render settings, the scheduler of timed sequences and the scene manager.
@@ -121,6 +122,9 @@ public:
     Camera* mainCamera() const;
     /// Every object in scene order (templates are not in the world).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
+    /// The live widgets in scene order. The interface reads them several times a frame, so
+    /// the list is kept and walked again only after a widget came, went or was destroyed.
+    const std::vector<Widget*>& liveWidgets() const;
 
     /// Calls operation `name` on every component of `object` that has it, in component
     /// order. No receiver is not an error; arguments that do not fit are logged.
@@ -156,6 +160,7 @@ private:
     void activate(Component& component) override;
     void deactivate(Component& component) override;
     void markDestroyed(GameObject& object);
+    void noteWidget(const Component& c);
     std::string nextRuntimeId(std::string_view base);
 
     std::unique_ptr<PreferenceStore> store;
@@ -171,6 +176,8 @@ private:
     std::vector<Component*> afterUpdating;
     std::vector<Component*> drawing;
     std::vector<Component*> starting;
+    mutable std::vector<Widget*> widgets;
+    mutable bool widgetsChanged = true;
     bool inHookPass = false;
     Presenter* presenter = nullptr;
     std::vector<Ref<GameObject>> doomedObjects;

@@ -25,10 +25,7 @@ int canvasOrder(const Widget& widget) {
 }
 
 std::vector<Widget*> widgetsInDrawOrder(const World& world) {
-    std::vector<Widget*> shown;
-    for (Widget* widget : world.findObjectsOfType<Widget>())
-        if (widget->isActiveAndEnabled())
-            shown.push_back(widget);
+    std::vector<Widget*> shown = world.liveWidgets();
     auto order = [](const Widget* w) { return canvasOrder(*w); };
     std::stable_sort(shown.begin(), shown.end(), [&](const Widget* a, const Widget* b) { return order(a) < order(b); });
     return shown;

@@ -67,6 +67,29 @@ TEST_F(WindowPointerTest, WidgetsDrawByCanvasOrderAndTheTopOneTakesThePointer) {
     EXPECT_EQ(Tally::hovers, 0) << "the lower button under it is not pressed";
 }
 
+// The world keeps its widget list between frames; a menu that closes, a button switched
+// off, one destroyed and a new one added must all show in the next reading.
+TEST_F(WindowPointerTest, TheKeptWidgetListFollowsWidgetsThatComeAndGo) {
+    auto ids = [&] {
+        std::vector<std::string> found;
+        for (const Widget* w : widgetsInDrawOrder(t.world))
+            found.push_back(w->gameObject().id);
+        return found;
+    };
+    using Ids = std::vector<std::string>;
+    t.object("top").setActive(false);
+    EXPECT_EQ(ids(), (Ids{"lowButton", "stick", "fire"}));
+    t.object("stick").getComponent<TouchJoystick>()->setEnabled(false);
+    EXPECT_EQ(ids(), (Ids{"lowButton", "fire"}));
+    t.world.destroy(t.object("fire"));
+    t.frames(1);
+    EXPECT_EQ(ids(), (Ids{"lowButton"}));
+    t.world.createObject("late", &t.object("low")).addComponent<TouchButton>();
+    t.object("top").setActive(true);
+    EXPECT_EQ(ids(), (Ids{"lowButton", t.world.find("late")->id, "topButton"}));
+    EXPECT_EQ(pointerTargetAt(widgetsInDrawOrder(t.world), {640, 360})->gameObject().id, "topButton");
+}
+
 TEST_F(WindowPointerTest, AClickCountsOnlyWhenItEndsOnTheButtonItStartedOn) {
     EXPECT_FALSE(pointer.down(WindowPointer::mouse, {300, 100})) << "nothing there";
     EXPECT_FALSE(pointer.up(WindowPointer::mouse, {300, 100}));
