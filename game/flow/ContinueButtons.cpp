@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/events/EventTableStore.h"
 #include "game/flow/SceneHandshake.h"
 #include "kits/menu/SceneNames.h"
 
@@ -37,11 +38,15 @@ std::string continueTarget(World& world, const std::string& starter, bool redire
 } // namespace
 
 void LoadGame::Load() {
+    // A continued game goes on with the story where it was left.
+    events::restoreEventTables(world().prefs());
     logLoaded();
     loadThrough(world(), continueTarget(world(), starter, false), loader);
 }
 
 void LoadGames::Load() {
+    // A continued game goes on with the story where it was left.
+    events::restoreEventTables(world().prefs());
     logLoaded();
     loadThrough(world(), continueTarget(world(), starter, true), loader);
 }

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/events/EventTableStore.h"
 #include "game/progress/Switch.h"
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
@@ -165,6 +166,7 @@ void GameController::stripOldPlayer() {
 void GameController::SaveGames() {
     PreferenceStore& prefs = world().prefs();
     prefs.setString(sceneNameKey, world().scenes().activeScene());
+    events::storeEventTables(prefs);
     prefs.save();
     world().ads().showInterstitial();
     prefs.setInt(savedKey, 1);
@@ -241,6 +243,7 @@ void GameController::keepProgress() {
     // Without a player (the menu, or the player already taken) the copies hold what was earned.
     if (currentController)
         copyMaxima();
+    events::storeEventTables(world().prefs());
     writePlayerData();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/SceneHandshake.h"
+#include "game/flow/StoryProgress.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/SceneFader.h"
 #include "kits/menu/SoundPlayer.h"
@@ -107,6 +108,8 @@ void MainMenuController::newGame() {
     if (kits::LevelSelectPanel* levels = kits::LevelSelectPanel::on(gameObject())) {
         levels->Open();
     } else {
+        // Only a game that really starts over forgets the last one.
+        forgetStoryProgress(world().prefs());
         world().prefs().setString("sceneToLoad", newGameSceneName);
         if (!fadeIntoLoadingScene("MainMenuController.newGame"))
             return;

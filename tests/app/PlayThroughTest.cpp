@@ -649,8 +649,10 @@ void PlayThrough::playsFromTheSplashToTheThirdDay(Device device) {
     ASSERT_EQ(home["scene"], "Home") << whereHari(city);
     EXPECT_EQ(prefInt(home, "Day"), 2);
 
-    // Mother's lines again in this run of the program, then the bed.
-    toTheBed(again.confirmLine(home).confirmLine(home));
+    // Mother woke him this morning, before the program ended: the continued story knows it, so
+    // no line waits, and the bed is next.
+    EXPECT_FALSE(drawnId(home, "dialogueBox")) << drawnTexts(home);
+    toTheBed(again);
     const json third = look(again, "third", copyOf(store, "third"));
     ASSERT_EQ(third["scene"], "School") << whereHari(home);
     EXPECT_EQ(prefInt(third, "Day"), 3);

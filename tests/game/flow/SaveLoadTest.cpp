@@ -1,8 +1,14 @@
+#include "game/events/EventActivator.h"
+#include "game/events/EventSetting.h"
+#include "game/events/EventTableStore.h"
 #include "game/flow/ContinueButtons.h"
+#include "game/flow/MainMenuController.h"
 #include "game/flow/SaveGame.h"
 #include "game/flow/SaveLoadManager.h"
 
 #include "support/SceneFolderWorld.h"
+
+#include "engine/ui/Text.h"
 
 #include <unistd.h>
 
@@ -164,6 +170,99 @@ TEST_F(SaveLoad, ContinueButtonsGoThroughTheLoadingSceneAndGameOverLoadsDirectly
         EXPECT_EQ(w.world.scenes().pendingScene(), c.gameOver.value_or("MainMenu")) << "Gameovers, " << c.stored;
         EXPECT_TRUE(logged(log::Level::Info, "Game Loaded "));
     }
+}
+
+/// The event tables are the program's own; a test that fills them leaves them empty.
+struct EmptyTablesAfter {
+    ~EmptyTablesAfter() {
+        events::EventSetting::globalBoolean.fill(false);
+        events::EventSetting::globalInt.fill(0);
+    }
+};
+
+// The story lives in the event tables (mother's lines heard, Rani's help, the pages found):
+// Continue brings back the tables stored with the progress, and a new game starts them empty
+// with the rest of the story's progress, while what outlives one play stays.
+TEST_F(SaveLoad, ContinueBringsBackTheStoryAndANewGameForgetsIt) {
+    using events::EventSetting;
+    EmptyTablesAfter emptied;
+    SceneFolderWorld w(bundledScenes(), "MainMenu", store());
+    w.run(1.1f);
+    PreferenceStore& prefs = w.world.prefs();
+    EventSetting::globalBoolean[1] = EventSetting::globalBoolean[21] = EventSetting::globalBoolean[998] = true;
+    EventSetting::globalInt[3] = 2;
+    EventSetting::globalInt[7] = -5;
+    events::storeEventTables(prefs);
+    EXPECT_EQ(prefs.getString("EventFlags"), "1,21,998");
+    EXPECT_EQ(prefs.getString("EventVariables"), "3=2,7=-5");
+    EventSetting::globalBoolean.fill(false);
+    EventSetting::globalInt.fill(0);
+    EventSetting::globalBoolean[5] = true;
+    prefs.setString("sceneName", "School");
+    w.world.createObject("Continue").addComponent<flow::LoadGames>().Load();
+    EXPECT_TRUE(EventSetting::globalBoolean[1] && EventSetting::globalBoolean[21] && EventSetting::globalBoolean[998]);
+    EXPECT_FALSE(EventSetting::globalBoolean[5]) << "what was not stored is cleared";
+    EXPECT_EQ(EventSetting::globalInt[3], 2);
+    EXPECT_EQ(EventSetting::globalInt[7], -5);
+
+    for (const char* key : {"Clue", "PlayerLevel", "PlayerExp", "Ghost", "Money", "Outfit", "Bravery"})
+        prefs.setInt(key, 3);
+    w.object("menu").getComponent<flow::MainMenuController>()->newGame();
+    EXPECT_FALSE(EventSetting::globalBoolean[1] || EventSetting::globalBoolean[21]);
+    EXPECT_EQ(EventSetting::globalInt[3], 0);
+    for (const char* key : {"sceneName", "EventFlags", "EventVariables", "Clue", "PlayerLevel", "PlayerExp", "Ghost"})
+        EXPECT_FALSE(prefs.hasKey(key)) << key;
+    for (const char* key : {"Money", "Outfit", "Bravery"})
+        EXPECT_EQ(prefs.getInt(key), 3) << key << " outlives one play";
+    EXPECT_EQ(prefs.getString("sceneToLoad"), "Start");
+}
+
+// Halfway through the hunt for the pages: Rani helps, one page is found, the window closes.
+// The continued game has her help and the one page, and only the other two to find.
+TEST_F(SaveLoad, AHuntLeftHalfwayGoesOnWithWhatWasFound) {
+    using events::EventSetting;
+    EmptyTablesAfter emptied;
+    {
+        SceneFolderWorld w(bundledScenes(), "School", store());
+        w.run(0.5f);
+        EventSetting::globalBoolean[2] = EventSetting::globalBoolean[3] = true;
+        EventSetting::globalInt[3] = 1;
+        w.object("clue2").getComponent<events::EventActivator>()->ActivateEvent();
+        w.run(0.5f);
+        ASSERT_EQ(w.world.findById("clue2"), nullptr);
+        w.world.applicationQuit();
+        w.world.prefs().save();
+    }
+    EventSetting::globalBoolean.fill(false);
+    SceneFolderWorld w(bundledScenes(), "MainMenu", store());
+    w.run(1.1f);
+    w.click("continueButton");
+    ASSERT_TRUE(w.runUntil("School", 30.0f));
+    w.run(0.5f);
+    EXPECT_FALSE(w.object("clue2").activeInHierarchy()) << "the page found stays found";
+    EXPECT_TRUE(w.object("clue1").activeInHierarchy());
+    EXPECT_TRUE(w.object("clue3").activeInHierarchy());
+    EXPECT_TRUE(w.object("helperBadge").activeInHierarchy()) << "Rani still helps";
+    EXPECT_TRUE(w.object("clueBeacons").activeInHierarchy());
+    EXPECT_EQ(w.object("clueText").getComponent<Text>()->text, "Clues Found: 1 / 3");
+}
+
+TEST_F(SaveLoad, DamagedStoredTablesKeepTheirGoodEntriesAndNameTheBadOnes) {
+    using events::EventSetting;
+    EmptyTablesAfter emptied;
+    PreferenceStore prefs(data);
+    prefs.setString("EventFlags", "2,x,999,-1,,5,3.5");
+    prefs.setString("EventVariables", "3=4,9,=2,4=y,998=-2147483648,5=99999999999");
+    events::restoreEventTables(prefs);
+    for (int i = 0; i < EventSetting::tableSize; ++i)
+        EXPECT_EQ(EventSetting::globalBoolean[static_cast<std::size_t>(i)], i == 2 || i == 5) << i;
+    EXPECT_EQ(EventSetting::globalInt[3], 4);
+    EXPECT_EQ(EventSetting::globalInt[998], -2147483647 - 1);
+    EXPECT_EQ(EventSetting::globalInt[4], 0);
+    EXPECT_EQ(EventSetting::globalInt[5], 0) << "too large for an int";
+    for (const char* entry : {"\"x\"", "\"999\"", "\"-1\"", "\"\"", "\"3.5\"", "\"9\"", "\"=2\"", "\"4=y\"",
+                              "\"5=99999999999\""})
+        EXPECT_TRUE(logged(log::Level::Warning, entry)) << entry;
 }
 
 TEST_F(SaveLoad, ProgressOutlivesAQuitInTheMiddleOfALoad) {
