@@ -41,6 +41,10 @@ bool World::loadAssets(const std::filesystem::path& folder) {
 // The frame, phase by phase.
 void World::frame(float realDelta) {
     input.beginFrame(realDelta);
+    if (advertising->screen()) {
+        coveredFrame(realDelta);
+        return;
+    }
     time.advance(realDelta);
     startPending();
     while (time.physicsAccumulator >= Time::fixedDeltaTime) {
@@ -54,6 +58,20 @@ void World::frame(float realDelta) {
     update();
     sequences->runDue();
     afterUpdate();
+    drawGui();
+    drawn.build(*this);
+    if (presenter)
+        presenter->present();
+    endFrame();
+}
+
+// An advertisement covers the whole screen, and the game stands still under it, as it does on
+// a phone while the advertisement is in front: no step, hook or timed sequence runs and no new
+// component starts, so nothing happens that the player cannot see (a scene that loaded behind
+// a scene button's advertisement starts when it closes). Real time moves the advertisement on.
+void World::coveredFrame(float realDelta) {
+    time.advanceStill(realDelta);
+    advertising->deliver();
     drawGui();
     drawn.build(*this);
     if (presenter)

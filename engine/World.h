@@ -147,6 +147,7 @@ private:
     void forEachLive(const std::vector<Component*>& list, Hook hook);
     /// The same for a hook without arguments, run a stretch of one class at a time.
     void runHookPass(const std::vector<Component*>& list, HookRun TypeInfo::*run);
+    void coveredFrame(float realDelta);
     void startPending();
     void physicsStep();
     void update();

@@ -14,4 +14,12 @@ void Time::advance(float realDelta) {
     physicsAccumulator += deltaTime;
 }
 
+void Time::advanceStill(float realDelta) {
+    realDelta = std::max(realDelta, 0.0f);
+    ++frameCount;
+    unscaledDeltaTime = realDelta;
+    unscaledTime += realDelta;
+    deltaTime = 0.0f;
+}
+
 } // namespace hari

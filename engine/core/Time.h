@@ -28,6 +28,8 @@ struct Time {
 
     /// Moves time on by one frame of `realDelta` seconds.
     void advance(float realDelta);
+    /// A frame in which the game stands still: real time moves on, game time does not.
+    void advanceStill(float realDelta);
 };
 
 } // namespace hari

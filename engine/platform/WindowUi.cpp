@@ -185,8 +185,15 @@ bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
                                      event.tfinger.y * static_cast<float>(window.height())))
             world.ads().pressButton();
         return true;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+    // Escape or Return, and a gamepad's first button or start, press the one button too.
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if ((key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.key.repeat)
+            world.ads().pressButton();
+        return true;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+        if ((event.cbutton.button == SDL_CONTROLLER_BUTTON_A || event.cbutton.button == SDL_CONTROLLER_BUTTON_START))
             world.ads().pressButton();
         return true;
     // Releases still reach the game, so nothing held when the advertisement came stays held.
@@ -194,7 +201,6 @@ bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
     case SDL_MOUSEWHEEL:
     case SDL_FINGERMOTION:
     case SDL_TEXTINPUT:
-    case SDL_CONTROLLERBUTTONDOWN:
     case SDL_JOYBUTTONDOWN:
         return true;
     default:

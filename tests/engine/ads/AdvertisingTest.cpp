@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdResults.h"
 #include "engine/ads/SimulatedAdvertising.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <atomic>
 #include <filesystem>
@@ -153,6 +154,50 @@ TEST(Advertising, AnOverlayInterstitialClosesOnlyAfterItsCountdownAndVideosWaitT
     o.run(SimulatedAdvertising::videoSeconds + 0.2f);
     EXPECT_EQ(o.answers, std::vector<bool>{true});
     EXPECT_EQ(o.ads.screen(), nullptr);
+}
+
+/// Counts its updates and its start.
+class Ticking final : public Component {
+public:
+    int updates = 0;
+    bool started = false;
+    bool rang = false;
+    void onStart() override { started = true; }
+    void onUpdate() override { ++updates; }
+    void Ring() { rang = true; }
+    static void describe(TypeBuilder<Ticking>& t) { t.operation("Ring", &Ticking::Ring); }
+};
+
+// An advertisement covers the screen: under it no update runs, game time stands, timed
+// sequences wait and a new object (a scene loaded behind the advertisement) does not start;
+// it all goes on once the advertisement has closed, while real time counted it down.
+TEST(Advertising, TheGameStandsStillUnderAnAdvertisementAndGoesOnAfterIt) {
+    static const bool registered = [] {
+        types().add<Ticking>("Ticking");
+        return true;
+    }();
+    (void)registered;
+    TestWorld t;
+    t.world.setAds(std::make_unique<SimulatedAdvertising>(t.world.time, AdMode::Overlay));
+    Ticking& before = t.world.createObject("before").addComponent<Ticking>();
+    t.frames(2);
+    before.invoke("Ring", 0.5f);
+    ASSERT_TRUE(t.world.ads().showInterstitial());
+    Ticking& later = t.world.createObject("later").addComponent<Ticking>();
+    const int updates = before.updates;
+    const double gameTime = t.world.time.time;
+    t.frames(60);
+    EXPECT_EQ(before.updates, updates);
+    EXPECT_EQ(t.world.time.time, gameTime);
+    EXPECT_FALSE(before.rang);
+    EXPECT_FALSE(later.started);
+    ASSERT_NE(t.world.ads().screen(), nullptr);
+    t.frames(static_cast<int>(SimulatedAdvertising::interstitialSeconds * 60));
+    t.world.ads().pressButton();
+    t.frames(40);
+    EXPECT_TRUE(later.started);
+    EXPECT_GT(before.updates, updates);
+    EXPECT_TRUE(before.rang);
 }
 
 // Interstitials are capped by real time, as networks cap them: a paused game (time scale 0)

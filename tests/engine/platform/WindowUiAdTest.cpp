@@ -63,5 +63,35 @@ TEST(WindowUiAds, TheOverlayTakesTheInputWhileItShowsAndItsButtonSkipsTheVideo) 
     EXPECT_FALSE(ui.handle(mouseButton(true, x * toWindow, y * toWindow)));
 }
 
+SDL_Event padButton(Uint8 button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    return e;
+}
+
+// A player with only a keyboard or a gamepad closes an interstitial too, once its countdown
+// has run out: Return or Escape, the pad's first button or start.
+TEST(WindowUiAds, TheKeyboardAndTheGamepadCloseAnInterstitialOnceItsCountdownIsOver) {
+    log::setEcho(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<Window> window = Window::open({.width = 640, .height = 360, .vsync = false});
+    if (!window)
+        GTEST_SKIP() << "no offscreen window here";
+    for (const SDL_Event& press : {key(SDLK_RETURN, true), key(SDLK_ESCAPE, true), padButton(SDL_CONTROLLER_BUTTON_A),
+                                   padButton(SDL_CONTROLLER_BUTTON_START)}) {
+        World world;
+        world.setAds(std::make_unique<SimulatedAdvertising>(world.time, AdMode::Overlay));
+        WindowUi ui(*window, world);
+        ASSERT_TRUE(world.ads().showInterstitial());
+        EXPECT_TRUE(ui.handle(press));
+        EXPECT_NE(world.ads().screen(), nullptr) << "not before its countdown ran out";
+        for (int i = 0; i < 200; ++i)
+            world.frame(1.0f / 60);
+        EXPECT_TRUE(ui.handle(press));
+        EXPECT_EQ(world.ads().screen(), nullptr) << "event " << press.type;
+    }
+}
+
 } // namespace
 } // namespace hari
