@@ -168,9 +168,10 @@ int openSession(const RunOptions& options, Session& session) {
     }
     if (session.timeline) {
         session.pointer = std::make_unique<WindowPointer>(world);
-        session.timeline->routePointers([&pointer = *session.pointer](InputTimeline::Pointer device, float x, float y) {
-            device == InputTimeline::Pointer::Mouse ? pointer.click({x, y}) : pointer.tap({x, y});
-        });
+        session.timeline->routePointers(
+            [&pointer = *session.pointer](InputTimeline::PointerAction action, int finger, float x, float y) {
+                pointer.apply(action, finger, {x, y});
+            });
     }
     return loadStartScene(world, options) ? 0 : 1;
 }

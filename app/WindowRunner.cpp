@@ -126,9 +126,10 @@ int runWindowed(RunOptions options) {
     // The timeline's clicks and taps go through the window's own event queue, as the mouse's
     // and a finger's.
     if (session.timeline)
-        session.timeline->routePointers([&events = screen.events](InputTimeline::Pointer device, float x, float y) {
-            device == InputTimeline::Pointer::Mouse ? events.click(x, y) : events.tap(x, y);
-        });
+        session.timeline->routePointers(
+            [&events = screen.events](InputTimeline::PointerAction action, int finger, float x, float y) {
+                events.apply(action, finger, x, y);
+            });
     openAudio(*session.world);
     if (int code = play(screen, session, options))
         return code;

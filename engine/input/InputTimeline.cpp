@@ -76,11 +76,16 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                          : key == "call"    ? Kind::Call
                                             : Kind::Click;
             ++kinds;
-        } else if (key == "tap") {
+        } else if (key == "tap" || key == "touch" || key == "drag" || key == "lift") {
             if (std::string error = readPosition(v, entry); !error.empty())
-                return "\"tap\" " + error;
-            entry.kind = Kind::Tap;
+                return "\"" + key + "\" " + error;
+            entry.kind = key == "tap" ? Kind::Tap : key == "touch" ? Kind::Touch : key == "drag" ? Kind::Drag : Kind::Lift;
             ++kinds;
+        } else if (key == "finger") {
+            const std::optional<std::int64_t> finger = integerWithin(v, 1, 9);
+            if (!finger)
+                return "\"finger\" must be a finger number " + integerRange(1, 9);
+            entry.finger = static_cast<int>(*finger);
         } else if (key == "value") {
             if (!v.is_number())
                 return "\"value\" must be a number";
@@ -98,13 +103,16 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         }
     }
     if (kinds != 1)
-        return "needs exactly one of press, release, axis, call, click or tap";
+        return "needs exactly one of press, release, axis, call, click, tap, touch, drag or lift";
     if (!entry.at && !entry.frame)
         return "needs \"t\" or \"frame\"";
     if (entry.at && entry.frame)
         return "has both \"t\" and \"frame\"";
     if (entry.key && entry.kind != Kind::Press && entry.kind != Kind::Release)
         return "only a press or a release can be a \"key\"";
+    const bool held = entry.kind == Kind::Touch || entry.kind == Kind::Drag || entry.kind == Kind::Lift;
+    if (e.contains("finger") && !held)
+        return "only a touch, drag or lift names a \"finger\"";
     if (entry.kind == Kind::Axis && !e.contains("value"))
         return "an axis entry needs a \"value\"";
     std::string id, type, operation;
@@ -190,14 +198,19 @@ void InputTimeline::run(World& world, const Entry& e) {
         click(world, e);
         break;
     }
-    case Entry::Kind::ClickAt:
-    case Entry::Kind::Tap:
-        if (pointerRoute)
-            pointerRoute(e.kind == Entry::Kind::Tap ? Pointer::Finger : Pointer::Mouse, e.x, e.y);
-        else
-            log::warning("{}: nothing routes clicks and taps in this run", describeEntry(source, e.index));
-        break;
+    case Entry::Kind::ClickAt: point(PointerAction::Click, e); break;
+    case Entry::Kind::Tap: point(PointerAction::Tap, e); break;
+    case Entry::Kind::Touch: point(PointerAction::Touch, e); break;
+    case Entry::Kind::Drag: point(PointerAction::Drag, e); break;
+    case Entry::Kind::Lift: point(PointerAction::Lift, e); break;
     }
+}
+
+void InputTimeline::point(PointerAction action, const Entry& e) {
+    if (pointerRoute)
+        pointerRoute(action, e.finger, e.x, e.y);
+    else
+        log::warning("{}: nothing routes clicks, taps and fingers in this run", describeEntry(source, e.index));
 }
 
 void InputTimeline::call(World& world, const Entry& e) {

@@ -20,12 +20,14 @@ class World;
 /// seconds ("t") or before a frame number ("frame", counted from 1). A click at a position
 /// ("click": [x, y], in screen pixels from the top-left corner: the left mouse button) and a
 /// tap ("tap": [x, y]: a finger) go to whoever routes pointers: the window, or a headless
-/// runner's stand-in for it. A press or release marked `"key": true` feeds the key of that
+/// runner's stand-in for it. So do a finger put down ("touch": [x, y]), slid ("drag") and
+/// lifted ("lift"), which hold an on-screen stick or button for as long as the finger stays;
+/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of that
 /// name as a keyboard does, where a button of the same name would otherwise take it.
 class InputTimeline {
 public:
     struct Entry {
-        enum class Kind { Press, Release, Axis, Call, Click, ClickAt, Tap };
+        enum class Kind { Press, Release, Axis, Call, Click, ClickAt, Tap, Touch, Drag, Lift };
         Kind kind = Kind::Press;
         std::optional<double> at;
         std::optional<std::int64_t> frame;
@@ -34,8 +36,10 @@ public:
         float value = 0.0f;
         /// A press or release of the key of that name, even where a button has the name.
         bool key = false;
-        /// Where a click at a position or a tap lands.
+        /// Where a click at a position, a tap or a finger lands.
         float x = 0.0f, y = 0.0f;
+        /// Which finger touches, drags or lifts.
+        int finger = 1;
         Args args;
         /// The arguments as written, for a recording of the call.
         nlohmann::json writtenArgs;
@@ -52,10 +56,11 @@ public:
     /// Runs, in file order, every entry due before frame number `frame` (from 1), whose
     /// frame starts `time` seconds into the run.
     void runDue(World& world, std::int64_t frame, double time);
-    /// The device of a click at a position or a tap.
-    enum class Pointer { Mouse, Finger };
-    /// Sends clicks at positions and taps to `route`; without one they are logged and dropped.
-    void routePointers(std::function<void(Pointer pointer, float x, float y)> route) { pointerRoute = std::move(route); }
+    /// What a pointer entry does: a mouse click, a finger's tap, or one step of a finger held.
+    enum class PointerAction { Click, Tap, Touch, Drag, Lift };
+    using PointerRoute = std::function<void(PointerAction action, int finger, float x, float y)>;
+    /// Sends the pointer entries to `route`; without one they are logged and dropped.
+    void routePointers(PointerRoute route) { pointerRoute = std::move(route); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
 
@@ -64,11 +69,12 @@ private:
     void run(World& world, const Entry& entry);
     void call(World& world, const Entry& entry);
     void click(World& world, const Entry& entry);
+    void point(PointerAction action, const Entry& entry);
 
     std::string source;
     std::vector<Entry> entries;
     std::vector<bool> ran;
-    std::function<void(Pointer, float, float)> pointerRoute;
+    PointerRoute pointerRoute;
 };
 
 } // namespace hari

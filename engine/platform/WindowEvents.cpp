@@ -84,16 +84,30 @@ void WindowEvents::click(float x, float y) const {
 }
 
 void WindowEvents::tap(float x, float y) const {
-    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
-        SDL_Event touch{};
-        touch.type = type;
-        touch.tfinger.windowID = SDL_GetWindowID(window.sdlWindow());
-        touch.tfinger.fingerId = WindowPointer::tapFinger;
-        touch.tfinger.x = x / static_cast<float>(std::max(window.width(), 1));
-        touch.tfinger.y = y / static_cast<float>(std::max(window.height(), 1));
-        touch.tfinger.pressure = type == SDL_FINGERDOWN ? 1.0f : 0.0f;
-        SDL_PushEvent(&touch);
+    fingerEvent(SDL_FINGERDOWN, WindowPointer::tapFinger, x, y);
+    fingerEvent(SDL_FINGERUP, WindowPointer::tapFinger, x, y);
+}
+
+void WindowEvents::apply(InputTimeline::PointerAction action, int finger, float x, float y) const {
+    using Action = InputTimeline::PointerAction;
+    switch (action) {
+    case Action::Click: click(x, y); break;
+    case Action::Tap: tap(x, y); break;
+    case Action::Touch: fingerEvent(SDL_FINGERDOWN, finger, x, y); break;
+    case Action::Drag: fingerEvent(SDL_FINGERMOTION, finger, x, y); break;
+    case Action::Lift: fingerEvent(SDL_FINGERUP, finger, x, y); break;
     }
+}
+
+void WindowEvents::fingerEvent(Uint32 type, std::int64_t finger, float x, float y) const {
+    SDL_Event touch{};
+    touch.type = type;
+    touch.tfinger.windowID = SDL_GetWindowID(window.sdlWindow());
+    touch.tfinger.fingerId = finger;
+    touch.tfinger.x = x / static_cast<float>(std::max(window.width(), 1));
+    touch.tfinger.y = y / static_cast<float>(std::max(window.height(), 1));
+    touch.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+    SDL_PushEvent(&touch);
 }
 
 float WindowEvents::pixelScale() const {

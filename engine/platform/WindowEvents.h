@@ -28,11 +28,16 @@ public:
     void click(float x, float y) const;
     /// Queues a finger's touch and release at `x`, `y` screen pixels from the top-left corner.
     void tap(float x, float y) const;
+    /// Queues a timeline's pointer entry as the window's own events: a click, a tap, or a
+    /// finger put down, slid or lifted.
+    void apply(InputTimeline::PointerAction action, int finger, float x, float y) const;
 
 private:
     void handle(const SDL_Event& event);
     /// True when a widget took the pointer part of the event.
     bool pointerEvent(const SDL_Event& event);
+    /// Queues one event of finger `finger` at `x`, `y` screen pixels.
+    void fingerEvent(Uint32 type, std::int64_t finger, float x, float y) const;
     /// Screen pixels per window coordinate of the mouse (above 1 on high-density displays).
     float pixelScale() const;
 

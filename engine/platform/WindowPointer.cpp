@@ -111,4 +111,15 @@ void WindowPointer::tap(math::Vec2 position) {
     up(tapFinger, position);
 }
 
+void WindowPointer::apply(InputTimeline::PointerAction action, int finger, math::Vec2 position) {
+    using Action = InputTimeline::PointerAction;
+    switch (action) {
+    case Action::Click: click(position); break;
+    case Action::Tap: tap(position); break;
+    case Action::Touch: down(finger, position); break;
+    case Action::Drag: move(finger, position); break;
+    case Action::Lift: up(finger, position); break;
+    }
+}
+
 } // namespace hari

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/ui/Widget.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     void click(math::Vec2 position);
     /// A finger's tap at `position` for runs without a window: down and up.
     void tap(math::Vec2 position);
+    /// A timeline's pointer entry, for runs without a window: a click, a tap, or a finger
+    /// (pointer `finger`) put down, slid or lifted.
+    void apply(InputTimeline::PointerAction action, int finger, math::Vec2 position);
     /// True while some widget follows `pointer`.
     bool holds(std::int64_t pointer) const { return held.contains(pointer); }
 

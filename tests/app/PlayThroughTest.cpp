@@ -47,12 +47,16 @@ const json secondSession = json::parse(R"([
 /// forward on the keys or the stick is north (+z) and right is east (+x).
 enum class Way { North, South, East, West };
 
-/// How a player reaches the game. The mouse-and-touch player walks with the keys, as the
-/// timeline holds no finger dragging the on-screen stick.
+/// How a player reaches the game. The mouse-and-touch player walks with a finger on the
+/// on-screen stick and taps the Check button and the dialogue box.
 enum class Device { Keyboard, Gamepad, MouseAndTouch };
 
 /// Hari's top walking speed, metres a second.
 constexpr double walkSpeed = 6.0;
+// The on-screen stick's centre as the game's interface draws it at 1280x720, and how far a
+// finger pushes it: to its rim, half the drawn size.
+constexpr std::array<double, 2> stickCentre{132.0, 588.0};
+constexpr double stickReach = 96.0;
 /// Long enough for the axes and the motor to come to rest, so each leg starts standing.
 constexpr double settle = 0.35;
 
@@ -149,6 +153,14 @@ public:
             put({{"axis", stick}, {"value", push}});
             t += seconds;
             put({{"axis", stick}, {"value", 0}});
+        } else if (device == Device::MouseAndTouch) {
+            // A finger on the on-screen stick, pushed to its rim and held there.
+            const double dx = way == Way::East ? stickReach : way == Way::West ? -stickReach : 0.0;
+            const double dy = way == Way::South ? stickReach : way == Way::North ? -stickReach : 0.0;
+            put({{"touch", {stickCentre[0], stickCentre[1]}}});
+            put({{"drag", {stickCentre[0] + dx, stickCentre[1] + dy}}});
+            t += seconds;
+            put({{"lift", {stickCentre[0] + dx, stickCentre[1] + dy}}});
         } else {
             hold(way == Way::North ? "w" : way == Way::South ? "s" : way == Way::East ? "d" : "a", seconds);
         }

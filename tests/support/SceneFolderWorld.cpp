@@ -31,8 +31,8 @@ void SceneFolderWorld::play(const nlohmann::json& steps, float seconds, float dt
     std::optional<InputTimeline> timeline = InputTimeline::fromJson(steps, "test timeline", error);
     ASSERT_TRUE(timeline) << error;
     WindowPointer pointer(world);
-    timeline->routePointers([&pointer](InputTimeline::Pointer device, float x, float y) {
-        device == InputTimeline::Pointer::Mouse ? pointer.click({x, y}) : pointer.tap({x, y});
+    timeline->routePointers([&pointer](InputTimeline::PointerAction action, int finger, float x, float y) {
+        pointer.apply(action, finger, {x, y});
     });
     const auto count = static_cast<std::int64_t>(seconds / dt + 0.5f);
     for (std::int64_t k = 1; k <= count; ++k) {

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
@@ -148,6 +149,38 @@ TEST_F(WindowPointerTest, TheStickFollowsItsFingerInHalfSizesAndLetsGo) {
     EXPECT_TRUE(pointer.up(3, {0, 620}));
     EXPECT_FALSE(stick.isHeld());
     EXPECT_EQ(stick.deflection(), math::Vec2(0.0f));
+}
+
+// A timeline holds fingers down as a player does: one walks the stick, a second holds the
+// fire button, each until it lifts.
+TEST_F(WindowPointerTest, TimelineFingersHoldTheStickAndTheButtonUntilTheyLift) {
+    std::string error;
+    auto timeline = InputTimeline::fromJson(json::parse(R"([
+        {"frame": 2, "touch": [100, 620]}, {"frame": 2, "drag": [100, 520]},
+        {"frame": 3, "touch": [1230, 670], "finger": 2},
+        {"frame": 5, "lift": [1230, 670], "finger": 2}, {"frame": 6, "lift": [100, 520]}])"),
+                                            "fingers.json", error);
+    ASSERT_TRUE(timeline) << error;
+    timeline->routePointers([this](InputTimeline::PointerAction action, int finger, float x, float y) {
+        pointer.apply(action, finger, {x, y});
+    });
+    TouchJoystick& stick = *t.object("stick").getComponent<TouchJoystick>();
+    TouchButton& fire = *t.object("fire").getComponent<TouchButton>();
+    std::vector<float> up;
+    std::vector<bool> firing;
+    for (std::int64_t frame = 2; frame <= 6; ++frame) {
+        timeline->runDue(t.world, frame, 0.0);
+        t.frames(1);
+        up.push_back(stick.deflection().y);
+        firing.push_back(fire.isHeld());
+    }
+    EXPECT_EQ(up, (std::vector<float>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(firing, (std::vector<bool>{false, true, true, false, false}));
+
+    for (const char* bad : {R"([{"t": 0, "touch": [1, 2], "finger": 0}])", R"([{"t": 0, "drag": [1, 2], "finger": 10}])",
+                            R"([{"t": 0, "tap": [1, 2], "finger": 2}])", R"([{"t": 0, "lift": [1]}])"})
+        EXPECT_FALSE(InputTimeline::fromJson(json::parse(bad), "fingers.json", error)) << bad;
+    EXPECT_NE(error.find("\"lift\" must be a screen position"), std::string::npos) << error;
 }
 
 TEST_F(WindowPointerTest, AWidgetDestroyedWhileHeldIsLetGoQuietly) {
