@@ -224,6 +224,18 @@ TEST(ChapterMenu, ThePanelsShowWhatTheStoreHoldsWithTheirNames) {
     EXPECT_EQ(m.w.object("logo").getComponent<Image>()->sprite.name, "Logo");
 }
 
+TEST(ChapterMenu, TheChapterSelectShowsAPictureOfEachPlaceAndItsCardOpensIt) {
+    ChapterMenu m(false);
+    m.show("tab4");
+    for (const auto& [card, sprite] : {std::pair{"chapterHome", "LoadingHome"}, std::pair{"chapterSchool", "LoadingSchool"},
+                                       std::pair{"chapterCity", "LoadingCity"}, std::pair{"chapterClubbing", "LoadingClub"}}) {
+        EXPECT_TRUE(m.w.object(card).activeInHierarchy()) << card;
+        EXPECT_EQ(m.w.object(card).getComponent<Image>()->sprite.name, sprite);
+    }
+    m.show("chapterCity");
+    EXPECT_TRUE(m.w.runUntil("City", 5.0f));
+}
+
 TEST(ChapterMenu, TheWellDoneDialogIsReachedOnceTheChapterIsDone) {
     EXPECT_FALSE(ChapterMenu(false).w.object("tab7").activeSelf());
     ChapterMenu m(true);
