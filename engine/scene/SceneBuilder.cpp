@@ -425,6 +425,9 @@ bool SceneBuilder::begin(const SceneFile& file, const std::string& idPrefix) {
             return false;
         }
     }
+    // A scene without its object list is the full reader's to report.
+    if (!hasObjects)
+        return false;
     builder = std::make_unique<Builder>(world, templates, idPrefix, list);
     builder->loaded.render = render;
     return true;
