@@ -102,7 +102,7 @@ bool readKeys(const json& list, std::vector<int>& ids, const std::string& source
     for (const json& name : list) {
         const int id = name.is_string() ? keyId(name.get<std::string>()) : -1;
         if (id < 0) {
-            errors.add(source, where, {}, name.dump() + " is not a known key");
+            errors.add(source, where, {}, briefJson(name) + " is not a known key");
             return false;
         }
         ids.push_back(id);
@@ -116,7 +116,7 @@ bool readSources(const json& value, std::vector<int>& ids, const std::string& so
     for (const json& name : list) {
         const int id = name.is_string() ? sourceId(name.get<std::string>()) : -1;
         if (id < 0) {
-            errors.add(source, where, {}, "source " + name.dump() + " is not a known device axis");
+            errors.add(source, where, {}, "source " + briefJson(name) + " is not a known device axis");
             return false;
         }
         ids.push_back(id);

@@ -58,16 +58,21 @@ public:
     void routePointers(std::function<void(Pointer pointer, float x, float y)> route) { pointerRoute = std::move(route); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
+    /// How many entries that ran could not do what they say (an object, operation or button
+    /// missing, arguments of the wrong kind); each is logged as it runs.
+    std::size_t failures() const { return failed; }
 
 private:
     std::size_t pendingCount() const;
     void run(World& world, const Entry& entry);
     void call(World& world, const Entry& entry);
     void click(World& world, const Entry& entry);
+    void fail(const Entry& entry, const std::string& fault);
 
     std::string source;
     std::vector<Entry> entries;
     std::vector<bool> ran;
+    std::size_t failed = 0;
     std::function<void(Pointer, float, float)> pointerRoute;
 };
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hari {
@@ -95,6 +96,12 @@ public:
     /// Runs the scene change due at the end of the frame.
     void applyPending();
 
+    /// The most objects one scene load may make, templates placed inside it counted: a scene
+    /// many times larger than the game's largest, well short of what would exhaust memory.
+    static constexpr std::size_t maxObjectsPerLoad = 100000;
+    /// How deep templates may place templates.
+    static constexpr std::size_t maxTemplateDepth = 32;
+
 private:
     struct Listener {
         Handle owner;
@@ -102,6 +109,7 @@ private:
     };
 
     struct BackgroundRead;
+    using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;
 
     std::optional<LoadedScene> read(const std::filesystem::path& file);
     /// Builds a file read for a scene; errors are logged and the scene refused.
@@ -114,6 +122,14 @@ private:
     bool knows(std::string_view name) const;
     void replace(LoadedScene scene, const std::string& name, const std::filesystem::path& file);
     void reloadNow();
+    /// The objects `objects` make once every template they place is copied, counted up to
+    /// just past maxObjectsPerLoad.
+    std::size_t objectsPlaced(const std::vector<std::unique_ptr<GameObject>>& objects) const;
+    /// False, with an error for `source`, when a scene or template would make more objects
+    /// than one load may.
+    bool withinObjectLimit(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& source,
+                           DataErrors& errors) const;
+    void forgetTemplates(const TemplateMap& forgotten);
 
     World& world;
     std::filesystem::path scenesFolder;
@@ -132,8 +148,9 @@ private:
     SceneFile sceneFile;
     std::optional<LoadedScene> prepared;
     std::vector<Listener> listeners;
-    using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;
     TemplateMap templates;
+    /// For each template root read, the objects one copy of it makes.
+    std::unordered_map<const GameObject*, std::size_t> templateSizes;
     // Templates read before a reload: survivors may still point at them.
     std::vector<TemplateMap> retiredTemplates;
     std::set<std::string, std::less<>> templatesLoading;
