@@ -21,6 +21,9 @@ namespace {
 constexpr std::uintmax_t workerReadBytes = 256 * 1024;
 // Building a background scene takes this much of each frame's end, so frames stay smooth.
 constexpr auto buildSlice = std::chrono::milliseconds(4);
+// Paced by frames, a background build takes this many objects, components or fields a frame:
+// about what the time slice allows on a slow machine.
+constexpr std::size_t itemsPerFrame = 1000;
 
 } // namespace
 
@@ -181,7 +184,7 @@ void SceneManager::startBackgroundRead(const std::filesystem::path& file) {
     backgroundRead = std::make_unique<BackgroundRead>();
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error || size < workerReadBytes)
+    if (error || size < workerReadBytes || framePaced)
         backgroundRead->run(file);
     else
         backgroundRead->worker = std::thread([read = backgroundRead.get(), file] { read->run(file); });
@@ -221,7 +224,9 @@ void SceneManager::advanceBackground() {
     }
     if (!prepared) {
         if (backgroundBuild) {
-            const SceneBuilder::Step step = backgroundBuild->advance(std::chrono::steady_clock::now() + buildSlice);
+            const SceneBuilder::Step step =
+                framePaced ? backgroundBuild->advance(std::chrono::steady_clock::time_point::max(), itemsPerFrame)
+                           : backgroundBuild->advance(std::chrono::steady_clock::now() + buildSlice);
             if (step == SceneBuilder::Step::Working) {
                 background->progress = 0.45f + 0.45f * backgroundBuild->progress();
                 return;

@@ -93,6 +93,10 @@ public:
     /// Reads a template and reports its errors.
     DataErrors checkTemplate(std::string_view name);
 
+    /// Paces background loads by frames rather than by the clock: the file is read in the
+    /// frame and the build takes a fixed share of each, so a headless run ends the same way
+    /// on any machine.
+    void paceByFrames(bool byFrames) { framePaced = byFrames; }
     /// Runs the scene change due at the end of the frame.
     void applyPending();
 
@@ -155,6 +159,7 @@ private:
     std::vector<TemplateMap> retiredTemplates;
     std::set<std::string, std::less<>> templatesLoading;
     bool replacing = false;
+    bool framePaced = false;
 };
 
 } // namespace hari
