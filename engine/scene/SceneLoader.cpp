@@ -36,13 +36,17 @@ public:
     bool hasAsset(AssetKind kind, std::string_view name) override { return world.assets.has(kind, name); }
 
     std::optional<LoadedScene> read(const json& scene) {
-        if (!scene.is_object() || !scene.contains("objects")) {
+        if (!scene.is_object()) {
             errors.add(source, "expected an object with \"objects\"");
             return std::nullopt;
         }
         for (const auto& [key, value] : scene.items())
             if (key != "objects" && key != "render")
                 fail("", key, "unknown field");
+        if (!scene.contains("objects")) {
+            errors.add(source, "expected an object with \"objects\"");
+            return std::nullopt;
+        }
         LoadedScene loaded;
         if (scene.contains("render"))
             readRender(scene["render"], loaded.render);

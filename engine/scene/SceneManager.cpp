@@ -351,6 +351,15 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     }
     if (auto it = templates.find(name); it != templates.end())
         return it->second.front().get();
+    // A file is read both the fast way and the full way when it has a fault, and so is every
+    // template it places: without remembering the templates that failed while one file loads,
+    // a chain of them would be read twice as often at each level.
+    if (templatesLoading.empty())
+        failedTemplates.clear();
+    if (auto it = failedTemplates.find(name); it != failedTemplates.end()) {
+        error = it->second;
+        return nullptr;
+    }
     if (templatesLoading.contains(name)) {
         error = "template '" + std::string(name) + "' contains itself";
         return nullptr;
@@ -384,6 +393,7 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
         error = "template '" + std::string(name) + "' has errors";
         for (const std::string& line : errors.lines())
             error += "\n  " + line;
+        failedTemplates.insert_or_assign(std::string(name), error);
         return nullptr;
     }
     const std::size_t size = objectsPlaced(loaded->objects);

@@ -158,6 +158,8 @@ private:
     // Templates read before a reload: survivors may still point at them.
     std::vector<TemplateMap> retiredTemplates;
     std::set<std::string, std::less<>> templatesLoading;
+    /// The templates that failed during the load in progress, with their errors.
+    std::map<std::string, std::string, std::less<>> failedTemplates;
     bool replacing = false;
     bool framePaced = false;
 };

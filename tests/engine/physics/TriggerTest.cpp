@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,23 @@ TEST(PhysicsTrigger, StaticCollidersNeverReportEachOther) {
     s.box("zone", {0, 0.5f, 0}, {1, 1, 1}, true);
     s.steps(5);
     EXPECT_TRUE(s.journal.empty()) << s.journal.front();
+}
+
+TEST(PhysicsTrigger, ThousandsOfStaticCollidersInOnePlaceStillMeetTheOneThatMoves) {
+    PhysicsScene s;
+    constexpr int colliders = 20000, everyTrigger = 1000;
+    for (int k = 0; k < colliders; ++k)
+        s.box((k % everyTrigger == 0 ? "zone" : "crate") + std::to_string(k), {0, 0, 0}, {1, 1, 1}, k % everyTrigger == 0);
+    s.body(s.sphere("mover", {0, 0, 0}).gameObject(), true);
+    s.steps(2);
+    const auto entries = std::count_if(s.journal.begin(), s.journal.end(),
+                                       [](const std::string& line) { return line.starts_with("mover: enter zone"); });
+    EXPECT_EQ(entries, colliders / everyTrigger);
+    EXPECT_EQ(std::count_if(s.journal.begin(), s.journal.end(),
+                            [](const std::string& line) { return line.find("enter crate") != std::string::npos &&
+                                                                 !line.starts_with("mover"); }),
+              0)
+        << "static colliders never meet each other";
 }
 
 TEST(PhysicsTrigger, BothSidesAreCalledInSceneOrder) {

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Scene folders shaped as an attacker would shape them: objects missing, templates nested or
 // multiplied without end, files that are pipes, lists nested past any stack. Each is refused
@@ -120,6 +122,31 @@ TEST_F(SceneShapesTest, ABuildListNestedPastAnyStackIsMalformed) {
     write("build.json", "[\"Start\", " + std::string(depth, '[') + std::string(depth, ']') + "]");
     EXPECT_FALSE(t.world.scenes().setFolder(dir));
     EXPECT_TRUE(anyLogged("build.json: malformed JSON: arrays and objects nest deeper than 256 levels"));
+}
+
+TEST_F(SceneShapesTest, ABackgroundLoadPacedByFramesTakesTheSameFramesEveryTime) {
+    std::string objects;
+    for (int k = 0; k < 4000; ++k)
+        objects += std::string(k ? "," : "") + R"({"id": "lamp)" + std::to_string(k) +
+                   R"(", "position": [1, 2, 3], "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]})";
+    write("Odd.json", R"({"objects": [)" + objects + "]}");
+    ASSERT_GT(fs::file_size(dir / "Odd.json"), 256u * 1024u) << "large enough to be read on a worker when paced by the clock";
+    std::vector<int> frames;
+    for (int run = 0; run < 3; ++run) {
+        start();
+        t.world.scenes().paceByFrames(true);
+        std::shared_ptr<AsyncLoad> load = t.world.scenes().loadSceneAsync("Odd");
+        int k = 0;
+        while (!load->isDone && !load->failed && k < 1000) {
+            t.frames(1);
+            ++k;
+        }
+        EXPECT_EQ(t.world.scenes().activeScene(), "Odd");
+        frames.push_back(k);
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_EQ(frames[1], frames[2]);
+    EXPECT_GT(frames[0], 3) << "the build is spread over frames";
 }
 
 } // namespace
