@@ -152,7 +152,8 @@ bool Input::loadBindings(const std::filesystem::path& file) {
     std::optional<json> bindings = readJsonFile(file, errors);
     if (!bindings) {
         const bool unreadable = errors[0].message == "cannot be read";
-        log::error("{}: input bindings {}", file.string(), unreadable ? "cannot be read" : "are not valid JSON");
+        log::error("{}: input bindings {}", file.string(),
+                   unreadable ? "cannot be read" : "are not valid JSON (" + errors[0].message + ")");
         return false;
     }
     return loadBindings(*bindings, file.string());

@@ -188,10 +188,10 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
             return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
         };
         const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
-        EXPECT_EQ(played.code, 2) << c.file << " " << c.text << "\n" << played.err;
-        EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.text << "\n" << played.err;
+        EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
+        EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
         const Result checked = run("validate");
-        EXPECT_EQ(checked.code, 1) << c.file << " " << c.text << "\n" << checked.err;
+        EXPECT_EQ(checked.code, 1) << c.file << " " << c.error << "\n" << checked.err;
         EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
         EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
                                                                        << checked.err;
@@ -212,7 +212,8 @@ TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWha
     sqlite3_close(other);
     EXPECT_EQ(locked.code, 3) << locked.err;
     EXPECT_NE(locked.err.find("could not be written to"), std::string::npos) << locked.err;
-    EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 5) << "the saved progress was read";
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 7)
+        << "the saved day, 6, was read and Room's counter added one";
 
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data" / "prefs.sqlite");
