@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <cstdint>
 #include <new>
 
 namespace hari {
@@ -26,6 +27,24 @@ struct MovingNeighbours final : btDbvt::ICollide {
     int found = 0;
 };
 
+// The tree places a new leaf by how near its centre lies to each branch's. Colliders with the
+// same bounds (a stack of crates, a copy placed many times) tie everywhere, always take the same
+// branch and make the tree a chain that each insertion walks to its end. Stretching each
+// leaf's bounds by its own tiny amount breaks the ties, as a shuffle would; the bounds still
+// hold the collider, so the broad phase misses nothing.
+btVector3 offCentre(const btVector3& aabbMin, const btVector3& aabbMax, int serial) {
+    std::uint32_t bits = static_cast<std::uint32_t>(serial) * 2654435761u;
+    const btScalar reach = (aabbMax - aabbMin).length() * btScalar(1e-4) + btScalar(1e-6);
+    btVector3 stretch;
+    for (int axis = 0; axis < 3; ++axis) {
+        bits ^= bits >> 13;
+        bits *= 0x5bd1e995u;
+        bits ^= bits >> 15;
+        stretch[axis] = reach * static_cast<btScalar>(bits & 0xffffu) / btScalar(0xffff);
+    }
+    return stretch;
+}
+
 } // namespace
 
 btBroadphaseProxy* StaticBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -37,9 +56,9 @@ btBroadphaseProxy* StaticBroadphase::createProxy(const btVector3& aabbMin, const
                                              collisionFilterMask, dispatcher);
     auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
     proxy->stage = STAGECOUNT;
     proxy->m_uniqueId = ++m_gid;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax + offCentre(aabbMin, aabbMax, proxy->m_uniqueId));
     proxy->leaf = m_sets[1].insert(bounds, proxy);
     // The list of fixed proxies, kept as Bullet keeps it: newest first, linked both ways.
     proxy->links[0] = nullptr;
