@@ -146,17 +146,23 @@ TEST_F(BadInputTest, AStoreLockedForTheWholeRunIsReportedAndTheExitCodeSaysSo) {
     EXPECT_NE(r.err.find("database is locked) and are lost"), std::string::npos) << r.err;
 }
 
-// A copy of the game's data in which `file` of assets/ holds `text`: the scenes and every other
-// asset are links to the bundled ones.
-fs::path gameWith(const fs::path& root, const std::string& file, const std::string& text) {
+// A copy of the game's data in which `file` under assets/ ("input.json", "textures/grass.png")
+// holds `text`: the scenes and everything else are links to the bundled ones.
+fs::path gameWith(const fs::path& root, const fs::path& file, const std::string& text) {
     const fs::path source(HARI_SOURCE_DIR);
     fs::remove_all(root);
-    fs::create_directories(root / "assets");
+    fs::create_directories(root);
     fs::create_directory_symlink(source / "scenes", root / "scenes");
-    for (const auto& entry : fs::directory_iterator(source / "assets"))
-        if (entry.path().filename() != file)
-            fs::create_symlink(entry.path(), root / "assets" / entry.path().filename());
-    std::ofstream(root / "assets" / file) << text;
+    fs::path from = source / "assets", to = root / "assets";
+    for (const fs::path& step : file) {
+        fs::create_directory(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != step)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        from /= step;
+        to /= step;
+    }
+    std::ofstream(to) << text;
     return root;
 }
 
@@ -177,6 +183,7 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
         {"materials.json", R"({"Default": {"tiling": 1e38}})", "field 'tiling'"},
         {"materials.json", R"({"Default": {"shine": 1}})", "field 'shine': unknown field"},
         {"materials.json", R"({"Default": 4})", "material 'Default': expected an object"},
+        {"textures/grass.png", "\x89PNG\r\n\x1a\n cut short", "assets/textures/grass.png: not a readable PNG"},
     };
     for (const AssetCase& c : cases) {
         const fs::path game = gameWith(dir / "game", c.file, c.text);
@@ -187,14 +194,17 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
             const int status = std::system(command.c_str());
             return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
         };
-        const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
-        EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
-        EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
         const Result checked = run("validate");
         EXPECT_EQ(checked.code, 1) << c.file << " " << c.error << "\n" << checked.err;
         EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
         EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
                                                                        << checked.err;
+        // Pictures are read only by a window's renderer, so only the check finds a broken one.
+        if (c.file.ends_with(".png"))
+            continue;
+        const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
+        EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
+        EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
     }
 }
 
