@@ -149,8 +149,11 @@ int openSession(const RunOptions& options, Session& session) {
     session.world = std::make_unique<World>(std::make_unique<PreferenceStore>(options.dataDir));
     World& world = *session.world;
     world.random.seed(options.seed);
-    world.input.loadBindings(options.assetsDir / "input.json");
-    world.loadAssets(options.assetsDir);
+    // Each file is read, so one run reports the faults of all of them.
+    const bool bindingsRead = world.input.loadBindings(options.assetsDir / "input.json");
+    const bool assetsRead = world.loadAssets(options.assetsDir);
+    if (!bindingsRead || !assetsRead)
+        return fail("the asset files in " + options.assetsDir.string() + " have errors (logged above)");
     for (const StoredValue& stored : session.prefs)
         store(world.prefs(), stored);
     atmosphere::applyStartupQuality(world, options.quality);
@@ -195,7 +198,13 @@ int closeSession(Session& session, const RunOptions& options) {
         return fail("cannot write the dump to " + options.dump->string());
     if (options.record && !writeRecording(*session.recorder, *options.record))
         return fail("cannot write the recording to " + options.record->string());
-    return saved ? 0 : 3;
+    if (!saved)
+        return 3;
+    // A replayed bug report whose steps could not all be taken has not shown what it claims.
+    if (session.timeline && session.timeline->failures() > 0)
+        return fail(std::to_string(session.timeline->failures()) + " timeline entr" +
+                    (session.timeline->failures() == 1 ? "y" : "ies") + " could not run (logged above)");
+    return 0;
 }
 
 } // namespace hari::app

@@ -8,6 +8,9 @@
 #include "engine/render/GltfReader.h"
 #include "engine/scene/SceneManager.h"
 
+#include <stb_image.h>
+
+
 #include <algorithm>
 #include <optional>
 #include <cstdio>
@@ -69,6 +72,24 @@ void checkModels(const std::filesystem::path& file, const std::filesystem::path&
     });
 }
 
+// The renderer reads the pictures only when it first draws them; a run without a window never
+// would, so they are decoded here.
+void checkImages(const std::filesystem::path& assets, std::vector<std::string>& errors) {
+    for (const char* folder : {"textures", "sprites"}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder, error)) {
+            if (entry.path().extension() != ".png")
+                continue;
+            int width = 0, height = 0, channels = 0;
+            unsigned char* pixels = stbi_load(entry.path().c_str(), &width, &height, &channels, 4);
+            if (!pixels)
+                errors.push_back(std::string("assets/") + folder + "/" + entry.path().filename().string() +
+                                 ": not a readable PNG (" + stbi_failure_reason() + ")");
+            stbi_image_free(pixels);
+        }
+    }
+}
+
 // The component types a scene or template file names.
 void collectTypes(const std::filesystem::path& file, std::set<std::string>& used) {
     forEachComponent(file, [&](const std::string&, const nlohmann::json& component) {
@@ -95,10 +116,16 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
     log::setEcho(false);
     World world;
     std::vector<std::string> errors;
-    // The asset and build-list loaders log their faults themselves.
-    if (!world.loadAssets(assets) || !world.scenes().setFolder(folder))
+    // The asset, bindings and build-list loaders log their faults themselves. Each runs even
+    // when another failed, so the scenes are checked against their own folder whatever else
+    // is wrong.
+    const bool assetsRead = world.loadAssets(assets);
+    const bool bindingsRead = world.input.loadBindings(assets / "input.json");
+    const bool folderRead = world.scenes().setFolder(folder);
+    if (!assetsRead || !bindingsRead || !folderRead)
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
+    checkImages(assets, errors);
     std::set<std::string> used;
     int scenes = 0;
     for (const auto& file : jsonFiles(folder)) {

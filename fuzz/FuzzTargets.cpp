@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/GltfReader.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 
@@ -126,6 +127,26 @@ int qualityFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+// A glTF model as a scene's ModelRenderer would read it, then placed on an object; binary when
+// it starts as a .glb does.
+int modelFile(const std::uint8_t* data, std::size_t size) {
+    clearScratch();
+    const bool binary = size >= 4 && std::memcmp(data, "glTF", 4) == 0;
+    const std::string name = binary ? "Fuzz.glb" : "Fuzz.gltf";
+    writeScratch("assets/models/" + name, data, size);
+    std::string error;
+    if (!readGltf(scratch() / "assets/models" / name, error))
+        return 0;
+    writeScratch("build.json", std::string(R"(["Model"])"));
+    writeScratch("Model.json", R"({"objects": [{"id": "model", "components": [{"type": "ModelRenderer", "model": ")" +
+                                   name + R"("}, {"type": "ClipAnimation"}]}]})");
+    auto world = freshWorld();
+    world->loadAssets(scratch() / "assets");
+    if (world->scenes().loadNow("Model"))
+        play(*world);
+    return 0;
+}
+
 /// Reads a length-prefixed piece of the input; empty once the input runs out.
 std::string piece(const std::uint8_t*& data, std::size_t& size) {
     if (size == 0)
@@ -191,7 +212,7 @@ int storeRows(const std::uint8_t* data, std::size_t size) {
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{{"scene", sceneFile},       {"template", templateFile}, {"build", buildList},
                                          {"timeline", timeline},     {"bindings", bindingsFile}, {"sounds", soundsFile},
-                                         {"quality", qualityFile},   {"store", storeRows}};
+                                         {"quality", qualityFile},   {"store", storeRows},       {"model", modelFile}};
     return all;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLibrary.h"
 
+#include "engine/assets/MaterialCheck.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlainName.h"
 
@@ -20,7 +21,9 @@ bool AssetLibrary::load(const std::filesystem::path& folder) {
             for (const auto& [name, definition] : entries->items()) {
                 if (!isPlainName(name))
                     errors.add(file.string(), "'" + name + "' is not an asset name");
-                else
+                else if (k == static_cast<std::size_t>(AssetKind::Material))
+                    checkMaterial(name, definition, folder / "textures", file.string(), errors);
+                if (isPlainName(name))
                     declared[k][name] = definition;
             }
         errors.log();

@@ -1,5 +1,7 @@
 #include "engine/audio/WavFile.h"
 
+#include "engine/core/JsonFile.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -64,6 +66,11 @@ std::string checkFormat(const Format& f) {
         return "only PCM and float samples are supported";
     if (f.channels == 0 || f.sampleRate == 0)
         return "no channels or no sample rate";
+    // Above what any recording uses; a larger one is a damaged header, and resampling from it
+    // would make nothing of the sound.
+    constexpr std::uint32_t highestRate = 384000;
+    if (f.sampleRate > highestRate)
+        return "a sample rate of " + std::to_string(f.sampleRate) + " is above " + std::to_string(highestRate);
     const bool pcmBits = f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
     if ((f.tag == formatPcm && !pcmBits) || (f.tag == formatFloat && f.bits != 32))
         return "unsupported sample size of " + std::to_string(f.bits) + " bits";
@@ -73,6 +80,10 @@ std::string checkFormat(const Format& f) {
 } // namespace
 
 std::optional<Sound> readWav(const std::filesystem::path& file, std::string& error) {
+    if (isSpecialFile(file)) {
+        error = "is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot be read";

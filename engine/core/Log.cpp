@@ -1,15 +1,39 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace hari::log {
 
 namespace {
 
+// Beyond this many different lines the counts start afresh, so a run of ever new lines
+// (each with a changing number in it) cannot grow them either.
+constexpr std::size_t countedTexts = 16384;
+
 struct Sink {
     std::vector<Entry> entries;
+    std::size_t dropped = 0;
+    std::unordered_map<std::string, std::uint64_t> times;
     bool echo = true;
+
+    void keep(Level level, std::string text) {
+        if (echo)
+            std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+        // The oldest half goes in one move, so keeping the tail costs nothing per line.
+        if (entries.size() >= 2 * keptLines) {
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(keptLines));
+            dropped += keptLines;
+        }
+        entries.push_back({level, std::move(text)});
+    }
 };
+
+bool isPowerOfTen(std::uint64_t n) {
+    while (n >= 10 && n % 10 == 0)
+        n /= 10;
+    return n == 1;
+}
 
 Sink& sink() {
     static Sink instance;
@@ -29,14 +53,25 @@ const char* levelName(Level level) {
 
 void write(Level level, std::string text) {
     Sink& s = sink();
-    if (s.echo)
-        std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
-    s.entries.push_back({level, std::move(text)});
+    if (s.times.size() >= countedTexts && !s.times.contains(text))
+        s.times.clear();
+    const std::uint64_t time = ++s.times[text];
+    if (time <= shownRepeats)
+        s.keep(level, std::move(text));
+    else if (isPowerOfTen(time))
+        s.keep(level, "\u2026 repeated " + std::to_string(time) + " times: " + text);
 }
 
 const std::vector<Entry>& entries() { return sink().entries; }
 
-void clear() { sink().entries.clear(); }
+std::size_t droppedLines() { return sink().dropped; }
+
+void clear() {
+    Sink& s = sink();
+    s.entries.clear();
+    s.times.clear();
+    s.dropped = 0;
+}
 
 void setEcho(bool echo) { sink().echo = echo; }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +22,24 @@ struct Entry {
 /// Name of a level as it appears on stderr and in the state dump ("info", "warning", "error").
 const char* levelName(Level level);
 
-/// Appends a line to the capture buffer and, when echo is on, to stderr.
+/// How often the same line is written before its repeats collapse.
+inline constexpr int shownRepeats = 3;
+/// The fewest lines the capture buffer keeps: the newest, however long the run.
+inline constexpr std::size_t keptLines = 4096;
+
+/// Appends a line to the capture buffer and, when echo is on, to stderr. A line written
+/// shownRepeats times already is held back from then on, and at its 10th, 100th, 1000th, ...
+/// time one line "… repeated N times: <line>" stands for the repeats, so a fault that recurs
+/// every frame cannot grow the log without bound.
 void write(Level level, std::string text);
 
-/// Lines written since the last clear, oldest first.
+/// Lines written since the last clear, oldest first; at most the newest 2 × keptLines.
 const std::vector<Entry>& entries();
 
-/// Forgets the captured lines.
+/// How many lines the capture buffer has let go of, oldest first, since the last clear.
+std::size_t droppedLines();
+
+/// Forgets the captured lines and the counts of repeats.
 void clear();
 
 /// Turns the stderr copy of each line on or off (on by default).

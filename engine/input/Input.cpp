@@ -102,7 +102,7 @@ bool readKeys(const json& list, std::vector<int>& ids, const std::string& source
     for (const json& name : list) {
         const int id = name.is_string() ? keyId(name.get<std::string>()) : -1;
         if (id < 0) {
-            errors.add(source, where, {}, name.dump() + " is not a known key");
+            errors.add(source, where, {}, briefJson(name) + " is not a known key");
             return false;
         }
         ids.push_back(id);
@@ -116,7 +116,7 @@ bool readSources(const json& value, std::vector<int>& ids, const std::string& so
     for (const json& name : list) {
         const int id = name.is_string() ? sourceId(name.get<std::string>()) : -1;
         if (id < 0) {
-            errors.add(source, where, {}, "source " + name.dump() + " is not a known device axis");
+            errors.add(source, where, {}, "source " + briefJson(name) + " is not a known device axis");
             return false;
         }
         ids.push_back(id);
@@ -152,7 +152,8 @@ bool Input::loadBindings(const std::filesystem::path& file) {
     std::optional<json> bindings = readJsonFile(file, errors);
     if (!bindings) {
         const bool unreadable = errors[0].message == "cannot be read";
-        log::error("{}: input bindings {}", file.string(), unreadable ? "cannot be read" : "are not valid JSON");
+        log::error("{}: input bindings {}", file.string(),
+                   unreadable ? "cannot be read" : "are not valid JSON (" + errors[0].message + ")");
         return false;
     }
     return loadBindings(*bindings, file.string());

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/scene/SceneManager.h"
 
 #include <limits>
 #include <utility>
@@ -19,6 +20,8 @@ using nlohmann::json;
 namespace {
 
 constexpr double timeMargin = 1e-6;
+// The key that reloads the scene in play, as the window's F5 does.
+constexpr std::string_view reloadKey = "F5";
 
 std::string describeEntry(const std::string& source, std::size_t index) {
     return source + ": entry " + std::to_string(index);
@@ -179,8 +182,17 @@ void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
 
 void InputTimeline::run(World& world, const Entry& e) {
     switch (e.kind) {
-    case Entry::Kind::Press: e.key ? world.input.pressKey(e.target) : world.input.press(e.target); break;
-    case Entry::Kind::Release: e.key ? world.input.releaseKey(e.target) : world.input.release(e.target); break;
+    case Entry::Kind::Press:
+        // F5 is the window's, not the game's: it reads the scene in play again from its file.
+        if (e.target == reloadKey)
+            world.scenes().reloadScene();
+        else
+            e.key ? world.input.pressKey(e.target) : world.input.press(e.target);
+        break;
+    case Entry::Kind::Release:
+        if (e.target != reloadKey)
+            e.key ? world.input.releaseKey(e.target) : world.input.release(e.target);
+        break;
     case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
     case Entry::Kind::Call: {
         InputRecorder* recorder = world.input.recorder();
@@ -210,7 +222,7 @@ void InputTimeline::point(PointerAction action, const Entry& e) {
     if (pointerRoute)
         pointerRoute(action, e.finger, e.x, e.y);
     else
-        log::warning("{}: nothing routes clicks, taps and fingers in this run", describeEntry(source, e.index));
+        fail(e, "nothing routes clicks, taps and fingers in this run");
 }
 
 void InputTimeline::call(World& world, const Entry& e) {
@@ -220,12 +232,12 @@ void InputTimeline::call(World& world, const Entry& e) {
     const TypeInfo* type = types().find(typeName);
     Component* component = object && type ? object->getComponent(*type) : nullptr;
     if (!component) {
-        log::error("{}: no {} on an object with id '{}'", describeEntry(source, e.index), typeName, id);
+        fail(e, "no " + typeName + " on an object with id '" + id + "'");
         return;
     }
     const OperationInfo* op = component->type().operation(MessageId(operation));
     if (!op) {
-        world.call(*component, MessageId(operation), e.args);
+        fail(e, typeName + " has no operation '" + operation + "'");
         return;
     }
     // Text written "#id" where the operation takes an object names a scene object.
@@ -237,7 +249,7 @@ void InputTimeline::call(World& world, const Entry& e) {
     };
     Args args;
     if (std::string fault = fitArgs(e.args, op->kinds, args, lookup); !fault.empty()) {
-        log::error("{}: {}.{} {}", describeEntry(source, e.index), typeName, operation, fault);
+        fail(e, typeName + "." + operation + " " + fault);
         return;
     }
     world.call(*component, op->name, args);
@@ -253,7 +265,12 @@ void InputTimeline::click(World& world, const Entry& e) {
             return;
         }
     }
-    log::error("{}: no Button on an object with id '{}'", describeEntry(source, e.index), e.target.substr(1));
+    fail(e, "no Button on an object with id '" + e.target.substr(1) + "'");
+}
+
+void InputTimeline::fail(const Entry& e, const std::string& fault) {
+    log::error("{}: {}", describeEntry(source, e.index), fault);
+    ++failed;
 }
 
 } // namespace hari

@@ -63,6 +63,9 @@ public:
     void routePointers(PointerRoute route) { pointerRoute = std::move(route); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
+    /// How many entries that ran could not do what they say (an object, operation or button
+    /// missing, arguments of the wrong kind); each is logged as it runs.
+    std::size_t failures() const { return failed; }
 
 private:
     std::size_t pendingCount() const;
@@ -70,10 +73,12 @@ private:
     void call(World& world, const Entry& entry);
     void click(World& world, const Entry& entry);
     void point(PointerAction action, const Entry& entry);
+    void fail(const Entry& entry, const std::string& fault);
 
     std::string source;
     std::vector<Entry> entries;
     std::vector<bool> ran;
+    std::size_t failed = 0;
     PointerRoute pointerRoute;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/ColliderProxy.h"
+#include "engine/physics/StaticBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -77,7 +78,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher pairs{&configuration};
-    btDbvtBroadphase tree;
+    StaticBroadphase tree;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld simulation{&pairs, &tree, &solver, &configuration};
     PairFilter filter;

@@ -47,10 +47,19 @@ bool isCorruption(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-void keepInMemory(const fs::path& path, const std::string& reason) {
-    log::error("Preference store {0} could not be opened ({1}); preferences are kept in memory "
-               "only for this run",
-               path.string(), reason);
+// A store that could not be opened for writing is tried again this often while frames run.
+constexpr std::chrono::seconds reopenInterval{1};
+
+/// `path` as an SQLite file URI with `query`: the characters a URI gives a meaning escaped.
+std::string fileUri(const fs::path& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else
+            uri += c;
+    }
+    return uri + "?" + query;
 }
 
 std::string utcStamp() {
@@ -159,17 +168,17 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::PreferenceStore(const fs::path& folder) : path(folder / "prefs.sqlite") {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) {
-        keepInMemory(path, ec.message());
-        return;
-    }
-    std::optional<OpenFailure> failed = open();
-    if (!failed)
-        return;
-    if (failed->corrupt)
+    std::optional<OpenFailure> failed = ec ? OpenFailure{ec.message(), false} : open(openTimeoutMs);
+    if (failed && failed->corrupt) {
         replaceCorrupt(failed->reason);
-    else
-        keepInMemory(path, failed->reason);
+    } else if (failed) {
+        lastFailure = failed->reason;
+        readOnly();
+        log::error("Preference store {0} could not be opened for writing ({1}); read {2} value(s) from it, and "
+                   "changes are kept in memory and tried again",
+                   path.string(), failed->reason, stored.size());
+        nextOpen = std::chrono::steady_clock::now() + reopenInterval;
+    }
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -225,10 +234,11 @@ void PreferenceStore::deleteKey(const std::string& key) {
 void PreferenceStore::deleteAll() {
     stored.clear();
     dirty.clear();
-    clearPending = db != nullptr;
+    clearPending = !path.empty();
 }
 
 void PreferenceStore::save() {
+    retryOpen(true);
     commitFrame();
     if (!db || unwritten() > 0)
         return;
@@ -250,7 +260,10 @@ bool PreferenceStore::saveWithin(std::chrono::milliseconds patience) {
 }
 
 void PreferenceStore::commitFrame() {
-    if (!db || (dirty.empty() && !clearPending))
+    if (dirty.empty() && !clearPending)
+        return;
+    retryOpen(false);
+    if (!db)
         return;
     if (!writePending()) {
         reportFailure("commit failed");
@@ -265,14 +278,39 @@ void PreferenceStore::commitFrame() {
     lastFailure.clear();
 }
 
-std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
+void PreferenceStore::retryOpen(bool now) {
+    if (db || path.empty() || (!now && std::chrono::steady_clock::now() < nextOpen))
+        return;
+    nextOpen = std::chrono::steady_clock::now() + reopenInterval;
+    // A frame must not wait on the lock, and the values in memory are newer than the file's.
+    if (!open(0))
+        log::info("Preference store {0} opened for writing at last", path.string());
+}
+
+// Reads what a store that cannot be written holds: SQLite's read-only mode where it can take
+// its locks, else the file as it stands (a read-only folder has no room for the lock files).
+void PreferenceStore::readOnly() {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* reader = nullptr;
+        const bool opened = sqlite3_open_v2(fileUri(path, query).c_str(), &reader,
+                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        if (opened)
+            sqlite3_busy_timeout(reader, openTimeoutMs);
+        const bool read = opened && !load(reader);
+        sqlite3_close(reader);
+        if (read)
+            return;
+    }
+}
+
+std::optional<PreferenceStore::OpenFailure> PreferenceStore::open(int busyTimeoutMs) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     std::optional<OpenFailure> failed;
     if (rc != SQLITE_OK)
         failed = failure(rc);
     if (!failed) {
-        sqlite3_busy_timeout(db, openTimeoutMs);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
         // Closing would otherwise checkpoint a leftover log into a file about to be set
         // aside, changing it before anyone could look at it.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -293,10 +331,9 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::open() {
     if (!failed)
         failed = prepareStatements();
     if (!failed)
-        failed = load();
+        failed = load(db);
     if (failed) {
         close();
-        stored.clear();
         return failed;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -359,17 +396,23 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::prepareStatements()
     return std::nullopt;
 }
 
-std::optional<PreferenceStore::OpenFailure> PreferenceStore::load() {
+// Keys written or removed since the store was opened keep their values in memory: a store
+// opened late must not take back what the game did meanwhile. Nothing is taken from a file
+// that fails part way.
+std::optional<PreferenceStore::OpenFailure> PreferenceStore::load(sqlite3* from) {
     Statement rows;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows.handle,
+    int rc = sqlite3_prepare_v2(from, "SELECT key, kind, value FROM prefs", -1, &rows.handle,
                                 nullptr);
+    if (rc == SQLITE_ERROR && from != db)
+        return std::nullopt;  // a new store without its table yet
     if (rc != SQLITE_OK)
-        return failure(rc);
+        return OpenFailure{sqlite3_errmsg(from), isCorruption(rc)};
+    std::map<std::string, Value> found;
     while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
         std::string key = columnText(rows.handle, 0);
         std::string kind = columnText(rows.handle, 1);
         if (std::optional<Value> value = readValue(kind, rows.handle))
-            stored.insert_or_assign(key, std::move(*value));
+            found.insert_or_assign(key, std::move(*value));
         else if (isKnownKind(kind))
             log::error("Preference store {0}: skipped key \"{1}\" whose value is not a valid {2}",
                        path.string(), key, kind);
@@ -378,7 +421,11 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::load() {
                        path.string(), key, kind);
     }
     if (rc != SQLITE_DONE)
-        return failure(rc);
+        return OpenFailure{sqlite3_errmsg(from), isCorruption(rc)};
+    if (!clearPending)
+        for (auto& [key, value] : found)
+            if (!dirty.contains(key))
+                stored.insert_or_assign(key, std::move(value));
     return std::nullopt;
 }
 
@@ -397,8 +444,11 @@ void PreferenceStore::replaceCorrupt(const std::string& reason) {
         return;
     log::error("Preference store {0} cannot be read ({1}); moved it to {2} and started empty",
                path.string(), reason, aside->string());
-    if (std::optional<OpenFailure> failed = open())
-        keepInMemory(path, failed->reason);
+    if (std::optional<OpenFailure> failed = open(openTimeoutMs)) {
+        lastFailure = failed->reason;
+        log::error("Preference store {0} could not be created ({1}); changes are kept in memory and tried again",
+                   path.string(), failed->reason);
+    }
 }
 
 std::optional<fs::path> PreferenceStore::moveAside(const std::string& reason) {
@@ -449,7 +499,7 @@ void PreferenceStore::reportFailure(const std::string& action) {
 }
 
 void PreferenceStore::markDirty(const std::string& key) {
-    if (db)
+    if (!path.empty())
         dirty.insert(key);
 }
 

@@ -26,7 +26,9 @@ public:
     /// A store kept only in memory (tests, validation).
     PreferenceStore();
     /// Opens or creates `folder`/prefs.sqlite. A file that cannot be read as a store is moved
-    /// aside to a name beside it, an error is logged, and the store starts empty.
+    /// aside to a name beside it, an error is logged, and the store starts empty. A store that
+    /// cannot be opened for writing (a read-only folder, a full disk, a lock another process
+    /// holds) is read as far as it can be, and its writes are kept and tried again later.
     explicit PreferenceStore(const std::filesystem::path& folder);
     /// Commits pending writes, so a normal close keeps them.
     ~PreferenceStore();
@@ -83,11 +85,13 @@ private:
         bool corrupt;
     };
 
-    std::optional<OpenFailure> open();
+    std::optional<OpenFailure> open(int busyTimeoutMs);
+    void readOnly();
+    void retryOpen(bool now);
     OpenFailure failure(int code) const;
     std::optional<OpenFailure> checkIntegrity();
     std::optional<OpenFailure> checkShape();
-    std::optional<OpenFailure> load();
+    std::optional<OpenFailure> load(sqlite3* from);
     std::optional<OpenFailure> prepareStatements();
     void close();
     void replaceCorrupt(const std::string& reason);
@@ -106,6 +110,8 @@ private:
     bool clearPending = false;
     /// Last run-time failure logged, so a full disk reports once rather than every frame.
     std::string lastFailure;
+    /// When a store that could not be opened for writing is next tried again.
+    std::chrono::steady_clock::time_point nextOpen;
 };
 
 } // namespace hari

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -16,6 +17,9 @@ namespace hari {
 namespace {
 
 std::atomic<std::uint64_t> nextPrimitiveId{1};
+
+// Deeper than any skeleton: the engine's object hierarchy is walked recursively.
+constexpr int maxNodeDepth = 128;
 
 // Around the rest pose, widened by the farthest any vertex goes with every morph target at
 // full weight.
@@ -168,8 +172,13 @@ private:
         const std::vector<unsigned char>& bytes = file.buffers[static_cast<std::size_t>(view.buffer)].data;
         const std::size_t element = size * static_cast<std::size_t>(expected);
         const std::size_t stride = view.byteStride ? view.byteStride : element;
-        const std::size_t needed = a.count == 0 ? 0 : a.byteOffset + stride * (a.count - 1) + element;
-        if (view.byteOffset + view.byteLength > bytes.size() || needed > view.byteLength) {
+        // Offsets and counts come from the file, so every sum and product is checked for wrapping.
+        std::size_t span = 0, needed = 0;
+        const bool wraps = a.count != 0 && (__builtin_mul_overflow(stride, a.count - 1, &span) ||
+                                            __builtin_add_overflow(span, element, &span) ||
+                                            __builtin_add_overflow(span, a.byteOffset, &needed));
+        if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset || wraps ||
+            needed > view.byteLength) {
             error = where + ": its bytes run past the end of buffer " + std::to_string(view.buffer);
             return {};
         }
@@ -244,7 +253,11 @@ private:
                     return fail(error, "node " + std::to_string(child) + " has more than one parent");
                 parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
             }
+        if (!treeDepths(parent, error))
+            return false;
         std::vector<int> roots;
+        if (file.defaultScene >= 0 && static_cast<std::size_t>(file.defaultScene) >= file.scenes.size())
+            return fail(error, "the default " + outOfRange("scene", file.defaultScene, file.scenes.size()));
         const int scene = file.defaultScene >= 0 ? file.defaultScene : 0;
         if (static_cast<std::size_t>(scene) < file.scenes.size())
             roots = file.scenes[static_cast<std::size_t>(scene)].nodes;
@@ -258,10 +271,55 @@ private:
                 return fail(error, "scene root " + outOfRange("node", root, file.nodes.size()));
             if (parent[static_cast<std::size_t>(root)] >= 0 || engineIndex[static_cast<std::size_t>(root)] >= 0)
                 return fail(error, "scene root node " + std::to_string(root) + " is also a child or listed twice");
-            if (!node(root, -1, error))
+            if (!tree(root, error))
                 return false;
         }
         return linkShownWith(error);
+    }
+
+    // Every node's depth below its root, found without recursion: a chain as long as the file
+    // can make must neither loop for ever nor run out of stack. The engine's objects nest
+    // recursively, so a model nests no deeper than a skeleton ever needs.
+    bool treeDepths(const std::vector<int>& parent, std::string& error) {
+        constexpr int unknown = -1, walking = -2;
+        std::vector<int> depth(parent.size(), unknown);
+        std::vector<int> path;
+        for (std::size_t start = 0; start < parent.size(); ++start) {
+            int at = static_cast<int>(start);
+            while (at >= 0 && depth[static_cast<std::size_t>(at)] == unknown) {
+                depth[static_cast<std::size_t>(at)] = walking;
+                path.push_back(at);
+                at = parent[static_cast<std::size_t>(at)];
+            }
+            if (at >= 0 && depth[static_cast<std::size_t>(at)] == walking)
+                return fail(error, "node " + std::to_string(at) + " is its own ancestor");
+            int below = at < 0 ? -1 : depth[static_cast<std::size_t>(at)];
+            for (auto it = path.rbegin(); it != path.rend(); ++it) {
+                depth[static_cast<std::size_t>(*it)] = ++below;
+                if (below >= maxNodeDepth)
+                    return fail(error, "node " + std::to_string(*it) + " is nested deeper than " +
+                                           std::to_string(maxNodeDepth) + " levels");
+            }
+            path.clear();
+        }
+        return true;
+    }
+
+    // The nodes under `root` in depth-first order, each after its parent, children in the
+    // file's order.
+    bool tree(int root, std::string& error) {
+        std::vector<std::pair<int, int>> open{{root, -1}};
+        while (!open.empty()) {
+            const auto [index, parentIndex] = open.back();
+            open.pop_back();
+            if (!node(index, parentIndex, error))
+                return false;
+            const std::vector<int>& children = file.nodes[static_cast<std::size_t>(index)].children;
+            const int self = engineIndex[static_cast<std::size_t>(index)];
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                open.emplace_back(*it, self);
+        }
+        return true;
     }
 
     // A node shown with another names it in its extras; the name must be one of the model's.
@@ -304,12 +362,8 @@ private:
                 out->primitives.push_back(std::move(*primitive));
             }
         }
-        const int self = static_cast<int>(out->nodes.size());
-        engineIndex[static_cast<std::size_t>(index)] = self;
+        engineIndex[static_cast<std::size_t>(index)] = static_cast<int>(out->nodes.size());
         out->nodes.push_back(std::move(made));
-        for (int child : n.children)
-            if (!node(child, self, error))
-                return false;
         return true;
     }
 
@@ -423,6 +477,8 @@ private:
                 if (s.interpolation == "CUBICSPLINE")
                     return fail(error, where + "cubic-spline keys are not supported");
                 channel.times = read.floats(s.input, 1, error);
+                if (error.empty())
+                    checkTimes(channel.times, error);
                 const std::vector<float> values = error.empty() ? read.floats(s.output, rotation ? 4 : 3, error)
                                                                 : std::vector<float>{};
                 if (!error.empty())
@@ -446,6 +502,18 @@ private:
             out->animations.push_back(std::move(made));
         }
         return true;
+    }
+
+    // Clips are sampled by searching their key times, which only works on times that run forward.
+    static void checkTimes(const std::vector<float>& times, std::string& error) {
+        for (std::size_t k = 0; k < times.size(); ++k) {
+            if (!std::isfinite(times[k]) || times[k] < 0.0f)
+                error = "key time " + std::to_string(k) + " is " + std::to_string(times[k]) + "; times are finite and not negative";
+            else if (k > 0 && times[k] < times[k - 1])
+                error = "key time " + std::to_string(k) + " comes before the one ahead of it";
+            if (!error.empty())
+                return;
+        }
     }
 
     static bool fail(std::string& error, std::string text) {
@@ -492,6 +560,10 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         error = err.empty() ? "not a glTF 2.0 file" : err;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' '))
             error.pop_back();
+        return nullptr;
+    }
+    if (!parsed.asset.version.starts_with("2.")) {
+        error = "asset version \"" + parsed.asset.version + "\" is not glTF 2.0";
         return nullptr;
     }
     return Converter(parsed, file).run(error);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace hari {
 
@@ -59,6 +60,22 @@ void ModelRenderer::buildParts() {
         }
     };
     collect(gameObject());
+    // Declared children are found by parent and name once, so a model of many siblings does
+    // not search them all for each node; of several with one name, the last is taken first.
+    std::unordered_map<GameObject*, std::unordered_map<std::string, std::vector<GameObject*>>> declaredChildren;
+    auto declaredChild = [&](GameObject& parent, const std::string& name) -> GameObject* {
+        auto [byName, fresh] = declaredChildren.try_emplace(&parent);
+        if (fresh)
+            for (const Ref<GameObject>& child : parent.children())
+                if (child && !child->getComponent<ModelPart>())
+                    byName->second[child->name].push_back(child.get());
+        auto found = byName->second.find(name);
+        if (found == byName->second.end() || found->second.empty())
+            return nullptr;
+        GameObject* taken = found->second.back();
+        found->second.pop_back();
+        return taken;
+    };
     for (std::size_t i = 0; i < data->nodes.size(); ++i) {
         if (nodes[i])
             continue;
@@ -66,10 +83,7 @@ void ModelRenderer::buildParts() {
         GameObject* parent = node.parent >= 0 ? nodes[static_cast<std::size_t>(node.parent)].get() : &gameObject();
         if (!parent)
             parent = &gameObject();
-        GameObject* declared = nullptr;
-        for (const Ref<GameObject>& child : parent->children())
-            if (child && child->name == node.name && !child->getComponent<ModelPart>())
-                declared = child.get();
+        GameObject* declared = declaredChild(*parent, node.name);
         GameObject& made = declared ? *declared : world().createObject(node.name, parent);
         made.localPosition = node.translation;
         made.localRotation = node.rotation;

@@ -136,9 +136,12 @@ public:
 
     // The passes of the full reader, each over every object before the next begins, so a
     // reference finds any object of the file and its components.
-    Step advance(Clock::time_point deadline) {
+    Step advance(Clock::time_point deadline, std::size_t items) {
         std::size_t done = 0;
-        auto timeUp = [&] { return deadline != Clock::time_point::max() && ++done % 16 == 0 && Clock::now() >= deadline; };
+        auto timeUp = [&] {
+            ++done;
+            return done >= items || (deadline != Clock::time_point::max() && done % 16 == 0 && Clock::now() >= deadline);
+        };
         while (phase != Phase::Finished) {
             switch (phase) {
             case Phase::Objects:
@@ -425,15 +428,18 @@ bool SceneBuilder::begin(const SceneFile& file, const std::string& idPrefix) {
             return false;
         }
     }
+    // A scene without its object list is the full reader's to report.
+    if (!hasObjects)
+        return false;
     builder = std::make_unique<Builder>(world, templates, idPrefix, list);
     builder->loaded.render = render;
     return true;
 }
 
-SceneBuilder::Step SceneBuilder::advance(std::chrono::steady_clock::time_point deadline) {
+SceneBuilder::Step SceneBuilder::advance(std::chrono::steady_clock::time_point deadline, std::size_t items) {
     if (!builder)
         return Step::Failed;
-    const Step step = builder->advance(deadline);
+    const Step step = builder->advance(deadline, items);
     if (step == Step::Failed)
         builder.reset();
     return step;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,8 +33,9 @@ public:
     /// does not take it. The file must stay, unchanged, until the build is done or dropped.
     bool begin(const SceneFile& file, const std::string& idPrefix = {});
     enum class Step { Working, Done, Failed };
-    /// Builds on until `deadline`, and Working while some is left.
-    Step advance(std::chrono::steady_clock::time_point deadline);
+    /// Builds on until `deadline` or until `items` objects, components or fields more are
+    /// built, whichever comes first, and Working while some is left.
+    Step advance(std::chrono::steady_clock::time_point deadline, std::size_t items = SIZE_MAX);
     /// How far the build begun has come, 0 to 1.
     float progress() const;
     /// The scene built, once advance() said Done.

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneDocument.h"
 
 #include <sys/stat.h>
@@ -17,6 +18,10 @@ bool SceneFile::read(const std::filesystem::path& path, DataErrors& errors) {
     file = path;
     isParsed = false;
     doc->length = 0;
+    if (isSpecialFile(path)) {
+        errors.add(path.string(), "is not a regular file");
+        return false;
+    }
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
         errors.add(path.string(), "cannot be read");

@@ -43,12 +43,14 @@ public:
         for (const auto& [key, value] : scene.items())
             if (key != "objects" && key != "render")
                 fail("", key, "unknown field");
+        if (!scene.contains("objects")) {
+            errors.add(source, "expected an object with \"objects\"");
+            return std::nullopt;
+        }
         LoadedScene loaded;
         if (scene.contains("render"))
             readRender(scene["render"], loaded.render);
-        // Both branches are lvalues, so the object list is bound, not copied.
-        static const json noObjects = json::array();
-        const json& entries = scene.contains("objects") ? scene["objects"] : noObjects;
+        const json& entries = scene["objects"];
         if (!entries.is_array()) {
             fail("", "objects", "expected an array");
             return std::nullopt;
@@ -313,7 +315,7 @@ std::unique_ptr<SceneBuilder> SceneLoader::builder(const std::string& source) co
 bool SceneLoader::readRender(const json& render, const std::string& source, RenderSettings& out) const {
     DataErrors faults;
     Reader reader(world, templates, source, {}, faults);
-    std::optional<LoadedScene> settings = reader.read(json{{"render", render}});
+    std::optional<LoadedScene> settings = reader.read(json{{"render", render}, {"objects", json::array()}});
     if (settings)
         out = settings->render;
     return settings.has_value();

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/core/JsonFile.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 #include "engine/scene/SceneBuilder.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr std::uintmax_t workerReadBytes = 256 * 1024;
 // Building a background scene takes this much of each frame's end, so frames stay smooth.
 constexpr auto buildSlice = std::chrono::milliseconds(4);
+// Paced by frames, a background build takes this many objects, components or fields a frame:
+// about what the time slice allows on a slow machine.
+constexpr std::size_t itemsPerFrame = 1000;
 
 } // namespace
 
@@ -50,6 +54,7 @@ SceneManager::~SceneManager() = default;
 bool SceneManager::setFolder(const std::filesystem::path& folder) {
     scenesFolder = folder;
     build.clear();
+    forgetTemplates(templates);
     templates.clear();
     DataErrors errors;
     const std::filesystem::path file = folder / "build.json";
@@ -59,12 +64,16 @@ bool SceneManager::setFolder(const std::filesystem::path& folder) {
     if (list && list->is_array())
         for (const auto& entry : *list) {
             if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
-                errors.add(file.string(), entry.dump() + " is not a scene name");
+                errors.add(file.string(), briefJson(entry) + " is not a scene name");
+            else if (entry.get<std::string>() == "build")
+                errors.add(file.string(), "\"build\" names the build list itself, not a scene");
             else if (!std::filesystem::exists(folder / (entry.get<std::string>() + ".json")))
                 errors.add(file.string(), "scene '" + entry.get<std::string>() + "' has no file");
             else
                 build.push_back(entry.get<std::string>());
         }
+    if (list && list->is_array() && list->empty())
+        errors.add(file.string(), "lists no scene; the first one listed is the start scene");
     errors.log();
     return errors.empty();
 }
@@ -144,6 +153,7 @@ void SceneManager::reloadNow() {
     std::optional<LoadedScene> scene = read(activeFile);
     if (!scene) {
         // The scene in play stays, and so do the templates it was built from.
+        forgetTemplates(templates);
         templates = std::move(previous);
         return;
     }
@@ -174,7 +184,7 @@ void SceneManager::startBackgroundRead(const std::filesystem::path& file) {
     backgroundRead = std::make_unique<BackgroundRead>();
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error || size < workerReadBytes)
+    if (error || size < workerReadBytes || framePaced)
         backgroundRead->run(file);
     else
         backgroundRead->worker = std::thread([read = backgroundRead.get(), file] { read->run(file); });
@@ -214,13 +224,25 @@ void SceneManager::advanceBackground() {
     }
     if (!prepared) {
         if (backgroundBuild) {
-            const SceneBuilder::Step step = backgroundBuild->advance(std::chrono::steady_clock::now() + buildSlice);
+            const SceneBuilder::Step step =
+                framePaced ? backgroundBuild->advance(std::chrono::steady_clock::time_point::max(), itemsPerFrame)
+                           : backgroundBuild->advance(std::chrono::steady_clock::now() + buildSlice);
             if (step == SceneBuilder::Step::Working) {
                 background->progress = 0.45f + 0.45f * backgroundBuild->progress();
                 return;
             }
-            if (step == SceneBuilder::Step::Done)
+            if (step == SceneBuilder::Step::Done) {
                 prepared = backgroundBuild->take();
+                DataErrors errors;
+                if (!withinObjectLimit(prepared->objects, file.string(), errors)) {
+                    prepared.reset();
+                    errors.log();
+                    log::error("Scene file {} was refused; the current scene stays", file.string());
+                    background->failed = true;
+                    dropBackground();
+                    return;
+                }
+            }
         }
         // What the fast path did not take is built the full way, which names every fault.
         if (!prepared)
@@ -278,6 +300,8 @@ std::optional<LoadedScene> SceneManager::read(const std::filesystem::path& file)
 std::optional<LoadedScene> SceneManager::buildFile(const SceneFile& file) {
     DataErrors errors;
     std::optional<LoadedScene> scene = loader().load(file, errors);
+    if (scene && !withinObjectLimit(scene->objects, file.path().string(), errors))
+        scene.reset();
     errors.log();
     if (!scene)
         log::error("Scene file {} was refused; the current scene stays", file.path().string());
@@ -292,6 +316,8 @@ std::optional<LoadedScene> SceneManager::buildObjects(const nlohmann::json& json
     DataErrors errors;
     SceneLoader loader(world, [this](std::string_view name, std::string& error) { return templateRoot(name, error); });
     std::optional<LoadedScene> scene = loader.loadJson(json, file.string(), errors);
+    if (scene && !withinObjectLimit(scene->objects, file.string(), errors))
+        scene.reset();
     errors.log();
     if (!scene)
         log::error("Scene file {} was refused; the current scene stays", file.string());
@@ -325,6 +351,15 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     }
     if (auto it = templates.find(name); it != templates.end())
         return it->second.front().get();
+    // A file is read both the fast way and the full way when it has a fault, and so is every
+    // template it places: without remembering the templates that failed while one file loads,
+    // a chain of them would be read twice as often at each level.
+    if (templatesLoading.empty())
+        failedTemplates.clear();
+    if (auto it = failedTemplates.find(name); it != failedTemplates.end()) {
+        error = it->second;
+        return nullptr;
+    }
     if (templatesLoading.contains(name)) {
         error = "template '" + std::string(name) + "' contains itself";
         return nullptr;
@@ -332,6 +367,11 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     const std::filesystem::path file = scenesFolder / "templates" / (std::string(name) + ".json");
     if (!std::filesystem::exists(file)) {
         error = "no template '" + std::string(name) + "' (" + file.string() + ")";
+        return nullptr;
+    }
+    if (templatesLoading.size() >= maxTemplateDepth) {
+        error = "template '" + std::string(name) + "' is placed " + std::to_string(maxTemplateDepth) +
+                " templates deep, deeper than templates may nest";
         return nullptr;
     }
     templatesLoading.emplace(name);
@@ -346,21 +386,57 @@ GameObject* SceneManager::templateRoot(std::string_view name, std::string& error
     templatesLoading.erase(templatesLoading.find(name));
     if (loaded && loaded->objects.empty())
         errors.add(file.string(), "a template needs at least one object");
+    if (loaded)
+        withinObjectLimit(loaded->objects, file.string(), errors);
     if (!errors.empty() || !loaded) {
         // The template's faults go inside the fault of the field that names it.
         error = "template '" + std::string(name) + "' has errors";
         for (const std::string& line : errors.lines())
             error += "\n  " + line;
+        failedTemplates.insert_or_assign(std::string(name), error);
         return nullptr;
     }
+    const std::size_t size = objectsPlaced(loaded->objects);
     auto& stored = templates[std::string(name)];
     stored = std::move(loaded->objects);
+    templateSizes[stored.front().get()] = size;
     return stored.front().get();
+}
+
+std::size_t SceneManager::objectsPlaced(const std::vector<std::unique_ptr<GameObject>>& objects) const {
+    std::size_t total = 0;
+    for (const auto& object : objects) {
+        ++total;
+        for (const auto& part : object->components())
+            if (const auto* placement = dynamic_cast<const TemplateInstance*>(part.get()); placement && placement->source)
+                if (auto it = templateSizes.find(placement->source.get()); it != templateSizes.end())
+                    total += it->second;
+        // Past the limit the exact count no longer matters, and stopping keeps it from wrapping.
+        if (total > maxObjectsPerLoad)
+            return maxObjectsPerLoad + 1;
+    }
+    return total;
+}
+
+bool SceneManager::withinObjectLimit(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& source,
+                                     DataErrors& errors) const {
+    if (objectsPlaced(objects) <= maxObjectsPerLoad)
+        return true;
+    errors.add(source, "it and the templates it places make more than " + std::to_string(maxObjectsPerLoad) +
+                           " objects, the most one load may make");
+    return false;
+}
+
+void SceneManager::forgetTemplates(const TemplateMap& forgotten) {
+    for (const auto& [name, objects] : forgotten)
+        if (!objects.empty())
+            templateSizes.erase(objects.front().get());
 }
 
 DataErrors SceneManager::check(const std::filesystem::path& file) {
     DataErrors errors;
-    loader().loadFile(file, errors);
+    if (std::optional<LoadedScene> scene = loader().loadFile(file, errors))
+        withinObjectLimit(scene->objects, file.string(), errors);
     return errors;
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hari {
@@ -92,8 +93,18 @@ public:
     /// Reads a template and reports its errors.
     DataErrors checkTemplate(std::string_view name);
 
+    /// Paces background loads by frames rather than by the clock: the file is read in the
+    /// frame and the build takes a fixed share of each, so a headless run ends the same way
+    /// on any machine.
+    void paceByFrames(bool byFrames) { framePaced = byFrames; }
     /// Runs the scene change due at the end of the frame.
     void applyPending();
+
+    /// The most objects one scene load may make, templates placed inside it counted: a scene
+    /// many times larger than the game's largest, well short of what would exhaust memory.
+    static constexpr std::size_t maxObjectsPerLoad = 100000;
+    /// How deep templates may place templates.
+    static constexpr std::size_t maxTemplateDepth = 32;
 
 private:
     struct Listener {
@@ -102,6 +113,7 @@ private:
     };
 
     struct BackgroundRead;
+    using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;
 
     std::optional<LoadedScene> read(const std::filesystem::path& file);
     /// Builds a file read for a scene; errors are logged and the scene refused.
@@ -114,6 +126,14 @@ private:
     bool knows(std::string_view name) const;
     void replace(LoadedScene scene, const std::string& name, const std::filesystem::path& file);
     void reloadNow();
+    /// The objects `objects` make once every template they place is copied, counted up to
+    /// just past maxObjectsPerLoad.
+    std::size_t objectsPlaced(const std::vector<std::unique_ptr<GameObject>>& objects) const;
+    /// False, with an error for `source`, when a scene or template would make more objects
+    /// than one load may.
+    bool withinObjectLimit(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& source,
+                           DataErrors& errors) const;
+    void forgetTemplates(const TemplateMap& forgotten);
 
     World& world;
     std::filesystem::path scenesFolder;
@@ -132,12 +152,16 @@ private:
     SceneFile sceneFile;
     std::optional<LoadedScene> prepared;
     std::vector<Listener> listeners;
-    using TemplateMap = std::map<std::string, std::vector<std::unique_ptr<GameObject>>, std::less<>>;
     TemplateMap templates;
+    /// For each template root read, the objects one copy of it makes.
+    std::unordered_map<const GameObject*, std::size_t> templateSizes;
     // Templates read before a reload: survivors may still point at them.
     std::vector<TemplateMap> retiredTemplates;
     std::set<std::string, std::less<>> templatesLoading;
+    /// The templates that failed during the load in progress, with their errors.
+    std::map<std::string, std::string, std::less<>> failedTemplates;
     bool replacing = false;
+    bool framePaced = false;
 };
 
 } // namespace hari

@@ -195,7 +195,7 @@ void GameController::GainExperience(int amount) { progression::gainExperience(*t
 void GameController::CheckLevelUp() { progression::checkLevelUp(*this); }
 
 void GameController::LevelUp() {
-    level += 1;
+    level = progression::nextLevel(level);
     log::info("Level Up! New Level: {0}", level);
     if (level >= maxLevel) {
         log::info("Maximum level reached. Cannot gain more experience.");
@@ -252,7 +252,7 @@ void GameController::writePlayerData() {
     prefs.setInt(progression::playerLevelKey, level);
     prefs.setInt(progression::playerMaxHealthKey, maxHealth);
     prefs.setInt(progression::playerMaxStaminaKey, maxStamina);
-    playerExp = static_cast<int>(std::trunc(currentExp));
+    playerExp = progression::wholeExp(currentExp);
     prefs.setInt(progression::playerExpKey, playerExp);
     prefs.save();
     log::info("Player data saved!");

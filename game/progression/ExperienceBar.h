@@ -6,6 +6,8 @@
 #include "game/progress/Switch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace hari::progression {
@@ -45,11 +47,31 @@ bool resetBar(Bar& bar) {
     return true;
 }
 
+/// The most bars of experience held at once, and so the most level-ups one gain can make:
+/// far more than any reward pays, few enough that a huge gain or a stored value at the
+/// integer's limit costs a moment, not minutes of level-ups.
+inline constexpr int maxBarsHeld = 100;
+
+/// The level after `level`, held at the integer's maximum rather than wrapping.
+inline int nextLevel(int level) { return level == std::numeric_limits<int>::max() ? level : level + 1; }
+
+/// Experience as the whole number the store keeps, truncated toward zero and held inside the
+/// integer's range.
+inline int wholeExp(float currentExp) {
+    const float whole = std::trunc(currentExp);
+    if (!(whole > static_cast<float>(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (whole >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(whole);
+}
+
 /// Takes whole bars off the experience, one level-up each.
 template <typename Bar>
 void checkLevelUp(Bar& bar) {
     // A bar of 0 or less would never empty; a scene that sets one is refused by the checks.
-    while (bar.currentExp >= bar.maxExp) {
+    bar.currentExp = std::min(bar.currentExp, bar.maxExp * static_cast<float>(maxBarsHeld));
+    for (int bars = 0; bar.currentExp >= bar.maxExp && bars < maxBarsHeld; ++bars) {
         bar.currentExp -= bar.maxExp;
         bar.LevelUp();
     }

@@ -22,7 +22,7 @@ void LevelUpSystem::GainExperience(int amount) { gainExperience(*this, amount); 
 void LevelUpSystem::CheckLevelUp() { checkLevelUp(*this); }
 
 void LevelUpSystem::LevelUp() {
-    level += 1;
+    level = nextLevel(level);
     log::info("Level Up! New Level: {0}", level);
     if (!progress::requireRef(*this, "expSlider", expSlider))
         return;
@@ -39,7 +39,7 @@ void LevelUpSystem::SavePlayerData() {
     prefs.setInt(playerLevelKey, level);
     prefs.setInt(playerMaxHealthKey, maxHealth);
     prefs.setInt(playerMaxStaminaKey, maxStamina);
-    playerExp = static_cast<int>(std::trunc(currentExp));
+    playerExp = wholeExp(currentExp);
     prefs.setInt(playerExpKey, playerExp);
     prefs.save();
     log::info("Player data saved!");

@@ -6,11 +6,29 @@
 #include "engine/ui/Text.h"
 #include "kits/menu/SceneNames.h"
 
+#include <variant>
+
 namespace hari::kits {
 
 namespace {
 
 std::string key(const char* name, int slot) { return name + std::to_string(slot); }
+
+const char* kindName(const PreferenceStore::Value& value) {
+    return std::holds_alternative<std::int32_t>(value) ? "an integer" : std::holds_alternative<float>(value) ? "a float" : "a string";
+}
+
+/// The name a slot shows. A name stored as another kind (another tool's doing) is an error
+/// that names the key; the slot then shows the scene it holds, so it never reads as empty.
+std::string slotName(const PreferenceStore& prefs, int slot) {
+    const std::string nameKey = key("slot_saveName_", slot);
+    const auto stored = prefs.all().find(nameKey);
+    if (stored == prefs.all().end() || std::holds_alternative<std::string>(stored->second))
+        return prefs.getString(nameKey);
+    log::error("SaveSlotScreen: \"{}\" holds {}, not the slot's name; the slot shows its scene", nameKey,
+               kindName(stored->second));
+    return prefs.getString(key("slot_sceneName_", slot), "saved game");
+}
 
 } // namespace
 
@@ -31,7 +49,7 @@ void SaveSlotScreen::Refresh() {
             continue;
         const int slot = static_cast<int>(i) + 1;
         text->text = prefs.hasKey(key("slot_", slot))
-                         ? std::to_string(slot) + ". " + prefs.getString(key("slot_saveName_", slot))
+                         ? std::to_string(slot) + ". " + slotName(prefs, slot)
                          : std::to_string(slot) + ". Empty";
     }
 }

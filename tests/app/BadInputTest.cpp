@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,103 @@ TEST_F(BadInputTest, AStoreLockedForTheWholeRunIsReportedAndTheExitCodeSaysSo) {
     EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_NE(r.err.find("could not be written to"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("database is locked) and are lost"), std::string::npos) << r.err;
+}
+
+// A copy of the game's data in which `file` under assets/ ("input.json", "textures/grass.png")
+// holds `text`: the scenes and everything else are links to the bundled ones.
+fs::path gameWith(const fs::path& root, const fs::path& file, const std::string& text) {
+    const fs::path source(HARI_SOURCE_DIR);
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::create_directory_symlink(source / "scenes", root / "scenes");
+    fs::path from = source / "assets", to = root / "assets";
+    for (const fs::path& step : file) {
+        fs::create_directory(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != step)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        from /= step;
+        to /= step;
+    }
+    std::ofstream(to) << text;
+    return root;
+}
+
+TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
+    struct AssetCase {
+        std::string file, text, error;
+    };
+    const std::vector<AssetCase> cases{
+        {"input.json", R"({"buttons": {"Fire1": [5]}})", "input.json"},
+        {"input.json", "[" + std::string(100000, '[') + std::string(100000, ']') + "]", "nest deeper than 256 levels"},
+        {"quality.json", R"([{"renderScale": 1}])", "quality.json: preset [0]"},
+        {"sounds.json", R"({"Click": {"tone": {"frequency": "high"}}})", "sounds.json"},
+        {"materials.json", R"({"Default": {"color": "red"}})", "material 'Default', field 'color': expected 3 or 4 numbers"},
+        {"materials.json", R"({"Default": {"color": [1]}})", "material 'Default', field 'color'"},
+        {"materials.json", R"({"Default": {"texture": "../x"}})", "field 'texture': must name a file in assets/textures"},
+        {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no texture 'absent.png'"},
+        {"materials.json", R"({"Default": {"tiling": 0}})", "field 'tiling': expected repeats above 0"},
+        {"materials.json", R"({"Default": {"tiling": 1e38}})", "field 'tiling'"},
+        {"materials.json", R"({"Default": {"shine": 1}})", "field 'shine': unknown field"},
+        {"materials.json", R"({"Default": 4})", "material 'Default': expected an object"},
+        {"textures/grass.png", "\x89PNG\r\n\x1a\n cut short", "assets/textures/grass.png: not a readable PNG"},
+    };
+    for (const AssetCase& c : cases) {
+        const fs::path game = gameWith(dir / "game", c.file, c.text);
+        const fs::path err = dir / "stderr.txt";
+        auto run = [&](const std::string& args) {
+            const std::string command = "cd " + game.string() + " && " + HARI_BINARY + " " + args + " >/dev/null 2>" +
+                                        err.string() + " </dev/null";
+            const int status = std::system(command.c_str());
+            return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
+        };
+        const Result checked = run("validate");
+        EXPECT_EQ(checked.code, 1) << c.file << " " << c.error << "\n" << checked.err;
+        EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
+        EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
+                                                                       << checked.err;
+        // Pictures are read only by a window's renderer, so only the check finds a broken one.
+        if (c.file.ends_with(".png"))
+            continue;
+        const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
+        EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
+        EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
+    }
+}
+
+TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWhatIsLost) {
+    const std::string run = "run --headless --frames 30 --scenes " HARI_FIXTURES_DIR "/cli/good";
+    ASSERT_EQ(hari(run + " --pref Day=5").code, 0) << "a first run stores the day";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const fs::path dump = dir / "dump.json";
+    const Result locked = hari(run + " --pref Money=2 --dump " + dump.string());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(locked.code, 3) << locked.err;
+    EXPECT_NE(locked.err.find("could not be written to"), std::string::npos) << locked.err;
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 7)
+        << "the saved day, 6, was read and Room's counter added one";
+
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data" / "prefs.sqlite");
+    const Result folder = hari(run + " --pref Day=5");
+    EXPECT_EQ(folder.code, 3) << folder.err;
+    EXPECT_NE(folder.err.find("stored value(s) could not be written"), std::string::npos) << folder.err;
+}
+
+TEST_F(BadInputTest, APipeOrATimelineEntryThatCannotRunFailsTheRun) {
+    const fs::path pipe = dir / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    expectRefused({"", 1, "pipe.json: is not a regular file"},
+                  hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --scene " + pipe.string()));
+    const fs::path steps = dir / "steps.json";
+    std::ofstream(steps) << R"([{"frame": 1, "call": "#nobody/Text.Show"}])";
+    expectRefused({"", 2, "1 timeline entry could not run"},
+                  hari("run --headless --frames 2 --scenes " HARI_FIXTURES_DIR "/cli/good --input " + steps.string()));
 }
 
 } // namespace

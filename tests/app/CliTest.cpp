@@ -140,11 +140,16 @@ TEST_F(CliTest, TimelineCallsOperationsAndLoadsByName) {
         {"t": 0.05, "call": "#days/ChangeDay.GantiHari"},
         {"frame": 10, "call": "#days/ChangeDay.NoSuchOperation"},
         {"frame": 11, "call": "#ghost/ChangeDay.GantiHari"}])");
-    nlohmann::json d = dumpOf("--seconds 0.5 --input " + steps.string());
+    const fs::path dump = dir / "dump.json";
+    const Result r = hari("run --headless" + good() + data() + " --dump " + dump.string() + " --seconds 0.5 --input " +
+                          steps.string());
+    EXPECT_EQ(r.code, 2) << "the entries that could not run fail the run, which still plays to its end";
+    EXPECT_NE(r.err.find("2 timeline entries could not run"), std::string::npos) << r.err;
+    nlohmann::json d = nlohmann::json::parse(read(dump));
     EXPECT_EQ(d["prefs"]["Day"]["value"], 2);
     std::string log = d["log"].dump();
-    EXPECT_NE(log.find("NoSuchOperation"), std::string::npos);
-    EXPECT_NE(log.find("ghost"), std::string::npos);
+    EXPECT_NE(log.find("ChangeDay has no operation 'NoSuchOperation'"), std::string::npos);
+    EXPECT_NE(log.find("no ChangeDay on an object with id 'ghost'"), std::string::npos);
 }
 
 TEST_F(CliTest, StoreOutlivesTheRun) {

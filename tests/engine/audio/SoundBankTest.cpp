@@ -107,6 +107,7 @@ TEST(WavFile, RefusesWhatItCannotDecode) {
                           Case{"compressed", wav(2, 1, 8000, 4, "ab"), "only PCM and float samples"},
                           Case{"12-bit", wav(1, 1, 8000, 12, "ab"), "unsupported sample size of 12 bits"},
                           Case{"no channels", wav(1, 0, 8000, 16, "ab"), "no channels"},
+                          Case{"the largest rate", wav(1, 1, 0xFFFFFFFFu, 16, "ab"), "a sample rate of 4294967295 is above"},
                           Case{"no data", noData, "no data chunk"}}) {
         folder.write("bad.wav", c.bytes);
         std::string error;

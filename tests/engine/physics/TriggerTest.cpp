@@ -122,6 +122,18 @@ TEST(PhysicsTrigger, StaticCollidersNeverReportEachOther) {
     EXPECT_TRUE(s.journal.empty()) << s.journal.front();
 }
 
+TEST(PhysicsTrigger, ThousandsOfStaticCollidersInOnePlaceCostNoPairsAndTheWorldGoesOn) {
+    PhysicsScene s;
+    constexpr int colliders = 20000;
+    for (int k = 0; k < colliders; ++k)
+        s.box("crate" + std::to_string(k), {0, 0, 0}, {1, 1, 1}, k % 2 == 0);
+    s.box("zone", {10, 0, 0}, {2, 2, 2}, true);
+    s.body(s.sphere("mover", {10, 0, 0}).gameObject(), true);
+    s.steps(2);
+    EXPECT_EQ(s.journal, (Lines{"zone: enter mover", "mover: enter zone"})) << "static colliders never meet each other";
+    EXPECT_EQ(s.physics().raycast({0, 5, 0}, {0, -1, 0}, 10.0f)->gameObject->name.substr(0, 5), "crate");
+}
+
 TEST(PhysicsTrigger, BothSidesAreCalledInSceneOrder) {
     PhysicsScene s;
     s.box("second", {0, 0, 0}, {2, 2, 2}, true);

@@ -462,6 +462,50 @@ TEST_F(PreferenceStoreTest, FailedCommitIsLoggedOnceAndRetriedWithTheValuesKept)
     EXPECT_EQ(queryInt(file(), "SELECT count(*) FROM prefs WHERE key = 'sceneName'"), 1);
 }
 
+TEST_F(PreferenceStoreTest, AStoreLockedWhenTheGameOpensItIsReadAndWrittenOnceTheLockGoes) {
+    {
+        PreferenceStore first(dir);
+        first.setInt("Day", 5);
+        first.setString("sceneName", "Home");
+        first.save();
+    }
+    // Another process that keeps the file to itself, as SQLite's exclusive locking mode does.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    PreferenceStore store(dir);
+    EXPECT_EQ(store.getInt("Day"), 5) << "the saved progress is read";
+    EXPECT_EQ(store.getString("sceneName"), "Home");
+    EXPECT_TRUE(log::contains(Level::Error, "could not be opened for writing"));
+    store.setInt("Day", 6);
+    store.commitFrame();
+    EXPECT_EQ(store.unwritten(), 1u);
+    EXPECT_FALSE(store.saveWithin(std::chrono::milliseconds(50)));
+    EXPECT_FALSE(store.failureReason().empty());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.saveWithin(std::chrono::milliseconds(0)));
+    EXPECT_EQ(store.unwritten(), 0u);
+    EXPECT_EQ(queryInt(file(), "SELECT value FROM prefs WHERE key = 'Day'"), 6);
+    EXPECT_EQ(queryInt(file(), "SELECT count(*) FROM prefs WHERE key = 'sceneName'"), 1) << "what was read stays";
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedKeepsCountingWhatIsUnwritten) {
+    fs::create_directories(file());
+    PreferenceStore store(dir);
+    EXPECT_TRUE(log::contains(Level::Error, "kept in memory"));
+    store.setInt("Day", 2);
+    store.setString("sceneName", "Home");
+    store.commitFrame();
+    EXPECT_EQ(store.getInt("Day"), 2);
+    EXPECT_FALSE(store.saveWithin(std::chrono::milliseconds(30)));
+    EXPECT_EQ(store.unwritten(), 2u) << "both values are reported lost at the end";
+    EXPECT_FALSE(store.failureReason().empty());
+}
+
 TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedKeepsValuesInMemory) {
     fs::create_directories(dir);
     writeBytes(dir / "file", "a file where a folder should be");

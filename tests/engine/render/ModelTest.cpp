@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <utility>
 
 namespace hari::test {
 namespace {
@@ -43,12 +45,12 @@ void append(std::vector<unsigned char>& bytes, std::initializer_list<T> values) 
 
 // A body node with a head below it that draws one red triangle, a morph target that lifts its
 // top corner, and a clip "Nod" that moves the head from 2 to 3 units up in a second.
-json twoNodeModel(std::uint16_t lastIndex = 2) {
+json twoNodeModel(std::uint16_t lastIndex = 2, std::pair<float, float> keyTimes = {0, 1}) {
     std::vector<unsigned char> bytes;
     append<float>(bytes, {0, 0, 0, 1, 0, 0, 0, 1, 0});  // 0: positions, 36 bytes
     append<std::uint16_t>(bytes, {0, 1, lastIndex, 0});  // 36: indices, 6 bytes and padding
     append<float>(bytes, {0, 0, 0, 0, 0, 0, 0, 0.5f, 0});  // 44: morph offsets
-    append<float>(bytes, {0, 1});                         // 80: key times
+    append<float>(bytes, {keyTimes.first, keyTimes.second});  // 80: key times
     append<float>(bytes, {0, 2, 0, 0, 3, 0});             // 88: key values
     return {{"asset", {{"version", "2.0"}}},
             {"scene", 0},
@@ -169,6 +171,71 @@ TEST_F(ModelFixture, FilesThatCannotBeUsedSayWhatIsWrong) {
     std::string error;
     EXPECT_FALSE(readGltf(dir / "models" / "nowhere.gltf", error));
     EXPECT_EQ(error, "no such file");
+}
+
+// Node graphs and numbers no exporter writes: each is refused quickly with its reason, never
+// read as garbage, an overflowed stack or an empty model.
+TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
+    auto chain = [](int length) {
+        json model = twoNodeModel();
+        json nodes = json::array();
+        for (int k = 0; k < length; ++k)
+            nodes.push_back(k + 1 < length ? json{{"children", {k + 1}}} : json::object());
+        model["nodes"] = nodes;
+        model.erase("animations");
+        return model;
+    };
+    json cycle = chain(3);
+    cycle["nodes"][2]["children"] = {0};
+    cycle.erase("scene");
+    cycle.erase("scenes");
+    json hugeCount = twoNodeModel();
+    hugeCount["accessors"][0]["count"] = (std::uint64_t{1} << 62) + 1;
+    json wrappedOffset = twoNodeModel();
+    wrappedOffset["bufferViews"][0]["byteOffset"] = std::numeric_limits<std::uint64_t>::max() - 7;
+    json oldVersion = twoNodeModel();
+    oldVersion["asset"]["version"] = "1.0";
+    json noSuchScene = twoNodeModel();
+    noSuchScene["scene"] = 4;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::string name;
+        json model;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"deep-chain", chain(100000), "nested deeper than 128 levels"},
+        {"cycle", cycle, "is its own ancestor"},
+        {"huge-count", hugeCount, "accessor 0: its bytes run past the end of buffer 0"},
+        {"wrapped-offset", wrappedOffset, "its bytes run past the end of buffer 0"},
+        {"old-version", oldVersion, "asset version \"1.0\" is not glTF 2.0"},
+        {"no-such-scene", noSuchScene, "the default scene 4 is out of range (the file has 1)"},
+        {"nan-time", twoNodeModel(2, {0, nan}), "animation 'Nod': key time 1 is"},
+        {"infinite-time", twoNodeModel(2, {0, inf}), "key time 1 is inf"},
+        {"negative-time", twoNodeModel(2, {-1, 1}), "key time 0 is -1"},
+        {"decreasing-times", twoNodeModel(2, {1, 0.5f}), "key time 1 comes before the one ahead of it"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(readGltf(write(c.name + ".gltf", c.model.dump()), error)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST_F(ModelFixture, AModelOfManySiblingsBecomesThatManyParts) {
+    json model = twoNodeModel();
+    constexpr int siblings = 20000;
+    json nodes = {{{"name", "Body"}, {"children", json::array()}}};
+    for (int k = 1; k <= siblings; ++k) {
+        nodes[0]["children"].push_back(k);
+        nodes.push_back({{"name", "n" + std::to_string(k)}});
+    }
+    model["nodes"] = nodes;
+    model.erase("animations");
+    write("siblings.gltf", model.dump());
+    loadScene("siblings.gltf");
+    ASSERT_NE(t.world.findById("hero"), nullptr);
+    EXPECT_EQ(t.object("hero").children().front()->children().size(), static_cast<std::size_t>(siblings));
 }
 
 TEST_F(ModelFixture, CutOrScrambledCopiesOfABundledFigureAreRefusedOrReadButNeverCrash) {

@@ -75,8 +75,10 @@ TEST(RenderData, UndeclaredAssetsAndUnknownMembersAreLoadErrors) {
          "Room.json: object 'thing', field 'Light.kind': expected one of Directional, Point, Spot"},
         {oneObject({{"type", "BlendShapes"}, {"weights", {0, "half"}}}),
          "Room.json: object 'thing', field 'BlendShapes.weights': element 1: expected a number"},
-        {{{"render", {{"sky", "MarsSky"}}}}, "Room.json, field 'render.sky': no sky 'MarsSky' is declared"},
-        {{{"render", {{"fog", {{"mode", "Thick"}}}}}}, "Room.json, field 'render.fog.mode': expected one of Linear"},
+        {{{"render", {{"sky", "MarsSky"}}}, {"objects", json::array()}},
+         "Room.json, field 'render.sky': no sky 'MarsSky' is declared"},
+        {{{"render", {{"fog", {{"mode", "Thick"}}}}}, {"objects", json::array()}},
+         "Room.json, field 'render.fog.mode': expected one of Linear"},
     };
     for (const Case& c : cases) {
         RenderFixture f;

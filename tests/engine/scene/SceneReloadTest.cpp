@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 
@@ -65,6 +66,25 @@ TEST_F(SceneReloadTest, TheEditedFileReplacesTheSceneAndTheStoreAndSurvivorsStay
     EXPECT_EQ(t.world.prefs().getInt("Day", 0), 3);
     EXPECT_EQ(t.world.scenes().activeScene(), "Room");
     EXPECT_TRUE(logged(log::Level::Info, "Scene 'Room' loaded"));
+}
+
+TEST_F(SceneReloadTest, F5InATimelineReloadsAsTheWindowsKeyDoes) {
+    std::string error;
+    std::optional<InputTimeline> steps = InputTimeline::fromJson(
+        nlohmann::json::parse(R"([{"frame": 1, "press": "F5", "key": true}, {"frame": 2, "press": "F5"}])"), "steps.json",
+        error);
+    ASSERT_TRUE(steps) << error;
+    GameObject* before = t.world.findById("greeting");
+    write("Room.json", "{ not json");
+    steps->runDue(t.world, 1, 0.0);
+    t.frames(1);
+    EXPECT_EQ(t.world.findById("greeting"), before) << "a broken file leaves the scene in play";
+    EXPECT_TRUE(logged(log::Level::Error, "was refused; the current scene stays"));
+    room("Goodbye");
+    steps->runDue(t.world, 2, 0.0);
+    t.frames(1);
+    EXPECT_EQ(text("greeting"), "Goodbye");
+    EXPECT_EQ(steps->failures(), 0u);
 }
 
 TEST_F(SceneReloadTest, AFileWithErrorsIsRefusedAndTheSceneInPlayStays) {

@@ -5,9 +5,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/Orangmati.h"
+#include "game/progression/ExperienceBar.h"
 #include "kits/menu/PauseController.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace hari::test {
@@ -121,6 +123,32 @@ TEST(GameController, TheLastLevelIsCountedButNothingIsSaved) {
     EXPECT_TRUE(logged(log::Level::Info, "Maximum level reached. Cannot gain more experience."));
     EXPECT_EQ(g.stored("PlayerLevel"), 98);
     EXPECT_EQ(g.hero().maxHealth, 100);
+}
+
+TEST(GameController, GainsAtTheIntegersLimitEndAtOnceAndNeverWrapTheLevel) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::map<std::string, int> stored;
+        int gain;
+        int maxLevel;
+        int levelAfter;
+    };
+    const std::vector<Case> cases{
+        {"the largest gain", {}, most, most, 1 + progression::maxBarsHeld},
+        {"a gain of one onto the largest stored experience", {{"PlayerLevel", 3}, {"PlayerExp", most}}, 1, most,
+         3 + progression::maxBarsHeld},
+        {"a level-up at the largest level", {{"PlayerLevel", most}}, 100, most, most},
+    };
+    for (const Case& c : cases) {
+        Game g(c.stored);
+        g.start();
+        g.gc().maxLevel = c.maxLevel;
+        g.gc().GainExperience(c.gain);
+        EXPECT_EQ(g.gc().level, c.levelAfter) << c.what;
+        EXPECT_LT(g.gc().currentExp, g.gc().maxExp) << c.what;
+        EXPECT_LE(g.countLogged("Player data saved!"), progression::maxBarsHeld) << c.what;
+    }
 }
 
 TEST(GameController, KeepsWhatWasEarnedInsideALevelAtEveryWayOut) {

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/LevelUpSystem.h"
 
+#include <limits>
+
 namespace hari::test {
 namespace {
 
@@ -107,6 +109,15 @@ TEST(LevelUpSystem, AnExactBarSkipsTheExtraFill) {
     EXPECT_EQ(b.levels().level, 2);
     EXPECT_EQ(b.levels().currentExp, 0.0f);
     EXPECT_EQ(b.bar().value(), 0.0f);
+}
+
+TEST(LevelUpSystem, TheLevelStopsAtTheIntegersLimit) {
+    Bar b;
+    b.t.world.prefs().setInt("PlayerLevel", std::numeric_limits<int>::max());
+    b.start();
+    b.levels().GainExperience(250);
+    EXPECT_EQ(b.levels().level, std::numeric_limits<int>::max());
+    EXPECT_EQ(b.stored("PlayerLevel"), std::numeric_limits<int>::max());
 }
 
 TEST(LevelUpSystem, MissingWidgetsStopAtTheStepThatNeedsThem) {

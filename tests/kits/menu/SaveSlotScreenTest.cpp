@@ -43,5 +43,18 @@ TEST(SaveSlotScreen, ASlotWhoseSceneIsNotInTheBuildListIsRefused) {
     EXPECT_TRUE(logged(log::Level::Error, "there is no slot 0"));
 }
 
+TEST(SaveSlotScreen, ASlotNameStoredAsAnotherKindIsNamedAndTheSlotShowsItsScene) {
+    SceneFolderWorld w(flowFixtures(), "Yard");
+    w.world.prefs().setInt("slot_1", 1);
+    w.world.prefs().setInt("slot_saveName_1", 7);
+    w.world.prefs().setString("slot_sceneName_1", "Yard");
+    w.load({{"objects",
+             {{{"id", "canvas"}, {"components", {{{"type", "Canvas"}}}}},
+              {{"id", "one"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
+              {{"id", "slots"}, {"components", {{{"type", "SaveSlotScreen"}, {"slotTexts", {"#one"}}}}}}}}});
+    EXPECT_EQ(w.object("one").getComponent<Text>()->text, "1. Yard");
+    EXPECT_TRUE(logged(log::Level::Error, "\"slot_saveName_1\" holds an integer, not the slot's name"));
+}
+
 } // namespace
 } // namespace hari::test

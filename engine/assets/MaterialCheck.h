@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/DataErrors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace hari {
+
+/// Checks one entry of assets/materials.json as the renderer reads it: "color" and "emission"
+/// as RGB or RGBA numbers, "texture" as a file in `textures`, "tiling" as one or two positive
+/// repeats, and nothing else. Each fault is added to `errors` against `file` and the material.
+void checkMaterial(const std::string& name, const nlohmann::json& definition, const std::filesystem::path& textures,
+                   const std::string& file, DataErrors& errors);
+
+} // namespace hari
