@@ -1,12 +1,12 @@
 #include "engine/input/InputTimeline.h"
 
-#include "engine/World.h"
 #include "engine/core/ArgCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonNumber.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 
 #include <limits>
@@ -156,7 +156,7 @@ std::size_t InputTimeline::pendingCount() const {
     return pending;
 }
 
-void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
+void InputTimeline::runDue(ObjectHost& world, std::int64_t frame, double time) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (ran[i])
             continue;
@@ -169,13 +169,13 @@ void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
     }
 }
 
-void InputTimeline::run(World& world, const Entry& e) {
+void InputTimeline::run(ObjectHost& world, const Entry& e) {
     switch (e.kind) {
-    case Entry::Kind::Press: e.key ? world.input.pressKey(e.target) : world.input.press(e.target); break;
-    case Entry::Kind::Release: e.key ? world.input.releaseKey(e.target) : world.input.release(e.target); break;
-    case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
+    case Entry::Kind::Press: e.key ? world.services().input.pressKey(e.target) : world.services().input.press(e.target); break;
+    case Entry::Kind::Release: e.key ? world.services().input.releaseKey(e.target) : world.services().input.release(e.target); break;
+    case Entry::Kind::Axis: world.services().input.setAxis(e.target, e.value); break;
     case Entry::Kind::Call: {
-        InputRecorder* recorder = world.input.recorder();
+        InputRecorder* recorder = world.services().input.recorder();
         if (recorder)
             recorder->call(e.target, e.writtenArgs);
         const InputRecorder::Mute mute(recorder);
@@ -183,7 +183,7 @@ void InputTimeline::run(World& world, const Entry& e) {
         break;
     }
     case Entry::Kind::Click: {
-        InputRecorder* recorder = world.input.recorder();
+        InputRecorder* recorder = world.services().input.recorder();
         if (recorder)
             recorder->click(e.target.substr(1));
         const InputRecorder::Mute mute(recorder);
@@ -200,7 +200,7 @@ void InputTimeline::run(World& world, const Entry& e) {
     }
 }
 
-void InputTimeline::call(World& world, const Entry& e) {
+void InputTimeline::call(ObjectHost& world, const Entry& e) {
     std::string id, typeName, operation;
     splitCall(e.target, id, typeName, operation);
     GameObject* object = world.findById(id);
@@ -230,7 +230,7 @@ void InputTimeline::call(World& world, const Entry& e) {
     world.call(*component, op->name, args);
 }
 
-void InputTimeline::click(World& world, const Entry& e) {
+void InputTimeline::click(ObjectHost& world, const Entry& e) {
     GameObject* object = world.findById(e.target.substr(1));
     // A canvas button runs its calls; an on-screen touch button taps its input button.
     for (const auto& [typeName, operation] : {std::pair{"Button", "Press"}, std::pair{"TouchButton", "Click"}}) {

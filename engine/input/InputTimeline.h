@@ -13,7 +13,7 @@
 
 namespace hari {
 
-class World;
+class ObjectHost;
 
 /// A scripted list of input and calls for headless runs: presses and releases of buttons and
 /// keys, axis values, operation calls on scene objects and button clicks, each at a time in
@@ -51,7 +51,7 @@ public:
 
     /// Runs, in file order, every entry due before frame number `frame` (from 1), whose
     /// frame starts `time` seconds into the run.
-    void runDue(World& world, std::int64_t frame, double time);
+    void runDue(ObjectHost& world, std::int64_t frame, double time);
     /// The device of a click at a position or a tap.
     enum class Pointer { Mouse, Finger };
     /// Sends clicks at positions and taps to `route`; without one they are logged and dropped.
@@ -61,9 +61,9 @@ public:
 
 private:
     std::size_t pendingCount() const;
-    void run(World& world, const Entry& entry);
-    void call(World& world, const Entry& entry);
-    void click(World& world, const Entry& entry);
+    void run(ObjectHost& world, const Entry& entry);
+    void call(ObjectHost& world, const Entry& entry);
+    void click(ObjectHost& world, const Entry& entry);
 
     std::string source;
     std::vector<Entry> entries;

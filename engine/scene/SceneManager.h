@@ -17,7 +17,7 @@
 namespace hari {
 
 class SceneBuilder;
-class World;
+class ObjectHost;
 
 /// A scene prepared in the background over the frames that follow the request: its file is
 /// read at the end of one frame, or on a worker thread over as many frames as that takes for a
@@ -40,7 +40,7 @@ struct AsyncLoad {
 /// and the object templates of the scenes folder.
 class SceneManager {
 public:
-    explicit SceneManager(World& world);
+    explicit SceneManager(ObjectHost& world);
     ~SceneManager();
 
     /// Uses `folder` for scenes, templates and build.json; false (with errors logged) when
@@ -115,7 +115,7 @@ private:
     void replace(LoadedScene scene, const std::string& name, const std::filesystem::path& file);
     void reloadNow();
 
-    World& world;
+    ObjectHost& world;
     std::filesystem::path scenesFolder;
     std::vector<std::string> build;
     std::string active;
