@@ -175,6 +175,7 @@ int openSession(const RunOptions& options, Session& session) {
             [&pointer = *session.pointer](InputTimeline::PointerAction action, int finger, float x, float y) {
                 pointer.apply(action, finger, {x, y});
             });
+        session.timeline->routeReload([&world] { world.scenes().reloadScene(); });
     }
     return loadStartScene(world, options) ? 0 : 1;
 }

@@ -18,7 +18,9 @@ World::World() : World(std::make_unique<PreferenceStore>()) {}
 World::World(std::unique_ptr<PreferenceStore> preferences)
     : store(std::move(preferences)), sequences(std::make_unique<Scheduler>(time)),
       sceneManager(std::make_unique<SceneManager>(*this)), physicsWorld(std::make_unique<PhysicsWorld>(*this)),
-      audioSystem(std::make_unique<AudioSystem>(*this)) {
+      audioSystem(std::make_unique<AudioSystem>(time, assets)),
+      composed{time, input, gui, assets, render, *physicsWorld, *audioSystem} {
+    shared = &composed;
     sequences->setCaller([this](Handle owner, MessageId name) {
         if (auto* component = static_cast<Component*>(Object::resolve(owner)))
             call(*component, name);

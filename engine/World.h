@@ -67,7 +67,7 @@ public:
     PhysicsWorld& physics() { return *physicsWorld; }
     AudioSystem& audio() { return *audioSystem; }
     /// The advertising package; a null one until the application installs another.
-    Advertising& ads() { return *advertising; }
+    Advertising& ads() override { return *advertising; }
     void setAds(std::unique_ptr<Advertising> provider) { advertising = std::move(provider); }
     /// Whether the device has a network connection.
     NetworkReachability& network() { return reachability; }
@@ -94,13 +94,13 @@ public:
     void applicationQuit();
 
     /// A new active root object (or child of `parent`) in the world.
-    GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr) override;
     /// A copy of `source` and its hierarchy (a template or a scene object), placed at the
     /// given world position and rotation (the source's own when left out) under `parent`.
     /// `prepare` sees the placed copy before it joins the world, so before any of its hooks.
     GameObject& instantiate(const GameObject& source, std::optional<math::Vec3> position = {},
                             std::optional<math::Quat> rotation = {}, GameObject* parent = nullptr,
-                            const std::function<void(GameObject& copy)>& prepare = {});
+                            const std::function<void(GameObject& copy)>& prepare = {}) override;
     /// Destroys `object` and its children at the end of this frame, or `delay` seconds later.
     void destroy(GameObject& object, float delay = 0.0f);
     /// Removes one component at the end of this frame, or `delay` seconds later.
@@ -112,32 +112,27 @@ public:
     /// Active object named `name`, the first in scene order, or null.
     GameObject* find(std::string_view name) const;
     /// Object (active or not) with scene id `id`, or null.
-    GameObject* findById(std::string_view id) const;
-    /// First component of type T on an active object, in scene order.
-    template <typename T>
-    T* findObjectOfType() const;
-    template <typename T>
-    std::vector<T*> findObjectsOfType() const;
+    GameObject* findById(std::string_view id) const override;
     /// The first active, enabled camera with `main` set.
-    Camera* mainCamera() const;
+    Camera* mainCamera() const override;
     /// Every object in scene order (templates are not in the world).
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const override { return all; }
     /// The live widgets in scene order. The interface reads them several times a frame, so
     /// the list is kept and walked again only after a widget came, went or was destroyed.
-    const std::vector<Widget*>& liveWidgets() const;
+    const std::vector<Widget*>& liveWidgets() const override;
 
     /// Calls operation `name` on every component of `object` that has it, in component
     /// order. No receiver is not an error; arguments that do not fit are logged.
-    void sendMessage(GameObject& object, MessageId name, const Args& args = {});
+    void sendMessage(GameObject& object, MessageId name, const Args& args = {}) override;
     /// Calls operation `name` of one component; false (with an error logged) when the
     /// component has no such operation or the arguments do not fit.
-    bool call(Component& component, MessageId name, const Args& args = {});
+    bool call(Component& component, MessageId name, const Args& args = {}) override;
 
     /// Takes over objects built outside the world (a loaded scene), in order, and activates
     /// them.
-    void adopt(std::vector<std::unique_ptr<GameObject>> objects);
+    void adopt(std::vector<std::unique_ptr<GameObject>> objects) override;
     /// Destroys every object not marked dontDestroyOnLoad, at once (scene replacement).
-    void clearScene();
+    void clearScene() override;
 
 private:
     friend class GameObject;
@@ -169,6 +164,8 @@ private:
     std::unique_ptr<SceneManager> sceneManager;
     std::unique_ptr<PhysicsWorld> physicsWorld;
     std::unique_ptr<AudioSystem> audioSystem;
+    // What services() hands the subsystems below; made once the services are.
+    WorldServices composed;
     std::unique_ptr<Advertising> advertising = std::make_unique<NullAdvertising>();
     NetworkReachability reachability{time};
     std::vector<std::unique_ptr<GameObject>> all;
@@ -196,25 +193,6 @@ private:
     };
     std::vector<QuitListener> quitListeners;
 };
-
-template <typename T>
-T* World::findObjectOfType() const {
-    for (const auto& object : all)
-        if (object->activeInHierarchy())
-            if (T* match = object->getComponent<T>())
-                return match;
-    return nullptr;
-}
-
-template <typename T>
-std::vector<T*> World::findObjectsOfType() const {
-    std::vector<T*> found;
-    for (const auto& object : all)
-        if (object->activeInHierarchy())
-            for (T* match : object->getComponents<T>())
-                found.push_back(match);
-    return found;
-}
 
 inline World& GameObject::world() const { return static_cast<World&>(*home); }
 

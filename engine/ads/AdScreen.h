@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/ScreenRect.h"
+#include "engine/core/ScreenRect.h"
 
 namespace hari {
 

@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/World.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 
@@ -60,7 +60,7 @@ AnimatorGraph& Animator::graph() {
 
 void Animator::onUpdate() {
     graph();
-    const Time& time = world().time;
+    const Time& time = services().time;
     const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
     // A paused machine takes no transitions either, so nothing moves until time does.
     if (dt <= 0.0f)

@@ -1,8 +1,8 @@
 #include "engine/animation/ClipAnimation.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ void ClipAnimation::onCreate() {
 }
 
 void ClipAnimation::onUpdate() {
-    const float dt = world().time.deltaTime;
+    const float dt = services().time.deltaTime;
     if (current >= 0 && dt > 0.0f)
         advance(clips[static_cast<std::size_t>(current)], dt);
 }
@@ -152,7 +152,7 @@ bool ClipAnimation::fire(const AnimationClip& clip, float from, float to, bool t
 void ClipAnimation::call(const AnimationClip& clip, const AnimationClip::Event& event) {
     std::string typeName, operation;
     if (!splitCall(event.call, typeName, operation)) {
-        world().sendMessage(gameObject(), event.call, event.args);
+        host().sendMessage(gameObject(), event.call, event.args);
         return;
     }
     const TypeInfo* type = types().find(typeName);
@@ -162,7 +162,7 @@ void ClipAnimation::call(const AnimationClip& clip, const AnimationClip::Event& 
                    event.call, typeName);
         return;
     }
-    world().call(*receiver, operation, event.args);
+    host().call(*receiver, operation, event.args);
 }
 
 void ClipAnimation::play(const std::string& name) {

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -22,7 +22,7 @@ void AudioSource::onAfterUpdate() {
     if (position == heardAt)
         return;
     heardAt = position;
-    AudioSystem& audio = world().audio();
+    AudioSystem& audio = services().audio;
     audio.move(main, position);
     for (VoiceId voice : oneShots)
         audio.move(voice, position);
@@ -31,12 +31,12 @@ void AudioSource::onAfterUpdate() {
 void AudioSource::play() {
     if (!canPlay())
         return;
-    world().audio().stop(main);
+    services().audio.stop(main);
     main = start(clip.name, 1.0f, loop);
 }
 
 void AudioSource::stop() {
-    AudioSystem& audio = world().audio();
+    AudioSystem& audio = services().audio;
     audio.stop(main);
     main = 0;
     for (VoiceId voice : oneShots)
@@ -47,14 +47,14 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(const AssetName<AssetKind::Sound>& sound, float volumeScale) {
     if (!canPlay())
         return;
-    AudioSystem& audio = world().audio();
+    AudioSystem& audio = services().audio;
     std::erase_if(oneShots, [&audio](VoiceId voice) { return !audio.isPlaying(voice); });
     if (VoiceId voice = start(sound.name, volumeScale, false))
         oneShots.push_back(voice);
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem& audio = world().audio();
+    const AudioSystem& audio = services().audio;
     return audio.isPlaying(main) ||
            std::any_of(oneShots.begin(), oneShots.end(), [&audio](VoiceId voice) { return audio.isPlaying(voice); });
 }
@@ -67,7 +67,7 @@ VoiceId AudioSource::start(const std::string& sound, float volumeScale, bool loo
     what.volume = volume * volumeScale;
     what.pitch = pitch;
     what.loop = looping;
-    return world().audio().play(std::move(what));
+    return services().audio.play(std::move(what));
 }
 
 bool AudioSource::canPlay() const {

@@ -1,8 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/World.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,8 @@ constexpr double endTolerance = 1e-6;
 
 } // namespace
 
-AudioSystem::AudioSystem(World& world)
-    : world(world), bank(world.assets), device(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::AudioSystem(const Time& time, const AssetLibrary& assets)
+    : time(time), assets(assets), bank(assets), device(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -35,18 +36,18 @@ VoiceId AudioSystem::play(PlayedSound what) {
         return 0;
     const Sound* sound = bank.find(what.clip);
     if (!sound) {
-        if (!world.assets.has(AssetKind::Sound, what.clip))
+        if (!assets.has(AssetKind::Sound, what.clip))
             log::warning("No sound '{}' is declared in assets/sounds.json{}; nothing plays", what.clip,
                          what.source.empty() ? "" : " (audio source '" + what.source + "')");
         return 0;
     }
     std::erase_if(voices, [this](const Voice& v) { return ended(v); });
     what.volume = std::clamp(what.volume, 0.0f, 1.0f);
-    what.time = world.time.time;
+    what.time = time.time;
     // A pitch of 0 holds the sound where it is, so it never reaches its end.
     const double speed = std::abs(what.pitch);
     const double endsAt = what.loop || speed == 0.0 ? std::numeric_limits<double>::infinity()
-                                                     : world.time.unscaledTime + sound->seconds() / speed;
+                                                     : time.unscaledTime + sound->seconds() / speed;
     const VoiceId id = ++lastId;
     device->play(id, what, *sound);
     voices.push_back({id, endsAt, std::move(what)});
@@ -88,6 +89,6 @@ std::vector<PlayedSound> AudioSystem::playing() const {
     return out;
 }
 
-bool AudioSystem::ended(const Voice& voice) const { return world.time.unscaledTime >= voice.endsAt - endTolerance; }
+bool AudioSystem::ended(const Voice& voice) const { return time.unscaledTime >= voice.endsAt - endTolerance; }
 
 } // namespace hari

@@ -9,15 +9,17 @@
 
 namespace hari {
 
+class AssetLibrary;
 class NullAudioBackend;
-class World;
+struct Time;
 
 /// The front end of audio: starts declared sounds on a backend (the null backend until a
 /// window brings a device) and keeps track of which are still playing. Sounds run in real
 /// time: a time scale of 0 pauses the game, not its sounds.
 class AudioSystem {
 public:
-    explicit AudioSystem(World& world);
+    /// Sounds timed by `time`, the declared ones found in `assets`.
+    AudioSystem(const Time& time, const AssetLibrary& assets);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -54,7 +56,8 @@ private:
 
     bool ended(const Voice& voice) const;
 
-    World& world;
+    const Time& time;
+    const AssetLibrary& assets;
     SoundBank bank;
     std::unique_ptr<AudioBackend> device;
     std::vector<Voice> voices;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -13,7 +14,6 @@
 namespace hari {
 
 class Collider;
-class ObjectHost;
 class Scheduler;
 class GameObject;
 class Gui;
@@ -75,6 +75,10 @@ public:
     GameObject& gameObject() const { return *owner; }
     /// The world of this component's object (defined with World).
     inline World& world() const;
+    /// The world as the object model and the subsystems see it.
+    ObjectHost& host() const { return *home; }
+    /// The services of the world, for the subsystems' components below it.
+    const WorldServices& services() const { return home->services(); }
     /// The reflected description of this component's class.
     const TypeInfo& type() const { return *typeInfo; }
 

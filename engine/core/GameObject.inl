@@ -54,3 +54,26 @@ T* GameObject::getComponentInParent() const {
 }
 
 } // namespace hari
+
+namespace hari {
+
+template <typename T>
+T* ObjectHost::findObjectOfType() const {
+    for (const auto& object : objects())
+        if (object->activeInHierarchy())
+            if (T* match = object->getComponent<T>())
+                return match;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> ObjectHost::findObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : objects())
+        if (object->activeInHierarchy())
+            for (T* match : object->getComponents<T>())
+                found.push_back(match);
+    return found;
+}
+
+} // namespace hari

@@ -1,14 +1,13 @@
 #include "engine/input/InputTimeline.h"
 
-#include "engine/World.h"
 #include "engine/core/ArgCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonNumber.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
-#include "engine/scene/SceneManager.h"
 
 #include <limits>
 #include <utility>
@@ -167,7 +166,7 @@ std::size_t InputTimeline::pendingCount() const {
     return pending;
 }
 
-void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
+void InputTimeline::runDue(ObjectHost& world, std::int64_t frame, double time) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (ran[i])
             continue;
@@ -180,22 +179,22 @@ void InputTimeline::runDue(World& world, std::int64_t frame, double time) {
     }
 }
 
-void InputTimeline::run(World& world, const Entry& e) {
+void InputTimeline::run(ObjectHost& world, const Entry& e) {
     switch (e.kind) {
     case Entry::Kind::Press:
         // F5 is the window's, not the game's: it reads the scene in play again from its file.
         if (e.target == reloadKey)
-            world.scenes().reloadScene();
+            reload(e);
         else
-            e.key ? world.input.pressKey(e.target) : world.input.press(e.target);
+            e.key ? world.services().input.pressKey(e.target) : world.services().input.press(e.target);
         break;
     case Entry::Kind::Release:
         if (e.target != reloadKey)
-            e.key ? world.input.releaseKey(e.target) : world.input.release(e.target);
+            e.key ? world.services().input.releaseKey(e.target) : world.services().input.release(e.target);
         break;
-    case Entry::Kind::Axis: world.input.setAxis(e.target, e.value); break;
+    case Entry::Kind::Axis: world.services().input.setAxis(e.target, e.value); break;
     case Entry::Kind::Call: {
-        InputRecorder* recorder = world.input.recorder();
+        InputRecorder* recorder = world.services().input.recorder();
         if (recorder)
             recorder->call(e.target, e.writtenArgs);
         const InputRecorder::Mute mute(recorder);
@@ -203,7 +202,7 @@ void InputTimeline::run(World& world, const Entry& e) {
         break;
     }
     case Entry::Kind::Click: {
-        InputRecorder* recorder = world.input.recorder();
+        InputRecorder* recorder = world.services().input.recorder();
         if (recorder)
             recorder->click(e.target.substr(1));
         const InputRecorder::Mute mute(recorder);
@@ -225,7 +224,14 @@ void InputTimeline::point(PointerAction action, const Entry& e) {
         fail(e, "nothing routes clicks, taps and fingers in this run");
 }
 
-void InputTimeline::call(World& world, const Entry& e) {
+void InputTimeline::reload(const Entry& e) {
+    if (reloadRoute)
+        reloadRoute();
+    else
+        fail(e, "nothing reloads the scene in this run");
+}
+
+void InputTimeline::call(ObjectHost& world, const Entry& e) {
     std::string id, typeName, operation;
     splitCall(e.target, id, typeName, operation);
     GameObject* object = world.findById(id);
@@ -255,7 +261,7 @@ void InputTimeline::call(World& world, const Entry& e) {
     world.call(*component, op->name, args);
 }
 
-void InputTimeline::click(World& world, const Entry& e) {
+void InputTimeline::click(ObjectHost& world, const Entry& e) {
     GameObject* object = world.findById(e.target.substr(1));
     // A canvas button runs its calls; an on-screen touch button taps its input button.
     for (const auto& [typeName, operation] : {std::pair{"Button", "Press"}, std::pair{"TouchButton", "Click"}}) {

@@ -13,7 +13,7 @@
 
 namespace hari {
 
-class World;
+class ObjectHost;
 
 /// A scripted list of input and calls for headless runs: presses and releases of buttons and
 /// keys, axis values, operation calls on scene objects and button clicks, each at a time in
@@ -55,12 +55,15 @@ public:
 
     /// Runs, in file order, every entry due before frame number `frame` (from 1), whose
     /// frame starts `time` seconds into the run.
-    void runDue(World& world, std::int64_t frame, double time);
+    void runDue(ObjectHost& world, std::int64_t frame, double time);
     /// What a pointer entry does: a mouse click, a finger's tap, or one step of a finger held.
     enum class PointerAction { Click, Tap, Touch, Drag, Lift };
     using PointerRoute = std::function<void(PointerAction action, int finger, float x, float y)>;
-    /// Sends the pointer entries to `route`; without one they are logged and dropped.
+    /// Sends the pointer entries to `route`; without one they fail.
     void routePointers(PointerRoute route) { pointerRoute = std::move(route); }
+    /// Runs `reload` for a press of "F5", which reads the scene in play again from its file, as
+    /// the window's F5 does; without one such a press fails.
+    void routeReload(std::function<void()> reload) { reloadRoute = std::move(reload); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
     /// How many entries that ran could not do what they say (an object, operation or button
@@ -69,10 +72,11 @@ public:
 
 private:
     std::size_t pendingCount() const;
-    void run(World& world, const Entry& entry);
-    void call(World& world, const Entry& entry);
-    void click(World& world, const Entry& entry);
+    void run(ObjectHost& world, const Entry& entry);
+    void call(ObjectHost& world, const Entry& entry);
+    void click(ObjectHost& world, const Entry& entry);
     void point(PointerAction action, const Entry& entry);
+    void reload(const Entry& entry);
     void fail(const Entry& entry, const std::string& fault);
 
     std::string source;
@@ -80,6 +84,7 @@ private:
     std::vector<bool> ran;
     std::size_t failed = 0;
     PointerRoute pointerRoute;
+    std::function<void()> reloadRoute;
 };
 
 } // namespace hari

@@ -1,13 +1,13 @@
 #include "engine/physics/CharacterCapsule.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
 namespace hari {
 
-int CharacterCapsule::move(const math::Vec3& offset) { return world().physics().moveCapsule(*this, offset); }
+int CharacterCapsule::move(const math::Vec3& offset) { return services().physics.moveCapsule(*this, offset); }
 
 ColliderShape CharacterCapsule::worldShape() const {
     const math::Vec3 scale = glm::abs(gameObject().lossyScale());

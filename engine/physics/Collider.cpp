@@ -1,16 +1,16 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace hari {
 
-void Collider::onEnable() { world().physics().add(*this); }
+void Collider::onEnable() { services().physics.add(*this); }
 
-void Collider::onDisable() { world().physics().remove(*this); }
+void Collider::onDisable() { services().physics.remove(*this); }
 
 math::Vec3 Collider::worldCenter() const { return gameObject().transformPoint(center); }
 

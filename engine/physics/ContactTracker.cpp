@@ -1,6 +1,5 @@
 #include "engine/physics/ContactTracker.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
@@ -22,7 +21,7 @@ bool registered(const ColliderProxy* proxy, std::uint64_t serial) { return proxy
 
 } // namespace
 
-ContactTracker::ContactTracker(World& world) : world(world) {}
+ContactTracker::ContactTracker(ObjectHost& world) : world(world) {}
 
 void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, float depth, const math::Vec3& point,
                            const math::Vec3& normal) {

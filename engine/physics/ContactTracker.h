@@ -11,7 +11,7 @@
 namespace hari {
 
 class Collider;
-class World;
+class ObjectHost;
 struct ColliderProxy;
 
 /// Turns the contacts found after each physics step into trigger enter/exit and collision-enter
@@ -20,7 +20,7 @@ struct ColliderProxy;
 /// to each side that was told of the entry.
 class ContactTracker {
 public:
-    explicit ContactTracker(World& world);
+    explicit ContactTracker(ObjectHost& world);
 
     /// A pair touching after this step, `depth` its deepest signed distance (negative inside),
     /// `normal` pointing from b toward a.
@@ -65,7 +65,7 @@ private:
     void send(std::vector<Call>& calls);
     void sendOne(const Call& call);
 
-    World& world;
+    ObjectHost& world;
     std::map<Key, Contact> current;
     std::map<Key, Contact> gathering;
 };

@@ -1,13 +1,13 @@
 #include "engine/physics/PhysicsBody.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace hari {
 
-void PhysicsBody::onEnable() { world().physics().bodyChanged(gameObject()); }
+void PhysicsBody::onEnable() { services().physics.bodyChanged(gameObject()); }
 
-void PhysicsBody::onDisable() { world().physics().bodyChanged(gameObject()); }
+void PhysicsBody::onDisable() { services().physics.bodyChanged(gameObject()); }
 
 math::Vec3 PhysicsBody::position() const { return gameObject().position(); }
 

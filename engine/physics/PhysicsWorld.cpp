@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CapsuleHitListener.h"
@@ -88,7 +88,7 @@ void report(CharacterCapsule& capsule, const std::vector<CapsuleSweep::Hit>& hit
 } // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(World& world) : contacts(world) {}
+    explicit Impl(ObjectHost& world) : contacts(world) {}
 
     // Bullet's contact manifolds, then what each capsule's last move touched.
     void gatherContacts() {
@@ -151,7 +151,7 @@ struct PhysicsWorld::Impl {
     bool stepping = false;
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : world(world), impl(std::make_unique<Impl>(world)) {}
+PhysicsWorld::PhysicsWorld(ObjectHost& world) : world(world), impl(std::make_unique<Impl>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -169,7 +169,7 @@ void PhysicsWorld::step(float dt) {
     impl->stepping = false;
 }
 
-float PhysicsWorld::stepTime() const { return impl->stepping ? Time::fixedDeltaTime : world.time.deltaTime; }
+float PhysicsWorld::stepTime() const { return impl->stepping ? Time::fixedDeltaTime : world.services().time.deltaTime; }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const math::Vec3& origin, const math::Vec3& direction,
                                                 float maxDistance, const QueryFilter& filter) const {

@@ -14,14 +14,14 @@ namespace hari {
 class CharacterCapsule;
 class Collider;
 class GameObject;
-class World;
+class ObjectHost;
 
 /// The physics layer of a world, on Bullet: colliders, bodies and character capsules stepped
 /// together, with trigger and collision events delivered after each step, and ray, line and
 /// sphere queries. Colliders join while they are enabled on an active object.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(World& world);
+    explicit PhysicsWorld(ObjectHost& world);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -64,7 +64,7 @@ public:
 private:
     struct Impl;
 
-    World& world;
+    ObjectHost& world;
     std::unique_ptr<Impl> impl;
 };
 

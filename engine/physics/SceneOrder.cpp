@@ -1,6 +1,6 @@
 #include "engine/physics/SceneOrder.h"
 
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 #include <limits>
@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t last = std::numeric_limits<std::size_t>::max();
 }
 
-SceneOrder::SceneOrder(const World& world, const std::vector<const GameObject*>& objects) {
+SceneOrder::SceneOrder(const ObjectHost& world, const std::vector<const GameObject*>& objects) {
     for (const GameObject* object : objects)
         ranks.emplace(object, last);
     std::size_t found = 0;

@@ -9,14 +9,14 @@ namespace hari {
 
 class Collider;
 class GameObject;
-class World;
+class ObjectHost;
 
 /// Where a few objects stand in the world's object list, found in one pass, so physics results
 /// can be sorted by scene order and then component order.
 class SceneOrder {
 public:
     /// Ranks `objects` (duplicates allowed).
-    SceneOrder(const World& world, const std::vector<const GameObject*>& objects);
+    SceneOrder(const ObjectHost& world, const std::vector<const GameObject*>& objects);
 
     /// (object position, component position) of a collider on one of the objects; anything
     /// else sorts last.

@@ -1,12 +1,12 @@
 #include "engine/render/ModelRenderer.h"
 
 #include "engine/animation/ClipAnimation.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/World.h"
+#include "engine/core/PlainName.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/ModelClips.h"
-#include "engine/core/PlainName.h"
 
 #include <algorithm>
 #include <functional>
@@ -22,7 +22,7 @@ void ModelRenderer::onCreate() {
 }
 
 void ModelRenderer::setMaterial(std::string name) {
-    if (!name.empty() && !world().assets.has(AssetKind::Material, name)) {
+    if (!name.empty() && !services().assets.has(AssetKind::Material, name)) {
         log::warning("ModelRenderer of '{}': no material '{}' is declared in assets/materials.json; it keeps '{}'",
                      gameObject().name, name, material.name);
         return;
@@ -40,7 +40,7 @@ bool ModelRenderer::read() {
         return false;
     }
     std::string error;
-    data = loadModel(world().assets.folder() / "models" / model, error);
+    data = loadModel(services().assets.folder() / "models" / model, error);
     if (!data)
         log::error("ModelRenderer on '{}': {}: {}", gameObject().name, file, error);
     return data != nullptr;
@@ -84,7 +84,7 @@ void ModelRenderer::buildParts() {
         if (!parent)
             parent = &gameObject();
         GameObject* declared = declaredChild(*parent, node.name);
-        GameObject& made = declared ? *declared : world().createObject(node.name, parent);
+        GameObject& made = declared ? *declared : host().createObject(node.name, parent);
         made.localPosition = node.translation;
         made.localRotation = node.rotation;
         made.localScale = node.scale;

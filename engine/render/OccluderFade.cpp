@@ -1,6 +1,7 @@
 #include "engine/render/OccluderFade.h"
 
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ViewBuilder.h"
@@ -79,7 +80,7 @@ void OccluderFade::onAfterUpdate() {
         f.blocking = false;
     if (target)
         markBlocking(gameObject().position(), target->position() + math::Vec3(0.0f, height, 0.0f));
-    const float step = fadeTime > 0.0f ? world().time.unscaledDeltaTime / fadeTime : 1.0f;
+    const float step = fadeTime > 0.0f ? services().time.unscaledDeltaTime / fadeTime : 1.0f;
     const float kept = std::clamp(opacity, 0.0f, 1.0f);
     for (Faded& f : faded) {
         f.amount = std::clamp(f.amount + (f.blocking ? step : -step), 0.0f, 1.0f);
@@ -97,13 +98,13 @@ void OccluderFade::onDisable() {
 }
 
 void OccluderFade::markBlocking(const math::Vec3& from, const math::Vec3& to) {
-    for (MeshRenderer* mesh : world().findObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* mesh : host().findObjectsOfType<MeshRenderer>()) {
         const GameObject& object = mesh->gameObject();
         if (mesh->isActiveAndEnabled() && !owned(object) &&
             crossesMesh(from, to, meshToWorld(object), mesh->shape))
             mark(mesh, nullptr, mesh->opacity);
     }
-    for (ModelRenderer* model : world().findObjectsOfType<ModelRenderer>())
+    for (ModelRenderer* model : host().findObjectsOfType<ModelRenderer>())
         if (model->isActiveAndEnabled() && model->loaded() && !owned(model->gameObject()) &&
             crossesModel(from, to, *model, radius))
             mark(nullptr, model, model->opacity);

@@ -1,14 +1,16 @@
 #include "engine/render/ViewBuilder.h"
 
-#include "engine/World.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/core/Time.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -91,7 +93,7 @@ math::Vec3 blendShapeScale(const std::vector<float>& weights) {
     return glm::max(scale, math::Vec3(0.05f));
 }
 
-ViewBuilder::ViewBuilder(World& world) : world(world) {}
+ViewBuilder::ViewBuilder(ObjectHost& world) : world(world) {}
 
 const RenderView& ViewBuilder::build(int width, int height) {
     camera(width, height);
@@ -105,12 +107,12 @@ const RenderView& ViewBuilder::build(int width, int height) {
 const ViewBuilder::Material& ViewBuilder::material(const std::string& name) {
     if (auto found = materials.find(name); found != materials.end())
         return found->second;
-    const nlohmann::json* definition = world.assets.find(AssetKind::Material, name.empty() ? "Default" : name);
+    const nlohmann::json* definition = world.services().assets.find(AssetKind::Material, name.empty() ? "Default" : name);
     Material m;
     m.color = readColor(definition, "color", m.color);
     m.emission = math::Vec3(readColor(definition, "emission", math::Color(0.0f)));
     if (const std::string file = readTexture(definition, name); !file.empty())
-        m.texture = (world.assets.folder() / "textures" / file).string();
+        m.texture = (world.services().assets.folder() / "textures" / file).string();
     m.tiling = readTiling(definition);
     return materials.emplace(name, m).first->second;
 }
@@ -230,10 +232,10 @@ void ViewBuilder::lights() {
 }
 
 void ViewBuilder::atmosphere() {
-    const RenderSettings& settings = world.render;
+    const RenderSettings& settings = world.services().render;
     current.fog = settings.fog;
     current.ambient = math::Vec3(settings.ambient);
-    const nlohmann::json* sky = settings.sky.name.empty() ? nullptr : world.assets.find(AssetKind::Sky, settings.sky.name);
+    const nlohmann::json* sky = settings.sky.name.empty() ? nullptr : world.services().assets.find(AssetKind::Sky, settings.sky.name);
     const math::Vec3 plain = settings.fog.enabled ? math::Vec3(settings.fog.color) : background;
     current.skyTop = math::Vec3(readColor(sky, "top", math::Color(plain, 1.0f)));
     current.skyHorizon = math::Vec3(readColor(sky, "horizon", math::Color(plain, 1.0f)));
@@ -242,7 +244,7 @@ void ViewBuilder::atmosphere() {
 
 void ViewBuilder::trails() {
     current.trails.clear();
-    const double now = world.time.time;
+    const double now = world.services().time.time;
     std::map<std::pair<std::uint32_t, std::uint32_t>, TrailPath> kept;
     for (TrailRenderer* trail : world.findObjectsOfType<TrailRenderer>()) {
         if (!trail->isActiveAndEnabled())

@@ -12,14 +12,14 @@
 namespace hari {
 
 class GameObject;
-class World;
+class ObjectHost;
 
 /// Reads a world into the RenderView a renderer draws: the main camera, the meshes with their
 /// materials and blend shapes, the lights, fog, ambient light, sky and trails. It keeps the
 /// materials it has read and the trail paths between frames.
 class ViewBuilder {
 public:
-    explicit ViewBuilder(World& world);
+    explicit ViewBuilder(ObjectHost& world);
 
     /// The view of the world now, for a screen of `width` × `height` pixels.
     const RenderView& build(int width, int height);
@@ -41,7 +41,7 @@ private:
     void atmosphere();
     void trails();
 
-    World& world;
+    ObjectHost& world;
     RenderView current;
     std::map<std::string, Material, std::less<>> materials;
     std::map<std::pair<std::uint32_t, std::uint32_t>, TrailPath> paths;

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneBuilder.h"
 
-#include "engine/World.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/ui/RectTransform.h"
@@ -115,7 +115,7 @@ using Clock = std::chrono::steady_clock;
 
 class SceneBuilder::Builder final : public LoadContext {
 public:
-    Builder(World& world, const SceneLoader::TemplateFinder& templates, std::string prefix, dom::array list)
+    Builder(ObjectHost& world, const SceneLoader::TemplateFinder& templates, std::string prefix, dom::array list)
         : world(world), templates(templates), prefix(std::move(prefix)), next(list.begin()), last(list.end()),
           total(list.size()) {
         entries.reserve(total);
@@ -130,7 +130,7 @@ public:
 
     GameObject* templateRoot(std::string_view name, std::string& error) override { return templates(name, error); }
 
-    bool hasAsset(AssetKind kind, std::string_view name) override { return world.assets.has(kind, name); }
+    bool hasAsset(AssetKind kind, std::string_view name) override { return world.services().assets.has(kind, name); }
 
     LoadedScene loaded;
 
@@ -378,7 +378,7 @@ private:
 
     enum class Phase { Objects, Parents, Components, Fields, Finished };
 
-    World& world;
+    ObjectHost& world;
     const SceneLoader::TemplateFinder& templates;
     const std::string prefix;
     dom::array::iterator next;
@@ -394,7 +394,7 @@ private:
     std::vector<bool> fieldsSet;
 };
 
-SceneBuilder::SceneBuilder(World& world, SceneLoader::TemplateFinder templates, RenderReader readRender)
+SceneBuilder::SceneBuilder(ObjectHost& world, SceneLoader::TemplateFinder templates, RenderReader readRender)
     : world(world), templates(std::move(templates)), readRender(std::move(readRender)) {}
 
 SceneBuilder::~SceneBuilder() = default;

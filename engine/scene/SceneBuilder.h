@@ -12,7 +12,7 @@
 namespace hari {
 
 class SceneFile;
-class World;
+class ObjectHost;
 
 /// Builds a scene straight from a parsed SceneFile, without the JSON tree the full reader
 /// makes of it. It takes only files that load cleanly: at the first fault of any kind, or
@@ -23,7 +23,7 @@ public:
     /// Reads a scene's "render" object through the full reader; false on any fault.
     using RenderReader = std::function<bool(const nlohmann::json& render, RenderSettings& out)>;
 
-    SceneBuilder(World& world, SceneLoader::TemplateFinder templates, RenderReader readRender);
+    SceneBuilder(ObjectHost& world, SceneLoader::TemplateFinder templates, RenderReader readRender);
     ~SceneBuilder();
 
     /// The scene of `file`, which must be parsed; ids of a template's objects get `idPrefix`.
@@ -44,7 +44,7 @@ public:
 private:
     class Builder;
 
-    World& world;
+    ObjectHost& world;
     SceneLoader::TemplateFinder templates;
     RenderReader readRender;
     std::unique_ptr<Builder> builder;

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/World.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneBuilder.h"
@@ -17,12 +17,11 @@ namespace hari {
 using nlohmann::json;
 
 
-
 namespace {
 
 class Reader final : public LoadContext {
 public:
-    Reader(World& world, const SceneLoader::TemplateFinder& templates, std::string source, std::string prefix,
+    Reader(ObjectHost& world, const SceneLoader::TemplateFinder& templates, std::string source, std::string prefix,
            DataErrors& errors)
         : world(world), templates(templates), source(std::move(source)), prefix(std::move(prefix)), errors(errors) {}
 
@@ -33,7 +32,7 @@ public:
 
     GameObject* templateRoot(std::string_view name, std::string& error) override { return templates(name, error); }
 
-    bool hasAsset(AssetKind kind, std::string_view name) override { return world.assets.has(kind, name); }
+    bool hasAsset(AssetKind kind, std::string_view name) override { return world.services().assets.has(kind, name); }
 
     std::optional<LoadedScene> read(const json& scene) {
         if (!scene.is_object()) {
@@ -271,7 +270,7 @@ private:
                 fail(id, part.type().name + "." + check.field, error);
     }
 
-    World& world;
+    ObjectHost& world;
     const SceneLoader::TemplateFinder& templates;
     std::string source;
     std::string prefix;
@@ -283,7 +282,7 @@ private:
 
 } // namespace
 
-SceneLoader::SceneLoader(World& world, TemplateFinder templates) : world(world), templates(std::move(templates)) {}
+SceneLoader::SceneLoader(ObjectHost& world, TemplateFinder templates) : world(world), templates(std::move(templates)) {}
 
 std::optional<LoadedScene> SceneLoader::loadFile(const std::filesystem::path& file, DataErrors& errors) {
     SceneFile scene;

@@ -17,7 +17,7 @@ namespace hari {
 
 class SceneBuilder;
 class SceneFile;
-class World;
+class ObjectHost;
 
 /// A scene read and checked but not yet in the world.
 struct LoadedScene {
@@ -33,7 +33,7 @@ public:
     /// Finds the root of a template by name; null with `error` set when it cannot.
     using TemplateFinder = std::function<GameObject*(std::string_view name, std::string& error)>;
 
-    SceneLoader(World& world, TemplateFinder templates);
+    SceneLoader(ObjectHost& world, TemplateFinder templates);
 
     /// Reads a scene file.
     std::optional<LoadedScene> loadFile(const std::filesystem::path& file, DataErrors& errors);
@@ -52,7 +52,7 @@ private:
     /// Reads a scene's render settings the full way; false on any fault.
     bool readRender(const nlohmann::json& render, const std::string& source, RenderSettings& out) const;
 
-    World& world;
+    ObjectHost& world;
     TemplateFinder templates;
 };
 

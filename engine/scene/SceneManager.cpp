@@ -1,10 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/JsonFile.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneBuilder.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ struct SceneManager::BackgroundRead {
     }
 };
 
-SceneManager::SceneManager(World& world) : world(world) {}
+SceneManager::SceneManager(ObjectHost& world) : world(world) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -328,7 +329,7 @@ void SceneManager::replace(LoadedScene scene, const std::string& name, const std
     replacing = true;
     world.clearScene();
     replacing = false;
-    world.render = scene.render;
+    world.services().render = scene.render;
     active = name;
     activeFile = file;
     world.adopt(std::move(scene.objects));

@@ -18,7 +18,7 @@
 namespace hari {
 
 class SceneBuilder;
-class World;
+class ObjectHost;
 
 /// A scene prepared in the background over the frames that follow the request: its file is
 /// read at the end of one frame, or on a worker thread over as many frames as that takes for a
@@ -41,7 +41,7 @@ struct AsyncLoad {
 /// and the object templates of the scenes folder.
 class SceneManager {
 public:
-    explicit SceneManager(World& world);
+    explicit SceneManager(ObjectHost& world);
     ~SceneManager();
 
     /// Uses `folder` for scenes, templates and build.json; false (with errors logged) when
@@ -135,7 +135,7 @@ private:
                            DataErrors& errors) const;
     void forgetTemplates(const TemplateMap& forgotten);
 
-    World& world;
+    ObjectHost& world;
     std::filesystem::path scenesFolder;
     std::vector<std::string> build;
     std::string active;

@@ -1,6 +1,6 @@
 #include "engine/scene/TemplateInstance.h"
 
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace hari {
@@ -29,7 +29,7 @@ void TemplateInstance::onCreate() {
         log::error("TemplateInstance on '{}': source is not set", self.id);
         return;
     }
-    world().instantiate(*source, self.position(), self.rotation(), nullptr, [&](GameObject& copy) {
+    host().instantiate(*source, self.position(), self.rotation(), nullptr, [&](GameObject& copy) {
         copy.name = source->name;
         prepareCopies(*source, copy, self.id, overrides);
     });

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -44,7 +43,7 @@ void Button::call(const ButtonBinding& binding, const char* list, std::size_t in
                    binding.type->name, binding.operation.name());
         return;
     }
-    world().call(*component, binding.operation, binding.argument);
+    host().call(*component, binding.operation, binding.argument);
 }
 
 } // namespace hari

@@ -1,7 +1,7 @@
 #include "engine/ui/ButtonNavigator.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/WidgetOrder.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ constexpr float axisPressed = 0.5f;
 
 } // namespace
 
-void ButtonNavigator::track(World& world) {
+void ButtonNavigator::track(ObjectHost& world) {
     std::vector<Shown> now;
     for (Widget* widget : widgetsInDrawOrder(world)) {
         auto* button = dynamic_cast<Button*>(widget);
@@ -85,8 +85,8 @@ void ButtonNavigator::focus(Button* button) {
 
 // Down and right go forward through the buttons, up and left back; an axis counts once each
 // time it is pushed past half way, as a key press does.
-int ButtonNavigator::step(const World& world) {
-    const Input& input = world.input;
+int ButtonNavigator::step(const ObjectHost& world) {
+    const Input& input = world.services().input;
     float axis = 0.0f;
     if (input.isAxis("Vertical"))
         axis = -input.getAxisRaw("Vertical");
@@ -109,10 +109,10 @@ void ButtonNavigator::move(const std::vector<const Shown*>& buttons, int by) {
     next->hover();
 }
 
-void ButtonNavigator::update(World& world) {
+void ButtonNavigator::update(ObjectHost& world) {
     ++frame;
     track(world);
-    Input& input = world.input;
+    Input& input = world.services().input;
     if (input.isButton("Focus") && input.getButtonDown("Focus"))
         asked = !asked;
     const std::vector<const Shown*> buttons = scope();

@@ -8,7 +8,7 @@
 
 namespace hari {
 
-class World;
+class ObjectHost;
 
 /// Drives the shown buttons by keyboard and gamepad: the arrows, W/S/A/D, the stick and the
 /// pad's directions move the focus, "Submit" (Return, the pad's first button) presses the
@@ -19,7 +19,7 @@ class World;
 class ButtonNavigator {
 public:
     /// One frame, run before the components update.
-    void update(World& world);
+    void update(ObjectHost& world);
     /// Gives the focus to `button` (null: none). It holds against buttons that the rest of
     /// this frame shows.
     void focus(Button* button);
@@ -33,11 +33,11 @@ private:
         std::int64_t since = 0;
     };
 
-    void track(World& world);
+    void track(ObjectHost& world);
     std::vector<const Shown*> scope() const;
     const Shown* entry(const Button* button) const;
     void refocus(const std::vector<const Shown*>& buttons);
-    int step(const World& world);
+    int step(const ObjectHost& world);
     void move(const std::vector<const Shown*>& buttons, int by);
 
     std::vector<Shown> shown;

@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-#include "engine/ui/ScreenRect.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/ui/TextAlignment.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,12 @@
 #include "engine/ui/DrawnList.h"
 
-#include "engine/World.h"
+#include "engine/ads/AdScreen.h"
+#include "engine/ads/Advertising.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -61,9 +65,9 @@ DrawnItem fromWidget(const Widget& widget, Kind kind, float scale) {
     return item;
 }
 
-std::optional<DrawnItem> image(const Image& image, const World& world, float scale) {
+std::optional<DrawnItem> image(const Image& image, const ObjectHost& world, float scale) {
     DrawnItem item = fromWidget(image, Kind::Image, scale);
-    item.color = image.color * spriteColour(world.assets, image.sprite.name);
+    item.color = image.color * spriteColour(world.services().assets, image.sprite.name);
     item.sprite = image.sprite.name;
     item.fill = image.fillAmount();
     item.opacity = item.color.w;
@@ -92,7 +96,7 @@ DrawnItem slider(const Slider& slider, float scale) {
 
 // A button usually shows the image on its object and the text under it, both drawn on their
 // own; one without an image is drawn as a frame.
-DrawnItem button(const Button& button, const World& world, float scale) {
+DrawnItem button(const Button& button, const ObjectHost& world, float scale) {
     DrawnItem item = fromWidget(button, Kind::Button, scale);
     if (const Text* label = button.gameObject().getComponentInChildren<Text>())
         item.text = label->text;
@@ -100,7 +104,7 @@ DrawnItem button(const Button& button, const World& world, float scale) {
     item.framed = !look;
     item.selected = button.selected;
     item.color = {0.9f, 0.9f, 0.95f, button.interactable ? 1.0f : 0.4f};
-    item.opacity = look ? (look->color * spriteColour(world.assets, look->sprite.name)).w : item.color.w;
+    item.opacity = look ? (look->color * spriteColour(world.services().assets, look->sprite.name)).w : item.color.w;
     return item;
 }
 
@@ -125,9 +129,9 @@ DrawnItem joystick(const TouchJoystick& stick, float scale) {
     return item;
 }
 
-std::optional<DrawnItem> describe(const Widget& widget, const World& world) {
+std::optional<DrawnItem> describe(const Widget& widget, const ObjectHost& world) {
     const Canvas* canvas = widget.gameObject().getComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->scaleFor(world.gui.screenWidth, world.gui.screenHeight) : 1.0f;
+    const float scale = canvas ? canvas->scaleFor(world.services().gui.screenWidth, world.services().gui.screenHeight) : 1.0f;
     if (const auto* w = dynamic_cast<const Image*>(&widget))
         return image(*w, world, scale);
     if (const auto* w = dynamic_cast<const Text*>(&widget))
@@ -214,10 +218,10 @@ bool reachable(const Widget& widget, const std::vector<Widget*>& widgets, const 
 
 } // namespace
 
-void DrawnList::build(World& world) {
+void DrawnList::build(ObjectHost& world) {
     drawn.clear();
-    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(world.gui.screenWidth),
-                            static_cast<float>(world.gui.screenHeight)};
+    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(world.services().gui.screenWidth),
+                            static_cast<float>(world.services().gui.screenHeight)};
     const AdScreen* ad = world.ads().screen();
     const auto keep = [&](DrawnItem item) {
         item.visible = clip(textExtent(item.rect, item.text, item.fontSize), screen);
@@ -234,11 +238,11 @@ void DrawnList::build(World& world) {
         if (drawn.size() > before)
             drawn.back().takesInput = !ad && reachable(*widget, widgets, drawn.back().visible);
     }
-    for (const GuiItem& gui : world.gui.items())
+    for (const GuiItem& gui : world.services().gui.items())
         if (std::optional<DrawnItem> item = guiItem(gui))
             keep(std::move(*item));
     if (ad)
-        for (DrawnItem& part : advertisement(*ad, world.gui.screenWidth, world.gui.screenHeight))
+        for (DrawnItem& part : advertisement(*ad, world.services().gui.screenWidth, world.services().gui.screenHeight))
             keep(std::move(part));
 }
 

@@ -7,7 +7,7 @@
 
 namespace hari {
 
-class World;
+class ObjectHost;
 
 /// What the last frame put on the screen, in drawing order: the canvas widgets as their
 /// canvases, layouts, colours and fill leave them, then the immediate-mode labels and boxes of
@@ -17,7 +17,7 @@ class World;
 class DrawnList {
 public:
     /// Replaces the list with what `world` shows now on its interface's screen size.
-    void build(World& world);
+    void build(ObjectHost& world);
     /// Everything drawn, back to front.
     const std::vector<DrawnItem>& items() const { return drawn; }
     /// The first item drawn from the object with id `id`, or null.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/ui/GuiItem.h"
 #include "engine/ui/GuiStyle.h"
-#include "engine/ui/ScreenRect.h"
 
 #include <string>
 #include <vector>

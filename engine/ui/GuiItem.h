@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/ScreenRect.h"
 #include "engine/ui/GuiStyle.h"
-#include "engine/ui/ScreenRect.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "engine/ui/TouchButton.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace hari {
 
@@ -11,22 +11,22 @@ void TouchButton::pointerDown() {
         return;
     held = true;
     pressed = button;
-    world().input.press(pressed);
+    services().input.press(pressed);
 }
 
 void TouchButton::pointerUp() {
     if (!held)
         return;
     held = false;
-    world().input.release(pressed);
+    services().input.release(pressed);
 }
 
 void TouchButton::click() {
     if (held || !canPress("click"))
         return;
     // Input counts a press let go before the next frame as held for that one frame.
-    world().input.press(button);
-    world().input.release(button);
+    services().input.press(button);
+    services().input.release(button);
 }
 
 void TouchButton::onDisable() { pointerUp(); }

@@ -1,6 +1,6 @@
 #include "engine/ui/TouchJoystick.h"
 
-#include "engine/World.h"
+#include "engine/input/Input.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ void TouchJoystick::onDisable() { pointerUp(); }
 
 void TouchJoystick::feed(math::Vec2 offset) {
     value = offset;
-    Input& input = world().input;
+    Input& input = services().input;
     if (!fedHorizontal.empty())
         input.setAxis(fedHorizontal, offset.x);
     if (!fedVertical.empty())

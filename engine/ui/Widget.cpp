@@ -1,8 +1,8 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hari {
@@ -34,7 +34,7 @@ ScreenRect place(const GameObject& object, const ScreenRect& screen, float scale
 RectLayout& Widget::rect() const { return rectOf(gameObject()); }
 
 ScreenRect Widget::screenRect() const {
-    const Gui& gui = world().gui;
+    const Gui& gui = services().gui;
     const ScreenRect screen{0.0f, 0.0f, static_cast<float>(gui.screenWidth), static_cast<float>(gui.screenHeight)};
     const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
     const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;

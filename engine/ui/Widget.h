@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/ScreenRect.h"
 
 namespace hari {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/WidgetOrder.h"
 
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TouchButton.h"
@@ -24,7 +24,7 @@ int canvasOrder(const Widget& widget) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-std::vector<Widget*> widgetsInDrawOrder(const World& world) {
+std::vector<Widget*> widgetsInDrawOrder(const ObjectHost& world) {
     std::vector<Widget*> shown = world.liveWidgets();
     auto order = [](const Widget* w) { return canvasOrder(*w); };
     std::stable_sort(shown.begin(), shown.end(), [&](const Widget* a, const Widget* b) { return order(a) < order(b); });

@@ -6,7 +6,7 @@
 
 namespace hari {
 
-class World;
+class ObjectHost;
 class Widget;
 
 /// The sorting order of the canvas `widget` lies under; 0 under none.
@@ -15,7 +15,7 @@ int canvasOrder(const Widget& widget);
 /// The widgets the screen shows, in drawing order: canvases by sorting order (widgets under
 /// no canvas count as order 0), and within one order the scene order. Widgets later in the
 /// list draw on top and are the first a pointer reaches.
-std::vector<Widget*> widgetsInDrawOrder(const World& world);
+std::vector<Widget*> widgetsInDrawOrder(const ObjectHost& world);
 
 /// True for the widgets a pointer works: buttons, touch buttons and sticks.
 bool takesPointer(const Widget& widget);

@@ -1,11 +1,11 @@
 #include "game/events/Dialogues.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::events {
 
-void Dialogues::OpenDialog() { progress::setActiveRequired(*this, "Canvas", Canvas, true); }
+void Dialogues::OpenDialog() { shared::setActiveRequired(*this, "Canvas", Canvas, true); }
 
-void Dialogues::CloseDialog() { progress::setActiveRequired(*this, "Canvas", Canvas, false); }
+void Dialogues::CloseDialog() { shared::setActiveRequired(*this, "Canvas", Canvas, false); }
 
 } // namespace hari::events

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventSetting.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <algorithm>
 
@@ -127,20 +127,20 @@ void EventActivator::ActivateEventId(int id) {
 void EventActivator::FreezePlayer() {
     globalFreeze = true;
     holdsFreeze = true;
-    progress::setActiveIfSet(mainPlayer, false);
-    progress::setActiveIfSet(tombol, false);
-    progress::setActiveIfSet(tombol2, true);
-    progress::setActiveIfSet(moving, true);
+    shared::setActiveIfSet(mainPlayer, false);
+    shared::setActiveIfSet(tombol, false);
+    shared::setActiveIfSet(tombol2, true);
+    shared::setActiveIfSet(moving, true);
 }
 
 void EventActivator::EndEvent() {
     if (freezePlayerDuringEvent) {
         globalFreeze = false;
         holdsFreeze = false;
-        progress::setActiveIfSet(mainPlayer, true);
-        progress::setActiveIfSet(tombol, true);
-        progress::setActiveIfSet(tombol2, false);
-        progress::setActiveIfSet(moving, false);
+        shared::setActiveIfSet(mainPlayer, true);
+        shared::setActiveIfSet(tombol, true);
+        shared::setActiveIfSet(tombol2, false);
+        shared::setActiveIfSet(moving, false);
     }
     runEvent = 0;
     eventRunning = false;

@@ -2,12 +2,12 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/ui/Gui.h"
-#include "engine/ui/ScreenRect.h"
 
 #include <algorithm>
 

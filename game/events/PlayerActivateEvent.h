@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/GuiStyle.h"
-#include "engine/ui/ScreenRect.h"
 #include "game/events/EventActivator.h"
 
 #include <string>

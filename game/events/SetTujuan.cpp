@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventActivator.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@ void SetTujuan::describe(TypeBuilder<SetTujuan>& t) {
         .field("topMargin", &SetTujuan::topMargin);
 }
 
-void SetTujuan::onStart() { progress::requireRef(*this, "goalText", goalText); }
+void SetTujuan::onStart() { shared::requireRef(*this, "goalText", goalText); }
 
 void SetTujuan::onGui(Gui& gui) {
     const Tujuan* list = goals();

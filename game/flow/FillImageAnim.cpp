@@ -1,7 +1,7 @@
 #include "game/flow/FillImageAnim.h"
 
 #include "engine/core/GameObject.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::flow {
 
@@ -16,7 +16,7 @@ const float fillTolerance = 1e-4f;
 void FillImageAnim::onEnable() {
     if (!loadingFill && !gameObject().children().empty() && gameObject().children().front())
         loadingFill = gameObject().children().front()->getComponent<Image>();
-    if (!progress::requireRef(*this, "loadingFill", loadingFill))
+    if (!shared::requireRef(*this, "loadingFill", loadingFill))
         return;
     defaultFill = loadingFill->fillAmount();
     loadingFill->setFillAmount(0.0f);

@@ -17,6 +17,8 @@
 #include "game/flow/ScreenFader.h"
 #include "game/flow/SoundOnEnable.h"
 #include "game/flow/SplashScreen.h"
+#include "game/flow/Teleporter.h"
+#include "game/flow/TeleporterSleep.h"
 
 namespace hari::flow {
 
@@ -45,6 +47,8 @@ void registerFlowTypes() {
     r.add<PauseMenuOptions>("PauseMenuOptions");
     r.add<RotationAnimation>("RotationAnimation");
     r.add<SoundOnEnable>("SoundOnEnable");
+    r.add<Teleporter>("Teleporter");
+    r.add<TeleporterSleep>("TeleporterSleep");
 }
 
 } // namespace hari::flow

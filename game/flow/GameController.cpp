@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/events/EventTableStore.h"
-#include "game/progress/Switch.h"
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
+#include "game/shared/Switch.h"
 #include "kits/controller/MessageLine.h"
 #include "kits/menu/PauseController.h"
 
@@ -56,7 +56,7 @@ void GameController::onStart() {
     progression::showExp(expText, currentExp, true);
     if (!progression::resetBar(*this))
         return;
-    if (progress::requireRef(*this, "currentController", currentController))
+    if (shared::requireRef(*this, "currentController", currentController))
         copyMaxima();
 }
 
@@ -98,14 +98,14 @@ void GameController::OnCharacterDead(GameObject* player) {
 void GameController::Gameover() {
     world().ads().showInterstitial();
     if (!world().ads().screen()) {
-        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+        shared::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
         return;
     }
     // An advertisement covers the screen: the interface goes now, and the game-over panel
     // comes once the advertisement has closed, so its text is never drawn under one.
     hidePanels({hilang, kontrol});
     startRoutine(afterAdvertisement([this] {
-        progress::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
+        shared::switchObjects(*this, {{"modar", modar, true}, {"hilang", hilang, false}, {"kontrol", kontrol, false}});
     }));
 }
 
@@ -119,7 +119,7 @@ void GameController::Quitgame() {
     // Quitting from the game-over panel: the panel goes before the advertisement comes.
     hidePanels({modar});
     world().ads().showInterstitial();
-    if (!progress::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
+    if (!shared::switchObjects(*this, {{"hilang", hilang, false}, {"kontrol", kontrol, false}}))
         return;
     // The main menu waits for the advertisement too, rather than loading under it.
     startRoutine(afterAdvertisement([this] { invoke("Backtomenu", respawnTimers); }));
@@ -201,11 +201,11 @@ void GameController::LevelUp() {
         log::info("Maximum level reached. Cannot gain more experience.");
         return;
     }
-    if (!progress::requireRef(*this, "expSlider", expSlider))
+    if (!shared::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);
     progression::showExp(expText, currentExp, false);
-    if (!progress::requireRef(*this, "currentController", currentController))
+    if (!shared::requireRef(*this, "currentController", currentController))
         return;
     currentController->maxHealth += 5;
     if (currentController->maxHealth > 299)
@@ -215,7 +215,7 @@ void GameController::LevelUp() {
         return;
     copyMaxima();
     SavePlayerData();
-    if (!progress::requireRef(*this, "lvText", lvText))
+    if (!shared::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
     startRoutine(ngilang());
@@ -231,7 +231,7 @@ Routine GameController::ngilang() {
 }
 
 void GameController::SavePlayerData() {
-    if (!progress::requireRef(*this, "currentController", currentController))
+    if (!shared::requireRef(*this, "currentController", currentController))
         return;
     copyMaxima();
     writePlayerData();
@@ -262,7 +262,7 @@ void GameController::LoadPlayerData() {
     const PreferenceStore& prefs = world().prefs();
     if (!prefs.hasKey(progression::playerLevelKey)) {
         level = 1;
-        if (!progress::requireRef(*this, "currentController", currentController))
+        if (!shared::requireRef(*this, "currentController", currentController))
             return;
         currentController->maxHealth = startingMaxHealth;
         currentController->maxStamina = startingMaxStamina;
@@ -276,11 +276,11 @@ void GameController::LoadPlayerData() {
     // copies take them too, so a controller that starts with no player still stores them back.
     maxHealth = prefs.getInt(progression::playerMaxHealthKey, startingMaxHealth);
     maxStamina = prefs.getInt(progression::playerMaxStaminaKey, static_cast<int>(startingMaxStamina));
-    if (!progress::requireRef(*this, "currentController", currentController))
+    if (!shared::requireRef(*this, "currentController", currentController))
         return;
     currentController->maxHealth = maxHealth;
     currentController->maxStamina = static_cast<float>(maxStamina);
-    if (progress::requireRef(*this, "lvText", lvText))
+    if (shared::requireRef(*this, "lvText", lvText))
         lvText->text = std::to_string(level);
 }
 

@@ -1,7 +1,7 @@
 #include "game/flow/MenuManager.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::flow {
 
@@ -9,7 +9,7 @@ void MenuManager::onUpdate() {
     const Input& input = world().input;
     if (input.getKeyDown("escape"))
         Show_mainMenuScreen();
-    if (input.getKeyDown("r") && progress::requireObject(*this, "currentScreen", currentScreen)) {
+    if (input.getKeyDown("r") && shared::requireObject(*this, "currentScreen", currentScreen)) {
         // Off and on again replays whatever the panel does when it is shown.
         currentScreen->setActive(false);
         currentScreen->setActive(true);
@@ -19,7 +19,7 @@ void MenuManager::onUpdate() {
 void MenuManager::DisableAll() { hideAll(); }
 
 bool MenuManager::hideAll() {
-    return progress::switchObjects(*this, {{"SplashScreen", SplashScreen, false},
+    return shared::switchObjects(*this, {{"SplashScreen", SplashScreen, false},
                                         {"mainMenuScreen", mainMenuScreen, false},
                                         {"SettingsScreen", SettingsScreen, false},
                                         {"LeaderBoardScreen", LeaderBoardScreen, false},
@@ -31,7 +31,7 @@ bool MenuManager::hideAll() {
 }
 
 void MenuManager::show(std::string_view field, const Ref<GameObject>& panel) {
-    if (!hideAll() || !progress::requireObject(*this, field, panel))
+    if (!hideAll() || !shared::requireObject(*this, field, panel))
         return;
     panel->setActive(true);
     currentScreen = panel;

@@ -1,6 +1,6 @@
 #include "game/flow/PauseMenuOptions.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <array>
 
@@ -26,7 +26,7 @@ const std::array<Entry, 4> entries{{
 void PauseMenuOptions::Init() { OnHoverTextChange("Resume"); }
 
 void PauseMenuOptions::OnHoverTextChange(std::string name) {
-    if (!progress::requireRef(*this, "SelectedItemText", SelectedItemText))
+    if (!shared::requireRef(*this, "SelectedItemText", SelectedItemText))
         return;
     SelectedItemText->text = name;
     for (const Entry& entry : entries)
@@ -35,10 +35,10 @@ void PauseMenuOptions::OnHoverTextChange(std::string name) {
 }
 
 void PauseMenuOptions::describeEntry(const char* info, bool showOptions) {
-    if (!progress::requireRef(*this, "SelectedItemInfoText", SelectedItemInfoText))
+    if (!shared::requireRef(*this, "SelectedItemInfoText", SelectedItemInfoText))
         return;
     SelectedItemInfoText->text = info;
-    progress::switchObjects(*this, {{"OptionsContainer", OptionsContainer, showOptions}});
+    shared::switchObjects(*this, {{"OptionsContainer", OptionsContainer, showOptions}});
 }
 
 } // namespace hari::flow

@@ -1,7 +1,7 @@
 #include "game/flow/SoundOnEnable.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::flow {
 
@@ -9,7 +9,7 @@ void SoundOnEnable::onEnable() {
     if (!onEnableSound)
         if (GameObject* named = world().find("OnEnableSound"))
             onEnableSound = named->getComponent<AudioSource>();
-    if (progress::requireRef(*this, "onEnableSound", onEnableSound))
+    if (shared::requireRef(*this, "onEnableSound", onEnableSound))
         onEnableSound->play();
 }
 

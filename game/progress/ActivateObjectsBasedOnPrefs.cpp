@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <fmt/format.h>
 
@@ -21,13 +21,13 @@ void ActivateObjectsBasedOnPrefs::onStart() {
             setElement(index, true);
         return;
     }
-    setActiveIfSet(defaultnya, true);
+    shared::setActiveIfSet(defaultnya, true);
     // Scenes read the message as about 'Day' whichever key they point the component at.
     log::warning("No matching case for the value of 'Day': {}", day);
 }
 
 void ActivateObjectsBasedOnPrefs::setElement(std::size_t index, bool active) const {
-    setActiveRequired(*this, fmt::format("objectsToControl[{}]", index), objectsToControl[index], active);
+    shared::setActiveRequired(*this, fmt::format("objectsToControl[{}]", index), objectsToControl[index], active);
 }
 
 } // namespace hari::progress

@@ -1,13 +1,13 @@
 #include "game/progress/DataCorrupt.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
 void DataCorrupt::onStart() {
     if (world().prefs().getInt(prefs) > cinta)
-        setActiveIfSet(muncul, true);
+        shared::setActiveIfSet(muncul, true);
 }
 
 } // namespace hari::progress

@@ -24,8 +24,6 @@
 #include "game/progress/SetPrefButton.h"
 #include "game/progress/SetStats.h"
 #include "game/progress/SetStory.h"
-#include "game/progress/Teleporter.h"
-#include "game/progress/TeleporterSleep.h"
 #include "game/progress/setActiveDelay.h"
 #include "game/progress/setActiveOnAwake.h"
 #include "game/progress/setActiveOnTriggerEnter.h"
@@ -64,8 +62,6 @@ void registerProgressTypes() {
     r.add<SetPrefButton>("SetPrefButton");
     r.add<DataCorrupt>("DataCorrupt");
     r.add<FriendDeath>("FriendDeath");
-    r.add<Teleporter>("Teleporter");
-    r.add<TeleporterSleep>("TeleporterSleep");
 }
 
 } // namespace hari::progress

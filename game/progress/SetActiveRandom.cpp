@@ -1,7 +1,7 @@
 #include "game/progress/SetActiveRandom.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
@@ -9,9 +9,9 @@ void SetActiveRandom::onStart() { Randomplace(); }
 
 void SetActiveRandom::Randomplace() {
     const int place = placeOf(world().random.range(0, 100));
-    setActiveRequired(*this, "muncul", muncul, place == 0);
-    setActiveRequired(*this, "muncul2", muncul2, place == 1);
-    setActiveRequired(*this, "muncul3", muncul3, place == 2);
+    shared::setActiveRequired(*this, "muncul", muncul, place == 0);
+    shared::setActiveRequired(*this, "muncul2", muncul2, place == 1);
+    shared::setActiveRequired(*this, "muncul3", muncul3, place == 2);
 }
 
 int SetActiveRandom::placeOf(int draw) {

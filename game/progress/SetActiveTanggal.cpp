@@ -1,8 +1,8 @@
 #include "game/progress/SetActiveTanggal.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
 #include "game/progress/Weekday.h"
+#include "game/shared/Switch.h"
 
 #include <array>
 #include <utility>
@@ -22,7 +22,7 @@ void SetActiveTanggal::onStart() {
                                                                                {"minggu", &minggu}}};
     for (int i = 0; i < static_cast<int>(days.size()); ++i) {
         const auto& [field, object] = days[static_cast<std::size_t>(i)];
-        setActiveRequired(*this, field, *object, i == weekday);
+        shared::setActiveRequired(*this, field, *object, i == weekday);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/progress/SetActiveTime.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ void SetActiveTime::onStart() {
     if (value < 0 || value >= static_cast<int>(phases.size()))
         return;
     for (int i = 0; i < static_cast<int>(phases.size()); ++i)
-        setActiveIfSet(*phases[static_cast<std::size_t>(i)], i == value);
+        shared::setActiveIfSet(*phases[static_cast<std::size_t>(i)], i == value);
 }
 
 } // namespace hari::progress

@@ -1,13 +1,13 @@
 #include "game/progress/SetActiveTrigger.h"
 
 #include "engine/physics/Collider.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
 void SetActiveTrigger::onTriggerEnter(Collider& other) {
     if (other.gameObject().tag == "Player")
-        setActiveRequired(*this, "muncul", muncul, true);
+        shared::setActiveRequired(*this, "muncul", muncul, true);
 }
 
 } // namespace hari::progress

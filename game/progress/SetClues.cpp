@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <fmt/format.h>
 
@@ -39,10 +39,10 @@ bool SetClues::UpdateUI() {
 }
 
 void SetClues::EscapeSequence() {
-    setActiveIfSet(locked, false);
-    setActiveIfSet(lockedUI, false);
-    setActiveIfSet(unlock, true);
-    setActiveIfSet(unlockUI, true);
+    shared::setActiveIfSet(locked, false);
+    shared::setActiveIfSet(lockedUI, false);
+    shared::setActiveIfSet(unlock, true);
+    shared::setActiveIfSet(unlockUI, true);
 }
 
 } // namespace hari::progress

@@ -1,7 +1,7 @@
 #include "game/progress/SetEpisode.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ void SetEpisode::onStart() {
         return;
     const std::array<const Ref<GameObject>*, 5> objects{&day0, &day1, &day2, &day3, &day4};
     for (int i = 0; i < static_cast<int>(objects.size()); ++i)
-        setActiveIfSet(*objects[static_cast<std::size_t>(i)], i == shown);
+        shared::setActiveIfSet(*objects[static_cast<std::size_t>(i)], i == shown);
 }
 
 } // namespace hari::progress

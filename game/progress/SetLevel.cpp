@@ -1,7 +1,7 @@
 #include "game/progress/SetLevel.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ void SetLevel::onStart() {
     if (value < 0 || value >= static_cast<int>(levels.size()))
         return;
     for (int i = 0; i < static_cast<int>(levels.size()); ++i)
-        setActiveIfSet(*levels[static_cast<std::size_t>(i)], i == value);
+        shared::setActiveIfSet(*levels[static_cast<std::size_t>(i)], i == value);
 }
 
 } // namespace hari::progress

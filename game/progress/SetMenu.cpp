@@ -1,7 +1,7 @@
 #include "game/progress/SetMenu.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
@@ -9,8 +9,8 @@ void SetMenu::onStart() {
     const int value = world().prefs().getInt(prefs);
     if (value != 0 && value != 1)
         return;
-    setActiveIfSet(level0, value == 0);
-    setActiveIfSet(level1, value == 1);
+    shared::setActiveIfSet(level0, value == 0);
+    shared::setActiveIfSet(level1, value == 1);
 }
 
 } // namespace hari::progress

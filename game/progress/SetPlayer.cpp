@@ -1,7 +1,7 @@
 #include "game/progress/SetPlayer.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
@@ -13,8 +13,8 @@ void SetPlayer::apply() {
     const int value = world().prefs().getInt(prefs);
     if (value != 0 && value != 1)
         return;
-    setActiveIfSet(level0, value == 0);
-    setActiveIfSet(level1, value == 1);
+    shared::setActiveIfSet(level0, value == 0);
+    shared::setActiveIfSet(level1, value == 1);
 }
 
 } // namespace hari::progress

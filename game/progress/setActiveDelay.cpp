@@ -1,6 +1,6 @@
 #include "game/progress/setActiveDelay.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
@@ -12,7 +12,7 @@ void setActiveDelay::onStart() {
 Routine setActiveDelay::EnableObjectAfterDelay() {
     co_await seconds(delay);
     // The target may have been destroyed during the wait.
-    setActiveIfSet(targetObject, true);
+    shared::setActiveIfSet(targetObject, true);
 }
 
 } // namespace hari::progress

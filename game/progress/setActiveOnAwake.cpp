@@ -1,9 +1,9 @@
 #include "game/progress/setActiveOnAwake.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progress {
 
-void setActiveOnAwake::onStart() { setActiveRequired(*this, "muncul", muncul, true); }
+void setActiveOnAwake::onStart() { shared::setActiveRequired(*this, "muncul", muncul, true); }
 
 } // namespace hari::progress

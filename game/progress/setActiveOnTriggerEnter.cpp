@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@ void setActiveOnTriggerEnter::onTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Player")
         return;
     for (std::size_t i = 0; i < objectsToSet.size(); ++i)
-        setActiveRequired(*this, fmt::format("objectsToSet[{}]", i), objectsToSet[i], active);
+        shared::setActiveRequired(*this, fmt::format("objectsToSet[{}]", i), objectsToSet[i], active);
     if (selfDestroy)
         world().destroy(gameObject(), duration);
 }

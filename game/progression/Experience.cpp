@@ -2,12 +2,12 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progression {
 
 void Experience::onStart() {
-    if (progress::requireRef(*this, "exps", exps))
+    if (shared::requireRef(*this, "exps", exps))
         exps->text = std::to_string(world().prefs().getInt(prefs));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ void gainExperience(Bar& bar, int amount) {
     bar.currentExp += static_cast<float>(amount);
     if (bar.currentExp < bar.maxExp) {
         bar.currentExp = std::min(bar.currentExp + bar.expGainRate * bar.world().time.deltaTime, bar.maxExp);
-        if (!progress::requireRef(bar, "expSlider", bar.expSlider))
+        if (!shared::requireRef(bar, "expSlider", bar.expSlider))
             return;
         bar.expSlider->setValue(bar.currentExp);
     }
@@ -40,7 +40,7 @@ void gainExperience(Bar& bar, int amount) {
 /// Sets the bar to its range and value when a levelled bar starts; false (logged) without one.
 template <typename Bar>
 bool resetBar(Bar& bar) {
-    if (!progress::requireRef(bar, "expSlider", bar.expSlider))
+    if (!shared::requireRef(bar, "expSlider", bar.expSlider))
         return false;
     bar.expSlider->setMaxValue(bar.maxExp);
     bar.expSlider->setValue(bar.currentExp);

@@ -24,12 +24,12 @@ void LevelUpSystem::CheckLevelUp() { checkLevelUp(*this); }
 void LevelUpSystem::LevelUp() {
     level = nextLevel(level);
     log::info("Level Up! New Level: {0}", level);
-    if (!progress::requireRef(*this, "expSlider", expSlider))
+    if (!shared::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);
     showExp(expText, currentExp, false);
     SavePlayerData();
-    if (!progress::requireRef(*this, "lvText", lvText))
+    if (!shared::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
 }
@@ -54,7 +54,7 @@ void LevelUpSystem::LoadPlayerData() {
     level = prefs.getInt(playerLevelKey);
     playerExp = prefs.getInt(playerExpKey);
     currentExp = static_cast<float>(playerExp);
-    if (!progress::requireRef(*this, "lvText", lvText))
+    if (!shared::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
 }

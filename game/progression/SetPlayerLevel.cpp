@@ -1,13 +1,13 @@
 #include "game/progression/SetPlayerLevel.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::progression {
 
 void SetPlayerLevel::CheckLevel() {
     level = world().prefs().getInt(prefs);
-    if (progress::requireRef(*this, "lvText", lvText))
+    if (shared::requireRef(*this, "lvText", lvText))
         lvText->text = std::to_string(level);
 }
 

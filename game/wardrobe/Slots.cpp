@@ -1,12 +1,12 @@
 #include "game/wardrobe/Slots.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::wardrobe {
 
 bool setSlot(const Component& owner, const Slot& slot, bool active, bool report) {
-    if (report ? !progress::requireObject(owner, slot.field, slot.object) : !slot.object)
+    if (report ? !shared::requireObject(owner, slot.field, slot.object) : !slot.object)
         return false;
     slot.object->setActive(active);
     return true;

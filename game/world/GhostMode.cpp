@@ -1,24 +1,24 @@
 #include "game/world/GhostMode.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 #include "game/world/PlayerForm.h"
 
 namespace hari::world {
 
 void GhostMode::onStart() {
-    if (!progress::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"body", body, true}}))
+    if (!shared::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"body", body, true}}))
         return;
     // Any other stored value leaves the button as the scene authored it.
     const int allowed = world().prefs().getInt(prefs);
     if (allowed == 0 || allowed == 1)
-        progress::setActiveRequired(*this, "ghostbutton", ghostbutton, allowed == 1);
+        shared::setActiveRequired(*this, "ghostbutton", ghostbutton, allowed == 1);
 }
 
 void GhostMode::Ghost() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        progress::switchObjects(*this, {{"orang", orang, false},
+        shared::switchObjects(*this, {{"orang", orang, false},
                                         {"body", body, false},
                                         {"hantu", hantu, true},
                                         {"attackbutton", attackbutton, false},
@@ -32,7 +32,7 @@ void GhostMode::Ghost() {
 void GhostMode::Human() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        progress::switchObjects(*this, {{"orang", orang, true},
+        shared::switchObjects(*this, {{"orang", orang, true},
                                         {"body", body, true},
                                         {"hantu", hantu, false},
                                         {"attackbutton", attackbutton, true},
@@ -44,7 +44,7 @@ void GhostMode::Human() {
 }
 
 void GhostMode::showHuman(bool combat) {
-    progress::switchObjects(*this, {{"hantu", hantu, false},
+    shared::switchObjects(*this, {{"hantu", hantu, false},
                                     {"orang", orang, true},
                                     {"body", body, true},
                                     {"attackbutton", attackbutton, combat},

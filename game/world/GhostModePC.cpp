@@ -1,12 +1,12 @@
 #include "game/world/GhostModePC.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 #include "game/world/PlayerForm.h"
 
 namespace hari::world {
 
-void GhostModePC::onStart() { progress::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}}); }
+void GhostModePC::onStart() { shared::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}}); }
 
 void GhostModePC::onUpdate() {
     // The button comes first: without a press the key is not read.
@@ -14,7 +14,7 @@ void GhostModePC::onUpdate() {
         return;
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        progress::switchObjects(*this, {{"orang", orang, false}, {"hantu", hantu, true}, {"ghostbutton", ghostbutton, true}});
+        shared::switchObjects(*this, {{"orang", orang, false}, {"hantu", hantu, true}, {"ghostbutton", ghostbutton, true}});
         break;
     case PlayerForm::Ghost: showHuman(); break;
     case PlayerForm::Neither: break;
@@ -24,7 +24,7 @@ void GhostModePC::onUpdate() {
 void GhostModePC::Human() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        progress::switchObjects(*this, {{"orang", orang, true}, {"hantu", hantu, false}, {"ghostbutton", ghostbutton, false}});
+        shared::switchObjects(*this, {{"orang", orang, true}, {"hantu", hantu, false}, {"ghostbutton", ghostbutton, false}});
         break;
     case PlayerForm::Ghost: showHuman(); break;
     case PlayerForm::Neither: break;
@@ -32,7 +32,7 @@ void GhostModePC::Human() {
 }
 
 void GhostModePC::showHuman() {
-    progress::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"ghostbutton", ghostbutton, false}});
+    shared::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"ghostbutton", ghostbutton, false}});
 }
 
 } // namespace hari::world

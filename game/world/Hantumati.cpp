@@ -1,7 +1,7 @@
 #include "game/world/Hantumati.h"
 
 #include "engine/World.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
@@ -14,7 +14,7 @@ void Hantumati::Mokad() {
 
 Routine Hantumati::ilangdeh() {
     co_await seconds(1.0f);
-    progress::setActiveRequired(*this, "hilang", hilang, false);
+    shared::setActiveRequired(*this, "hilang", hilang, false);
 }
 
 } // namespace hari::world

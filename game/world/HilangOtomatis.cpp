@@ -1,6 +1,6 @@
 #include "game/world/HilangOtomatis.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
@@ -8,7 +8,7 @@ void HilangOtomatis::onStart() { startRoutine(nunggu()); }
 
 Routine HilangOtomatis::nunggu() {
     co_await seconds(static_cast<float>(tunggu));
-    progress::setActiveRequired(*this, "hilang", hilang, false);
+    shared::setActiveRequired(*this, "hilang", hilang, false);
 }
 
 } // namespace hari::world

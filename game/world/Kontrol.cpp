@@ -1,11 +1,11 @@
 #include "game/world/Kontrol.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
-void Kontrol::OpenDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, false); }
+void Kontrol::OpenDialog() { shared::setActiveRequired(*this, "controlsObject", controlsObject, false); }
 
-void Kontrol::CloseDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, true); }
+void Kontrol::CloseDialog() { shared::setActiveRequired(*this, "controlsObject", controlsObject, true); }
 
 } // namespace hari::world

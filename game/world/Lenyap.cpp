@@ -1,6 +1,6 @@
 #include "game/world/Lenyap.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
@@ -8,7 +8,7 @@ void Lenyap::CloseDialog() { startRoutine(nunggu()); }
 
 Routine Lenyap::nunggu() {
     co_await seconds(static_cast<float>(waktu));
-    progress::setActiveRequired(*this, "Canvas", Canvas, false);
+    shared::setActiveRequired(*this, "Canvas", Canvas, false);
 }
 
 } // namespace hari::world

@@ -1,6 +1,6 @@
 #include "game/world/Lenyapmusuh.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
@@ -8,7 +8,7 @@ void Lenyapmusuh::onStart() { startRoutine(menunggu()); }
 
 Routine Lenyapmusuh::menunggu() {
     co_await seconds(static_cast<float>(waktu));
-    progress::setActiveRequired(*this, "Musuh", Musuh, false);
+    shared::setActiveRequired(*this, "Musuh", Musuh, false);
 }
 
 } // namespace hari::world

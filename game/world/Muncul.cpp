@@ -1,9 +1,9 @@
 #include "game/world/Muncul.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
-void Muncul::EventStart() { progress::setActiveRequired(*this, "Event", Event, true); }
+void Muncul::EventStart() { shared::setActiveRequired(*this, "Event", Event, true); }
 
 } // namespace hari::world

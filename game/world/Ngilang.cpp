@@ -1,13 +1,13 @@
 #include "game/world/Ngilang.h"
 
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 namespace hari::world {
 
-void Ngilang::AwalDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, false); }
+void Ngilang::AwalDialog() { shared::setActiveRequired(*this, "controlsObject", controlsObject, false); }
 
-void Ngilang::SelesaiDialog() { progress::setActiveRequired(*this, "controlsObject", controlsObject, true); }
+void Ngilang::SelesaiDialog() { shared::setActiveRequired(*this, "controlsObject", controlsObject, true); }
 
-void Ngilang::CloseDialog() { progress::setActiveRequired(*this, "NPC", NPC, false); }
+void Ngilang::CloseDialog() { shared::setActiveRequired(*this, "NPC", NPC, false); }
 
 } // namespace hari::world

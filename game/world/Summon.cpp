@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ bool inScene(const World& world, const GameObject& object) {
 } // namespace
 
 void Summon::SpawnObjectNearPlayer() {
-    if (!progress::requireObject(*this, "objectPrefab", objectPrefab))
+    if (!shared::requireObject(*this, "objectPrefab", objectPrefab))
         return;
     const math::Vec3 r = insideUnitSphere(world().random);
     const math::Vec3 p = gameObject().position();
@@ -35,7 +35,7 @@ void Summon::SpawnObjectNearPlayer() {
 }
 
 void Summon::DestroySpawnObject() {
-    if (!progress::requireObject(*this, "objectPrefab", objectPrefab))
+    if (!shared::requireObject(*this, "objectPrefab", objectPrefab))
         return;
     // Destroying a template would spoil every later copy of it; nothing of it is on screen.
     if (!inScene(world(), *objectPrefab)) {

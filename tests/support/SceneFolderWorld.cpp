@@ -34,6 +34,7 @@ void SceneFolderWorld::play(const nlohmann::json& steps, float seconds, float dt
     timeline->routePointers([&pointer](InputTimeline::PointerAction action, int finger, float x, float y) {
         pointer.apply(action, finger, {x, y});
     });
+    timeline->routeReload([this] { world.scenes().reloadScene(); });
     const auto count = static_cast<std::int64_t>(seconds / dt + 0.5f);
     for (std::int64_t k = 1; k <= count; ++k) {
         timeline->runDue(world, k, static_cast<double>(k - 1) * dt);

@@ -74,6 +74,7 @@ TEST_F(SceneReloadTest, F5InATimelineReloadsAsTheWindowsKeyDoes) {
         nlohmann::json::parse(R"([{"frame": 1, "press": "F5", "key": true}, {"frame": 2, "press": "F5"}])"), "steps.json",
         error);
     ASSERT_TRUE(steps) << error;
+    steps->routeReload([this] { t.world.scenes().reloadScene(); });
     GameObject* before = t.world.findById("greeting");
     write("Room.json", "{ not json");
     steps->runDue(t.world, 1, 0.0);

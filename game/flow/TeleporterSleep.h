@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace hari::progress {
+namespace hari::flow {
 
 /// Puts the player to sleep: like Teleporter, and the day advances by one, so the player
 /// wakes in `teleportToMap` on the next day. Entered by an object tagged "Player", or on Tele.
@@ -16,7 +16,7 @@ public:
     /// The object that last entered the trigger.
     Ref<GameObject> player;
     /// The game controller found by the last sleep.
-    Ref<flow::GameController> gm;
+    Ref<GameController> gm;
     /// Camera rig destroyed by the sleep; the scene must set it.
     Ref<GameObject> kamera;
     /// Key of the day counter.
@@ -49,4 +49,4 @@ private:
     void ChangeMap();
 };
 
-} // namespace hari::progress
+} // namespace hari::flow

@@ -1,9 +1,9 @@
-#include "game/progress/Switch.h"
+#include "game/shared/Switch.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 
-namespace hari::progress {
+namespace hari::shared {
 
 bool requireObject(const Component& owner, std::string_view field, const Ref<GameObject>& object) {
     return requireRef(owner, field, object);
@@ -32,4 +32,4 @@ bool switchObjects(const Component& owner, std::initializer_list<ObjectSwitch> s
     return true;
 }
 
-} // namespace hari::progress
+} // namespace hari::shared

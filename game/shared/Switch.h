@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace hari::progress {
+namespace hari::shared {
 
 /// Switches an optional object; an unset or destroyed reference is skipped.
 inline void setActiveIfSet(const Ref<GameObject>& object, bool active) {
@@ -50,4 +50,4 @@ struct ObjectSwitch {
 /// requireObject); the switches made before it stay made. False when it stopped.
 bool switchObjects(const Component& owner, std::initializer_list<ObjectSwitch> steps);
 
-} // namespace hari::progress
+} // namespace hari::shared

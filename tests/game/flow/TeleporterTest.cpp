@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/flow/GameController.h"
-#include "game/progress/Teleporter.h"
-#include "game/progress/TeleporterSleep.h"
+#include "game/flow/Teleporter.h"
+#include "game/flow/TeleporterSleep.h"
 
 #include <string>
 
@@ -31,9 +31,9 @@ struct Bedroom {
             t.world.sendMessage(teleporter, "Tele");
             return;
         }
-        if (auto* door = teleporter.getComponent<progress::Teleporter>())
+        if (auto* door = teleporter.getComponent<flow::Teleporter>())
             door->onTriggerEnter(colliderOf(visitor));
-        if (auto* bed = teleporter.getComponent<progress::TeleporterSleep>())
+        if (auto* bed = teleporter.getComponent<flow::TeleporterSleep>())
             bed->onTriggerEnter(colliderOf(visitor));
     }
 
@@ -64,7 +64,7 @@ TEST(Teleporter, ThePlayerLeavesWithoutTheControllerItsPlayerOrTheCamera) {
 
 TEST(Teleporter, RemembersTheEnteringPlayerAndTheControllerItFound) {
     Bedroom b;
-    auto& sleep = *b.t.object("bed").getComponent<progress::TeleporterSleep>();
+    auto& sleep = *b.t.object("bed").getComponent<flow::TeleporterSleep>();
     sleep.onTriggerEnter(b.colliderOf("player"));
     EXPECT_EQ(sleep.player.get(), &b.t.object("player"));
     EXPECT_EQ(sleep.gm.get(), b.t.object("controller").getComponent<flow::GameController>());
@@ -98,7 +98,7 @@ TEST(Teleporter, WithoutAControllerSleepStillAdvancesTheDayAndLoads) {
 
 TEST(Teleporter, WithoutKameraTheLoadGoesOnAndTheFaultIsLogged) {
     Bedroom b;
-    b.t.object("door").getComponent<progress::Teleporter>()->kamera = nullptr;
+    b.t.object("door").getComponent<flow::Teleporter>()->kamera = nullptr;
     b.use("door", "player");
     EXPECT_TRUE(logged(log::Level::Error, "kamera is not set"));
     b.t.frames(1);

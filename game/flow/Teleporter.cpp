@@ -1,9 +1,9 @@
-#include "game/progress/Teleporter.h"
+#include "game/flow/Teleporter.h"
 
 #include "engine/physics/Collider.h"
-#include "game/progress/Teleport.h"
+#include "game/flow/Teleport.h"
 
-namespace hari::progress {
+namespace hari::flow {
 
 void Teleporter::onTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Player")
@@ -19,4 +19,4 @@ void Teleporter::Tele() {
 
 void Teleporter::ChangeMap() { changeMap(*this, teleportToMap, kamera); }
 
-} // namespace hari::progress
+} // namespace hari::flow

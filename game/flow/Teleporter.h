@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace hari::progress {
+namespace hari::flow {
 
 /// Carries the player to another scene: the game controller and its player are destroyed and
 /// `teleportToMap` replaces the current scene. Entered by an object tagged "Player", or on Tele.
@@ -16,7 +16,7 @@ public:
     /// The object that last entered the trigger.
     Ref<GameObject> player;
     /// The game controller found by the last teleport.
-    Ref<flow::GameController> gm;
+    Ref<GameController> gm;
     /// Camera rig destroyed by the teleport; the scene must set it.
     Ref<GameObject> kamera;
     /// Scene loaded by the teleport.
@@ -39,4 +39,4 @@ private:
     void ChangeMap();
 };
 
-} // namespace hari::progress
+} // namespace hari::flow

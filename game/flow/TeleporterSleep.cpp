@@ -1,10 +1,10 @@
-#include "game/progress/TeleporterSleep.h"
+#include "game/flow/TeleporterSleep.h"
 
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
-#include "game/progress/Teleport.h"
+#include "game/flow/Teleport.h"
 
-namespace hari::progress {
+namespace hari::flow {
 
 void TeleporterSleep::onTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Player")
@@ -27,4 +27,4 @@ void TeleporterSleep::addDay() {
 
 void TeleporterSleep::ChangeMap() { changeMap(*this, teleportToMap, kamera); }
 
-} // namespace hari::progress
+} // namespace hari::flow

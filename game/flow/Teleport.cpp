@@ -1,15 +1,15 @@
-#include "game/progress/Teleport.h"
+#include "game/flow/Teleport.h"
 
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
 
-namespace hari::progress {
+namespace hari::flow {
 
-Ref<flow::GameController> dismissGameController(Component& teleporter) {
+Ref<GameController> dismissGameController(Component& teleporter) {
     World& world = teleporter.world();
-    flow::GameController* controller = world.findObjectOfType<flow::GameController>();
+    GameController* controller = world.findObjectOfType<GameController>();
     if (!controller) {
         log::warning("{} on '{}': no game controller was found; teleporting without destroying one",
                      teleporter.type().name, teleporter.gameObject().name);
@@ -31,4 +31,4 @@ void changeMap(Component& teleporter, const std::string& map, const Ref<GameObje
     world.destroy(*kamera);
 }
 
-} // namespace hari::progress
+} // namespace hari::flow
