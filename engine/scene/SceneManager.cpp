@@ -2,10 +2,10 @@
 
 #include "engine/World.h"
 #include "engine/core/JsonFile.h"
-#include "engine/scene/TemplateInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/scene/TemplateInstance.h"
 
 #include <algorithm>
 #include <atomic>
