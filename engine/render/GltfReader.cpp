@@ -10,7 +10,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <tuple>
 
 namespace hari {
 
@@ -571,21 +570,26 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
 
 std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error) {
     struct Entry {
+        bool read = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
         std::shared_ptr<const Model> model;
         std::string error;
     };
-    using Key = std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>;
-    static std::map<Key, Entry> cache;
+    // One entry a path: a file edited while the game runs replaces what was read of it before.
+    static std::map<std::string, Entry> cache;
     std::error_code ec;
-    const Key key{file.string(), std::filesystem::file_size(file, ec), std::filesystem::last_write_time(file, ec)};
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        Entry entry;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
+    Entry& entry = cache[file.string()];
+    if (!entry.read || entry.size != size || entry.written != written) {
+        entry.read = true;
+        entry.size = size;
+        entry.written = written;
         entry.model = readGltf(file, entry.error);
-        found = cache.emplace(key, std::move(entry)).first;
     }
-    error = found->second.error;
-    return found->second.model;
+    error = entry.error;
+    return entry.model;
 }
 
 } // namespace hari

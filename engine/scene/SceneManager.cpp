@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFile.h"
-#include "engine/scene/TemplateInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/scene/TemplateInstance.h"
 
 #include <algorithm>
 #include <atomic>
