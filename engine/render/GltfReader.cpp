@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <optional>
-#include <tuple>
 
 namespace hari {
 
@@ -495,25 +493,6 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         return nullptr;
     }
     return Converter(parsed, file).run(error);
-}
-
-std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error) {
-    struct Entry {
-        std::shared_ptr<const Model> model;
-        std::string error;
-    };
-    using Key = std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>;
-    static std::map<Key, Entry> cache;
-    std::error_code ec;
-    const Key key{file.string(), std::filesystem::file_size(file, ec), std::filesystem::last_write_time(file, ec)};
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        Entry entry;
-        entry.model = readGltf(file, entry.error);
-        found = cache.emplace(key, std::move(entry)).first;
-    }
-    error = found->second.error;
-    return found->second.model;
 }
 
 } // namespace hari

@@ -13,8 +13,4 @@ namespace hari {
 /// and `error` says what is wrong with it.
 std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::string& error);
 
-/// readGltf through a cache of the files read so far, by path, size and modification time;
-/// errors are kept too, so a bad file is read once.
-std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error);
-
 } // namespace hari
