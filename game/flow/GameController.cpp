@@ -244,16 +244,7 @@ void GameController::keepProgress() {
     writePlayerData();
 }
 
-void GameController::writePlayerData() {
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(progression::playerLevelKey, level);
-    prefs.setInt(progression::playerMaxHealthKey, maxHealth);
-    prefs.setInt(progression::playerMaxStaminaKey, maxStamina);
-    playerExp = static_cast<int>(std::trunc(currentExp));
-    prefs.setInt(progression::playerExpKey, playerExp);
-    prefs.save();
-    log::info("Player data saved!");
-}
+void GameController::writePlayerData() { progression::savePlayerData(*this); }
 
 void GameController::LoadPlayerData() {
     const PreferenceStore& prefs = world().prefs();
