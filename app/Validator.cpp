@@ -5,7 +5,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlainName.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/render/GltfReader.h"
+#include "engine/render/ModelCache.h"
 #include "engine/scene/SceneManager.h"
 
 #include <stb_image.h>
@@ -59,13 +59,14 @@ void forEachComponent(const std::filesystem::path& file, Visit visit) {
 
 // Scene checks read the files without creating components, so the models that ModelRenderers
 // name are read here: a fault in one is reported like any field's.
-void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, std::vector<std::string>& errors) {
+void checkModels(const std::filesystem::path& file, const std::filesystem::path& assets, ModelCache& models,
+                 std::vector<std::string>& errors) {
     forEachComponent(file, [&](const std::string& object, const nlohmann::json& component) {
         if (!isString(component, "type") || component["type"] != "ModelRenderer" || !isString(component, "model"))
             return;
         const std::string model = component["model"].get<std::string>();
         std::string fault = "must name a file in assets/models";
-        if (isPlainName(model) && loadModel(assets / "models" / model, fault))
+        if (isPlainName(model) && models.load(assets / "models" / model, fault))
             return;
         errors.push_back(file.filename().string() + ": object '" + object +
                          "', field 'ModelRenderer.model': assets/models/" + model + ": " + fault);
@@ -134,7 +135,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         ++scenes;
         for (std::string& e : world.scenes().check(file).lines())
             errors.push_back(std::move(e));
-        checkModels(file, assets, errors);
+        checkModels(file, assets, world.state<ModelCache>(), errors);
         collectTypes(file, used);
     }
     int templates = 0;
@@ -142,7 +143,7 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         ++templates;
         for (std::string& e : world.scenes().checkTemplate(file.stem().string()).lines())
             errors.push_back(std::move(e));
-        checkModels(file, assets, errors);
+        checkModels(file, assets, world.state<ModelCache>(), errors);
         collectTypes(file, used);
     }
     // A registered component that no scene places is one a player never meets.

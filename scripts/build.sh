@@ -4,6 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${HARI_BUILD_DIR:-build}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${HARI_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-# Several builds may share the machine; more jobs than this only swap.
-jobs="${HARI_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}"
+# A job a core, fewer only when the memory free now would not hold them: the largest sources
+# (the test batches, which compile side by side at the end) take up to 2 GB each. HARI_JOBS
+# sets the count, for a machine that other builds share.
+cores="$(nproc)"
+free_kb="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)"
+by_memory=$(( free_kb / (2048 * 1024) ))
+jobs="${HARI_JOBS:-$(( by_memory < 1 ? 1 : (by_memory < cores ? by_memory : cores) ))}"
 cmake --build "$build" -j "$jobs"

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace hari {
@@ -35,6 +37,16 @@ public:
     }
     /// The advertising package, which the application may replace.
     virtual Advertising& ads() = 0;
+    /// The world's one T, made on first use and destroyed with the world: what a whole world
+    /// shares (a freeze count, the models read so far), which a static would share between
+    /// worlds and keep past their end.
+    template <typename T>
+    T& state() const {
+        std::shared_ptr<void>& slot = states[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     /// A new active root object (or child of `parent`) in the world.
     virtual GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr) = 0;
@@ -77,6 +89,9 @@ protected:
     const WorldServices* shared = nullptr;
 
 private:
+    // Outlives the world's objects, which may still read their state as they are destroyed.
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> states;
+
     friend class Component;
     friend class GameObject;
 

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
 
 namespace hari {
@@ -566,30 +565,6 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         return nullptr;
     }
     return Converter(parsed, file).run(error);
-}
-
-std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error) {
-    struct Entry {
-        bool read = false;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type written;
-        std::shared_ptr<const Model> model;
-        std::string error;
-    };
-    // One entry a path: a file edited while the game runs replaces what was read of it before.
-    static std::map<std::string, Entry> cache;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
-    Entry& entry = cache[file.string()];
-    if (!entry.read || entry.size != size || entry.written != written) {
-        entry.read = true;
-        entry.size = size;
-        entry.written = written;
-        entry.model = readGltf(file, entry.error);
-    }
-    error = entry.error;
-    return entry.model;
 }
 
 } // namespace hari

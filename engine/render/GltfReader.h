@@ -13,8 +13,4 @@ namespace hari {
 /// and `error` says what is wrong with it.
 std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::string& error);
 
-/// readGltf through a cache of the files read so far, one entry a path, read again when the
-/// file's size or modification time changes; errors are kept too, so a bad file is read once.
-std::shared_ptr<const Model> loadModel(const std::filesystem::path& file, std::string& error);
-
 } // namespace hari

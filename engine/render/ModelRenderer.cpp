@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
-#include "engine/render/GltfReader.h"
+#include "engine/render/ModelCache.h"
 #include "engine/render/ModelClips.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ bool ModelRenderer::read() {
         return false;
     }
     std::string error;
-    data = loadModel(services().assets.folder() / "models" / model, error);
+    data = host().state<ModelCache>().load(services().assets.folder() / "models" / model, error);
     if (!data)
         log::error("ModelRenderer on '{}': {}: {}", gameObject().name, file, error);
     return data != nullptr;

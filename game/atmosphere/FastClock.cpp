@@ -6,8 +6,7 @@
 namespace hari::atmosphere {
 
 void FastClock::onUpdate() {
-    currentGameTime = advanceGameTime(currentGameTime, world().time.deltaTime, realTimeToGameTimeRatio);
-    const ClockReading now = readClock(currentGameTime);
+    const ClockReading now = tickClock(currentGameTime, world().time.deltaTime, realTimeToGameTimeRatio);
     showClockText(clockText, FormatTime(now.hour, shownMinute(now.minute)));
 }
 

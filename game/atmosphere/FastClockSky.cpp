@@ -14,8 +14,7 @@ void FastClockSky::onStart() {
 }
 
 void FastClockSky::onUpdate() {
-    currentGameTime = advanceGameTime(currentGameTime, world().time.deltaTime, realTimeToGameTimeRatio);
-    const ClockReading now = readClock(currentGameTime);
+    const ClockReading now = tickClock(currentGameTime, world().time.deltaTime, realTimeToGameTimeRatio);
     if (now.hour != lastHour) {
         log::info("Time is now {0}:00", now.hour);
         UpdateSkybox(now.hour);

@@ -26,6 +26,11 @@ ClockReading readClock(float gameTime) {
     return {hour, minute};
 }
 
+ClockReading tickClock(float& gameTime, float delta, float ratio) {
+    gameTime = advanceGameTime(gameTime, delta, ratio);
+    return readClock(gameTime);
+}
+
 std::string formatClockTime(int hours, int minutes, bool use24HourFormat) {
     if (use24HourFormat)
         return fmt::format("{0:02}:{1:02}", hours, minutes);

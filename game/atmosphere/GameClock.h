@@ -26,6 +26,9 @@ float advanceGameTime(float gameTime, float delta, float ratio);
 /// Hour (0 to 23) and minute of `gameTime` seconds since midnight.
 ClockReading readClock(float gameTime);
 
+/// One frame of a fast clock: `gameTime` advanced as advanceGameTime does, then read.
+ClockReading tickClock(float& gameTime, float delta, float ratio);
+
 /// "07:05" in 24-hour form, else "07:05 AM" / "01:15 PM" with hour 0 shown as 12.
 std::string formatClockTime(int hours, int minutes, bool use24HourFormat);
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/BulletStatus.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <cassert>
 #include <cmath>
@@ -101,7 +101,7 @@ Routine AiEnemy::Attack() {
 }
 
 void AiEnemy::CheckDistance() {
-    if (!followTarget || events::EventActivator::globalFreeze) {
+    if (!followTarget || events::EventFreeze::of(world()).active()) {
         followState = AIState::Idle;
         setMoving(false);
         return;
@@ -145,7 +145,7 @@ math::Vec3 AiEnemy::GetDestination() const {
 }
 
 bool AiEnemy::holdsStill() const {
-    return status->dead || status->freeze || world().time.timeScale == 0.0f || events::EventActivator::globalFreeze ||
+    return status->dead || status->freeze || world().time.timeScale == 0.0f || events::EventFreeze::of(world()).active() ||
            attacking;
 }
 

@@ -1,7 +1,7 @@
 #include "game/combat/OrbitCamera.h"
 
 #include "engine/World.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <optional>
 
@@ -37,7 +37,7 @@ void OrbitCamera::onAfterUpdate() {
 
 void OrbitCamera::orbit() {
     const Input& input = world().input;
-    if (!input.getButton("Fire2") || events::EventActivator::globalFreeze)
+    if (!input.getButton("Fire2") || events::EventFreeze::of(world()).active())
         return;
     x += input.getAxis("Mouse X") * xSpeed * distance * turnStep;
     y -= input.getAxis("Mouse Y") * ySpeed * turnStep;

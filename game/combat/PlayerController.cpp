@@ -9,7 +9,7 @@
 #include "game/combat/BulletStatus.h"
 #include "game/combat/CharMotor.h"
 #include "game/combat/Status.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <limits>
 
@@ -107,7 +107,7 @@ void PlayerController::onUpdate() {
 }
 
 bool PlayerController::frozen(const Status& status) const {
-    return status.dead || status.freeze || world().time.timeScale == 0.0f || events::EventActivator::globalFreeze;
+    return status.dead || status.freeze || world().time.timeScale == 0.0f || events::EventFreeze::of(world()).active();
 }
 
 void PlayerController::readMovement(Animator* animator) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/EventFreeze.h"
 #include "game/events/EventSetting.h"
 #include "game/shared/Switch.h"
 
@@ -32,8 +33,6 @@ void fillByTag(World& world, Ref<GameObject>& object, std::string_view tag) {
 
 } // namespace
 
-bool EventActivator::globalFreeze = false;
-
 void EventActivator::describe(TypeBuilder<EventActivator>& t) {
     t.field("runEvent", &EventActivator::runEvent)
         .field("startCondition", &EventActivator::startCondition)
@@ -42,7 +41,7 @@ void EventActivator::describe(TypeBuilder<EventActivator>& t) {
         .view("onLooking", [](const EventActivator& a) { return a.onLooking; })
         .field("freezePlayerDuringEvent", &EventActivator::freezePlayerDuringEvent)
         .field("eventRunning", &EventActivator::eventRunning)
-        .view("globalFreeze", [](const EventActivator&) { return globalFreeze; })
+        .view("globalFreeze", [](const EventActivator& a) { return EventFreeze::of(a.host()).active(); })
         .field("mainPlayer", &EventActivator::mainPlayer)
         .field("audios", &EventActivator::audios)
         .field("tombol", &EventActivator::tombol)
@@ -97,8 +96,11 @@ void EventActivator::onCollisionEnter(Collision&) {
 }
 
 void EventActivator::onDestroy() {
-    if (holdsFreeze)
-        EndEvent();
+    if (!holdsFreeze)
+        return;
+    EndEvent();
+    // A destroyed event holds its world no longer, however it froze the player.
+    releaseFreeze();
 }
 
 void EventActivator::ActivateEvent() {
@@ -125,7 +127,8 @@ void EventActivator::ActivateEventId(int id) {
 }
 
 void EventActivator::FreezePlayer() {
-    globalFreeze = true;
+    if (!holdsFreeze)
+        EventFreeze::of(host()).hold();
     holdsFreeze = true;
     shared::setActiveIfSet(mainPlayer, false);
     shared::setActiveIfSet(tombol, false);
@@ -135,15 +138,23 @@ void EventActivator::FreezePlayer() {
 
 void EventActivator::EndEvent() {
     if (freezePlayerDuringEvent) {
-        globalFreeze = false;
-        holdsFreeze = false;
-        shared::setActiveIfSet(mainPlayer, true);
-        shared::setActiveIfSet(tombol, true);
-        shared::setActiveIfSet(tombol2, false);
-        shared::setActiveIfSet(moving, false);
+        releaseFreeze();
+        // While another frozen event runs, the player and the controls stay as it set them.
+        if (!EventFreeze::of(host()).active()) {
+            shared::setActiveIfSet(mainPlayer, true);
+            shared::setActiveIfSet(tombol, true);
+            shared::setActiveIfSet(tombol2, false);
+            shared::setActiveIfSet(moving, false);
+        }
     }
     runEvent = 0;
     eventRunning = false;
+}
+
+void EventActivator::releaseFreeze() {
+    if (holdsFreeze)
+        EventFreeze::of(host()).release();
+    holdsFreeze = false;
 }
 
 void EventActivator::FindPlayer() { fillByTag(world(), mainPlayer, "Player"); }

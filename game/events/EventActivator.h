@@ -25,9 +25,6 @@ enum class StartConditions { KeyTrigger, Collide, TriggerEnter, AutoStart, None 
 /// controls while it runs, and keeps the index of the current step.
 class EventActivator final : public Component {
 public:
-    /// Set while a frozen event runs; the player controller, enemies and camera hold still.
-    static bool globalFreeze;
-
     /// Index of the current step.
     int runEvent = 0;
     /// How the event starts.
@@ -93,8 +90,11 @@ public:
     static void describe(TypeBuilder<EventActivator>& t);
 
 private:
+    /// Gives back the world's EventFreeze when this event holds it.
+    void releaseFreeze();
+
     bool onLooking = false;
-    /// FreezePlayer ran and EndEvent has not yet lifted it.
+    /// FreezePlayer holds the world's EventFreeze and EndEvent has not yet released it.
     bool holdsFreeze = false;
 };
 

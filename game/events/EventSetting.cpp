@@ -26,7 +26,6 @@ namespace hari::events {
 
 std::array<bool, EventSetting::tableSize> EventSetting::globalBoolean{};
 std::array<int, EventSetting::tableSize> EventSetting::globalInt{};
-Ref<GameObject> EventSetting::mainPlayer;
 
 void EventSetting::describe(TypeBuilder<EventSetting>& t) {
     // Scene files and the dump already use "type" for the component's class, so the step
@@ -301,6 +300,11 @@ EventActivator* EventSetting::activator() {
 }
 
 GameObject* EventSetting::findPlayer() {
+    // Kept by the world across its scenes, as a surviving player is; refilled by tag when empty.
+    struct MainPlayer {
+        Ref<GameObject> object;
+    };
+    Ref<GameObject>& mainPlayer = world().state<MainPlayer>().object;
     if (!mainPlayer)
         mainPlayer = world().findWithTag("Player");
     if (!mainPlayer)

@@ -77,8 +77,6 @@ public:
     static std::array<bool, tableSize> globalBoolean;
     /// Event variables shared by every event for the life of the program.
     static std::array<int, tableSize> globalInt;
-    /// The player object, cached across scenes; refilled by tag when empty.
-    static Ref<GameObject> mainPlayer;
 
     /// What the step does.
     ParametersType type = ParametersType::Dialogue;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/ui/Gui.h"
+#include "game/events/EventFreeze.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ void PlayerActivateEvent::onStart() {
 }
 
 void PlayerActivateEvent::onUpdate() {
-    if (EventActivator::globalFreeze)
+    if (EventFreeze::of(world()).active())
         return;
     if (world().input.getButtonDown(triggerKey))
         ActivateEvent();
@@ -28,7 +29,7 @@ void PlayerActivateEvent::onUpdate() {
 }
 
 void PlayerActivateEvent::onGui(Gui& gui) {
-    if (!showUi || EventActivator::globalFreeze)
+    if (!showUi || EventFreeze::of(world()).active())
         return;
     gui.label(promptRect(gui), "[" + triggerKey + "] Check", textStyle);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 #include "game/shared/Switch.h"
 
 #include <fmt/format.h>
@@ -49,7 +49,7 @@ void SetTujuan::show(const Goal* goal, const Gui& gui) {
     if (!marker)
         return;
     // During an event the dialogue has the player's eye; the marker waits for it to end.
-    const GameObject* place = goal && !EventActivator::globalFreeze ? goal->marked() : nullptr;
+    const GameObject* place = goal && !EventFreeze::of(world()).active() ? goal->marked() : nullptr;
     marker->setActive(place && placeMarker(*place, gui));
 }
 

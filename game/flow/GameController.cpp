@@ -247,16 +247,7 @@ void GameController::keepProgress() {
     writePlayerData();
 }
 
-void GameController::writePlayerData() {
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(progression::playerLevelKey, level);
-    prefs.setInt(progression::playerMaxHealthKey, maxHealth);
-    prefs.setInt(progression::playerMaxStaminaKey, maxStamina);
-    playerExp = progression::wholeExp(currentExp);
-    prefs.setInt(progression::playerExpKey, playerExp);
-    prefs.save();
-    log::info("Player data saved!");
-}
+void GameController::writePlayerData() { progression::savePlayerData(*this); }
 
 void GameController::LoadPlayerData() {
     const PreferenceStore& prefs = world().prefs();

@@ -5,7 +5,6 @@
 #include "game/progression/ExperienceBar.h"
 #include "game/progression/PlayerData.h"
 
-#include <cmath>
 #include <string>
 
 namespace hari::progression {
@@ -34,16 +33,7 @@ void LevelUpSystem::LevelUp() {
     lvText->text = std::to_string(level);
 }
 
-void LevelUpSystem::SavePlayerData() {
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(playerLevelKey, level);
-    prefs.setInt(playerMaxHealthKey, maxHealth);
-    prefs.setInt(playerMaxStaminaKey, maxStamina);
-    playerExp = wholeExp(currentExp);
-    prefs.setInt(playerExpKey, playerExp);
-    prefs.save();
-    log::info("Player data saved!");
-}
+void LevelUpSystem::SavePlayerData() { savePlayerData(*this); }
 
 void LevelUpSystem::LoadPlayerData() {
     const PreferenceStore& prefs = world().prefs();

@@ -2,6 +2,7 @@
 #include "engine/animation/ClipAnimation.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
+#include "engine/render/ModelCache.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ViewBuilder.h"
 #include "support/TestWorld.h"
@@ -108,6 +109,23 @@ protected:
     TestWorld t;
     fs::path dir;
 };
+
+TEST_F(ModelFixture, TheWorldsModelCacheReadsAnEditedFileAgainAndGoesWithItsWorld) {
+    const fs::path file = write("edited.gltf", twoNodeModel().dump());
+    std::string error;
+    ModelCache& cache = t.world.state<ModelCache>();
+    const auto first = cache.load(file, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(cache.load(file, error), first) << "an unchanged file is read once";
+    json edited = twoNodeModel();
+    edited["nodes"][0]["name"] = "Torso";
+    write("edited.gltf", edited.dump());
+    const auto second = cache.load(file, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->nodes[0].name, "Torso") << "a reload after an export shows the new model";
+    TestWorld other;
+    EXPECT_NE(other.world.state<ModelCache>().load(file, error), second) << "each world reads its own";
+}
 
 TEST_F(ModelFixture, AGoodFileGivesItsHierarchyGeometryMaterialAndAnimationInTheEnginesSpace) {
     std::string error;

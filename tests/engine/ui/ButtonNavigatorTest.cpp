@@ -34,7 +34,7 @@ json button(const std::string& id, const std::string& parent, bool takesFocus = 
 
 // A game screen: a HUD button beside the player, a choice that appears on the same canvas, and
 // a pause menu on a canvas in front.
-json screen() {
+json gameScreen() {
     return {{"objects",
              {{{"id", "log"}, {"components", {{{"type", "PressLog"}}}}},
               {{"id", "hud"}, {"components", {{{"type", "Canvas"}}}}},
@@ -75,7 +75,7 @@ protected:
         (void)registered;
         PressLog::pressed.clear();
         ASSERT_TRUE(t.world.input.loadBindings(std::filesystem::path(HARI_SOURCE_DIR) / "assets/input.json"));
-        t.load(screen());
+        t.load(gameScreen());
         t.frames(1);
     }
 

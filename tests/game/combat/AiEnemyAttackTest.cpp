@@ -68,18 +68,17 @@ TEST(AiEnemyAttack, AFlinchDuringTheWindUpPushesTheEnemyBackAndCancelsTheHit) {
 }
 
 TEST(AiEnemyAttack, AnAttackWoundUpBeforeTheEventsFreezeStillStrikesThenTheEnemyIdles) {
-    GlobalFreezeGuard guard;
     EnemyArena arena({.player = {0, 0, 1.8f}});
     arena.t().frames(1);
     arena.t().run(0.1f);
-    events::EventActivator::globalFreeze = true;
+    events::EventFreeze::of(arena.t().world).hold();
     arena.watch(1.0f);
     EXPECT_EQ(arena.spawnTimes.size(), 1u);
     EXPECT_EQ(arena.playerStatus().health, 90);
     EXPECT_EQ(arena.enemy().followState, AIState::Idle);
     EXPECT_FALSE(arena.movingParameter());
 
-    events::EventActivator::globalFreeze = false;
+    events::EventFreeze::of(arena.t().world).release();
     arena.watch(1.0f);
     EXPECT_EQ(arena.spawnTimes.size(), 2u) << "it wakes for the player beside it";
 }

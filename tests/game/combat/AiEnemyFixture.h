@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/combat/AiEnemy.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <cmath>
 #include <set>
@@ -22,11 +22,6 @@ inline nlohmann::json enemyAnimator() {
         parameters.push_back({{"name", name}, {"kind", kind}});
     return {{"type", "Animator"}, {"states", json::array({{{"name", "Idle"}}})}, {"parameters", parameters}};
 }
-
-/// Lifts the events' freeze when a test ends, whatever it left it at.
-struct GlobalFreezeGuard {
-    ~GlobalFreezeGuard() { events::EventActivator::globalFreeze = false; }
-};
 
 /// A floor with its top at y = 0, the player "player" (tagged "Player", with a Status and a
 /// capsule) and the enemy "enemy" at the origin facing +z, whose hand one unit ahead spawns the

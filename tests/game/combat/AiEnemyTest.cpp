@@ -85,7 +85,6 @@ TEST(AiEnemy, StandsStillWithMovingClearedWhileDeadFrozenOrPaused) {
         float timeScale;
         bool globalFreeze;
     };
-    GlobalFreezeGuard guard;
     for (const Case& c : {Case{"dead", {{"dead", true}}, 1, false}, Case{"frozen", {{"freeze", true}}, 1, false},
                           Case{"time scale 0", json::object(), 0, false},
                           Case{"events freeze", json::object(), 1, true}}) {
@@ -95,12 +94,12 @@ TEST(AiEnemy, StandsStillWithMovingClearedWhileDeadFrozenOrPaused) {
         arena.enemyStatus().dead = c.status.value("dead", false);
         arena.enemyStatus().freeze = c.status.value("freeze", false);
         arena.t().world.time.timeScale = c.timeScale;
-        events::EventActivator::globalFreeze = c.globalFreeze;
+        if (c.globalFreeze)
+            events::EventFreeze::of(arena.t().world).hold();
         const math::Vec3 stood = arena.enemyObject().position();
         arena.t().run(0.5f);
         EXPECT_FALSE(arena.movingParameter()) << c.what;
         EXPECT_LT(glm::distance(arena.enemyObject().position(), stood), 1e-4f) << c.what;
-        events::EventActivator::globalFreeze = false;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/input/InputTimeline.h"
 #include "game/combat/MoveObject.h"
 #include "game/combat/OrbitCamera.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <string>
 #include <vector>
@@ -25,9 +25,7 @@ struct Orbit {
             "axes": {"Mouse X": {"source": "mouse x"}, "Mouse Y": {"source": "mouse y"},
                      "Mouse ScrollWheel": {"source": "mouse scrollwheel"}}})"),
                                    "test bindings");
-        events::EventActivator::globalFreeze = false;
     }
-    ~Orbit() { events::EventActivator::globalFreeze = false; }
 
     void load(json camera = json::object(), json objects = json::array(), json cameraRotation = {0, 0, 0}) {
         camera["type"] = "OrbitCamera";
@@ -112,7 +110,8 @@ TEST(OrbitCamera, MouseTurnsOnlyWhileFire2IsHeldAndNoEventFreezesThePlayer) {
     for (const Case& c : cases) {
         Orbit o;
         o.load({{"distance", c.distance}});
-        events::EventActivator::globalFreeze = c.eventFreeze;
+        if (c.eventFreeze)
+            events::EventFreeze::of(o.t.world).hold();
         json steps = {{{"frame", 2}, {"axis", "Mouse X"}, {"value", c.mouseX}},
                       {{"frame", 2}, {"axis", "Mouse Y"}, {"value", c.mouseY}},
                       {{"frame", 3}, {"axis", "Mouse X"}, {"value", 0}},
@@ -155,7 +154,8 @@ TEST(OrbitCamera, ScrollWheelZoomsWithinItsLimitsEvenDuringAnEvent) {
     for (const Case& c : cases) {
         Orbit o;
         o.load();
-        events::EventActivator::globalFreeze = c.eventFreeze;
+        if (c.eventFreeze)
+            events::EventFreeze::of(o.t.world).hold();
         o.play({{{"frame", 2}, {"press", "Fire2"}},
                 {{"frame", 2}, {"axis", "Mouse X"}, {"value", 0.5}},
                 {{"frame", 2}, {"axis", "Mouse ScrollWheel"}, {"value", c.scroll}},

@@ -8,7 +8,7 @@
 #include "game/combat/CharMotor.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/Status.h"
-#include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +36,6 @@ struct PlayerArena {
 
     explicit PlayerArena(Options options) {
         using nlohmann::json;
-        events::EventActivator::globalFreeze = false;
         EXPECT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/combat"));
         t.world.input.loadBindings(
             json{{"buttons", {{"Fire1", {"left ctrl"}}, {"Jump", {"space"}}}},
@@ -67,7 +66,6 @@ struct PlayerArena {
         t.frames(1);
     }
 
-    ~PlayerArena() { events::EventActivator::globalFreeze = false; }
 
     /// Parameters the controller writes; "Jump" moves Idle to Jumped, so a raised trigger shows.
     static nlohmann::json animatorComponent() {

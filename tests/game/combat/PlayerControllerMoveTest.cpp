@@ -127,7 +127,9 @@ TEST(PlayerControllerMove, AFrozenCharacterTakesNoInputButMidairFollowsTheMotor)
         ASSERT_TRUE(a.animator().getBool("Midair")) << which;
         auto set = [&](bool on) {
             switch (hold) {
-            case Hold::GlobalFreeze: events::EventActivator::globalFreeze = on; break;
+            case Hold::GlobalFreeze:
+                on ? events::EventFreeze::of(a.t.world).hold() : events::EventFreeze::of(a.t.world).release();
+                break;
             case Hold::StatusFreeze: a.status().freeze = on; break;
             case Hold::Dead: a.status().dead = on; break;
             case Hold::TimeScaleZero: a.t.world.time.timeScale = on ? 0.0f : 1.0f; break;

@@ -8,6 +8,7 @@
 #include "engine/ui/TouchJoystick.h"
 #include "game/events/AnimateText.h"
 #include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 
 #include <string>
 #include <vector>
@@ -189,9 +190,7 @@ class HomeDialogue : public ::testing::Test {
 protected:
     void SetUp() override {
         events::EventSetting::globalBoolean[1] = false;
-        events::EventActivator::globalFreeze = false;
     }
-    void TearDown() override { events::EventActivator::globalFreeze = false; }
 
     std::string line() { return w.object("dialogueText").getComponent<Text>()->text; }
     bool boxShown() { return w.object("dialogueBox").activeInHierarchy(); }
@@ -242,7 +241,7 @@ TEST_F(HomeDialogue, EachLineStaysUntilTheReturnKeyFire1ThePadOrATapOnTheBoxConf
         EXPECT_TRUE(boxShown());
         w.play(confirmAt(c.confirm, 0.0), 0.5f);
         EXPECT_FALSE(boxShown());
-        EXPECT_FALSE(events::EventActivator::globalFreeze) << "the conversation is over and Hari walks again";
+        EXPECT_FALSE(events::EventFreeze::of(w.world).active()) << "the conversation is over and Hari walks again";
     }
 }
 

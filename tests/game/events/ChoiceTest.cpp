@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 #include "game/events/EventSetting.h"
 
 #include <algorithm>
@@ -36,11 +37,9 @@ json joined(std::initializer_list<json> parts) {
 class Choice : public ::testing::Test {
 protected:
     void SetUp() override {
-        events::EventActivator::globalFreeze = false;
         for (bool& flag : events::EventSetting::globalBoolean)
             flag = false;
     }
-    void TearDown() override { events::EventActivator::globalFreeze = false; }
 
     std::string line() { return w.object("dialogueText").getComponent<Text>()->text; }
     bool shown(const std::string& id) { return w.object(id).activeInHierarchy(); }
@@ -109,7 +108,7 @@ TEST_F(Choice, HariStandsStillWhileTheChoiceIsShownAndWalksAgainAfterIt) {
                    key("return", 0.2), key("return", 4.0)}),
            5.0f);
     EXPECT_FALSE(shown("dialogueBox"));
-    EXPECT_FALSE(events::EventActivator::globalFreeze);
+    EXPECT_FALSE(events::EventFreeze::of(w.world).active());
     const math::Vec3 after = w.object("player").position();
     w.play(json::array({{{"t", 0.0}, {"press", "w"}, {"key", true}}}), 1.0f);
     EXPECT_GT(glm::distance(w.object("player").position(), after), 0.5f) << "with the choice gone the keys walk Hari";

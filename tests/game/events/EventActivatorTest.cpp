@@ -9,6 +9,7 @@ namespace hari::test {
 namespace {
 
 using events::EventActivator;
+using events::EventFreeze;
 using json = nlohmann::json;
 
 const json capsule = {{"type", "CharacterCapsule"}};
@@ -49,7 +50,7 @@ TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControl
 
     walkIn(t, t.object("player"), activator());
     ASSERT_TRUE(activator().eventRunning);
-    EXPECT_TRUE(EventActivator::globalFreeze);
+    EXPECT_TRUE(EventFreeze::of(t.world).active());
     EXPECT_FALSE(t.object("player").activeSelf()) << "the turn found the player, so the freeze hides it";
     EXPECT_FALSE(t.object("buttons").activeSelf());
     EXPECT_TRUE(t.object("skip").activeSelf());
@@ -57,7 +58,7 @@ TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControl
 
     t.run(0.6f);
     EXPECT_FALSE(activator().eventRunning);
-    EXPECT_FALSE(EventActivator::globalFreeze);
+    EXPECT_FALSE(EventFreeze::of(t.world).active());
     EXPECT_TRUE(t.object("player").activeSelf());
     EXPECT_TRUE(t.object("buttons").activeSelf());
     EXPECT_FALSE(t.object("skip").activeSelf());
@@ -84,12 +85,34 @@ TEST_F(EventActivatorStart, AutoStartRunsAtStartWithoutMarkingTheEventRunning) {
                                   {{"startCondition", "AutoStart"}, {"freezePlayerDuringEvent", true}}));
     start(objects);
     EXPECT_FALSE(activator().eventRunning);
-    EXPECT_TRUE(EventActivator::globalFreeze);
+    EXPECT_TRUE(EventFreeze::of(t.world).active());
     EXPECT_FALSE(t.object("buttons").activeSelf());
     t.run(0.3f);
     EXPECT_TRUE(flag(1));
-    EXPECT_FALSE(EventActivator::globalFreeze);
+    EXPECT_FALSE(EventFreeze::of(t.world).active());
     EXPECT_TRUE(t.object("buttons").activeSelf());
+}
+
+TEST_F(EventActivatorStart, OverlappingFrozenEventsHoldTheControlsUntilTheLastEnds) {
+    std::vector<json> objects = controls();
+    const json frozen = {{"freezePlayerDuringEvent", true}};
+    objects.push_back(eventObject({step("Wait", {{"floatVar", 0.3}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, frozen));
+    json second = eventObject({step("Wait", {{"floatVar", 0.8}}), step("ControlBoolean", {{"intVar", 2}, {"boolVar", true}})}, frozen);
+    second["id"] = "second";
+    objects.push_back(second);
+    start(objects);
+    activator().ActivateEvent();
+    activator("second").ActivateEvent();
+    t.run(0.5f);
+    ASSERT_TRUE(flag(1)) << "the first event is over";
+    EXPECT_TRUE(EventFreeze::of(t.world).active()) << "the second still holds the freeze";
+    EXPECT_FALSE(t.object("buttons").activeSelf());
+    EXPECT_TRUE(t.object("skip").activeSelf());
+    t.run(0.5f);
+    ASSERT_TRUE(flag(2));
+    EXPECT_FALSE(EventFreeze::of(t.world).active());
+    EXPECT_TRUE(t.object("buttons").activeSelf());
+    EXPECT_FALSE(t.object("skip").activeSelf());
 }
 
 TEST_F(EventActivatorStart, ActivateEventIdStartsAtTheStepGivenEvenWhileRunning) {
@@ -106,10 +129,10 @@ TEST_F(EventActivatorStart, ActivateEventIdStartsAtTheStepGivenEvenWhileRunning)
 
 TEST_F(EventActivatorStart, AnEventWithoutTheFreezeLeavesTheFlagAsItWas) {
     start({eventObject({step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})})});
-    EventActivator::globalFreeze = true;
+    EventFreeze::of(t.world).hold();
     activator().ActivateEvent();
     EXPECT_TRUE(flag(1));
-    EXPECT_TRUE(EventActivator::globalFreeze);
+    EXPECT_TRUE(EventFreeze::of(t.world).active());
 }
 
 TEST_F(EventActivatorStart, LookAtPlayerTurnsTowardThePlayerForOneSecond) {
@@ -166,8 +189,10 @@ TEST_F(EventKeyTrigger, TheKeyStartsTheEventInFrontOnceWhileItRuns) {
     pressKey();
     EXPECT_EQ(variable(1), 1);
     EXPECT_TRUE(activator().eventRunning);
-    EventActivator::globalFreeze = false;
+    // The freeze is lifted for a moment, so the prompt reads the key.
+    EventFreeze::of(t.world).release();
     pressKey();
+    EventFreeze::of(t.world).hold();
     EXPECT_EQ(variable(1), 1) << "a running event does not start again";
     t.run(1.0f);
     EXPECT_FALSE(activator().eventRunning);
@@ -178,10 +203,10 @@ TEST_F(EventKeyTrigger, TheKeyStartsTheEventInFrontOnceWhileItRuns) {
 TEST_F(EventKeyTrigger, ThePromptShowsInReachAndHidesWhileFrozen) {
     EXPECT_TRUE(promptShown());
     pressKey();
-    EXPECT_TRUE(EventActivator::globalFreeze);
+    EXPECT_TRUE(EventFreeze::of(t.world).active());
     EXPECT_FALSE(promptShown());
     t.run(1.1f);
-    EXPECT_FALSE(EventActivator::globalFreeze);
+    EXPECT_FALSE(EventFreeze::of(t.world).active());
     EXPECT_TRUE(promptShown()) << "it comes back without a new hit";
     t.object("player").setEulerAngles({0, 180, 0});
     t.frames(1);

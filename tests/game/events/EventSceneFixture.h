@@ -3,6 +3,7 @@
 #include "support/TestWorld.h"
 
 #include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 #include "game/events/EventSetting.h"
 
 #include <string>
@@ -10,12 +11,10 @@
 
 namespace hari::test {
 
-/// Clears what events share across scenes, so every test starts as a fresh launch does.
+/// Clears the tables events share across worlds, so every test starts as a fresh launch does.
 inline void resetEventGlobals() {
     events::EventSetting::globalBoolean.fill(false);
     events::EventSetting::globalInt.fill(0);
-    events::EventSetting::mainPlayer = nullptr;
-    events::EventActivator::globalFreeze = false;
 }
 
 /// A step of kind `kind` (a ParametersType member name) with the given fields, as a scene

@@ -114,7 +114,7 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
          step("SendMessage", {{"target", "#probe"}, {"msgString", "ActivateEvent"}}),
          [](TestWorld&) { EXPECT_TRUE(EventSetting::globalBoolean[6]); }},
         {"SendMessage without a target goes to the event itself", {}, step("SendMessage", {{"msgString", "FreezePlayer"}}),
-         [](TestWorld&) { EXPECT_TRUE(events::EventActivator::globalFreeze); }},
+         [](TestWorld& w) { EXPECT_TRUE(events::EventFreeze::of(w.world).active()); }},
         {"AmbientEditor", {}, step("AmbientEditor", {{"colorVar", {0.1, 0.2, 0.3, 1}}, {"floatVar", 0.05}, {"matVar", "NightSky"}}),
          [](TestWorld& t) {
              EXPECT_FLOAT_EQ(t.world.render.fog.color[1], 0.2f);
@@ -301,7 +301,7 @@ TEST_F(EventSettingKinds, ConditionCheckJumpsAndMessagesByItsTest) {
         activator().ActivateEvent();
         EXPECT_EQ(flag(1), c.pass) << "the pass branch ran on to the end";
         EXPECT_TRUE(flag(2)) << "both branches reach the last step";
-        EXPECT_EQ(events::EventActivator::globalFreeze, !c.pass) << "the fail message went to the event";
+        EXPECT_EQ(events::EventFreeze::of(t.world).active(), !c.pass) << "the fail message went to the event";
     }
 }
 
@@ -336,7 +336,7 @@ TEST_F(EventSettingKinds, IndicesOutsideTheListOrTablesEndTheEventWithAnError) {
         EXPECT_TRUE(logged(log::Level::Error, text));
         EXPECT_FALSE(flag(doneFlag));
         EXPECT_FALSE(activator().eventRunning);
-        EXPECT_FALSE(events::EventActivator::globalFreeze);
+        EXPECT_FALSE(events::EventFreeze::of(t.world).active());
     }
 }
 
@@ -455,10 +455,10 @@ TEST_F(EventSettingKinds, DeletingTheEventItselfLiftsItsFreeze) {
                        {{"freezePlayerDuringEvent", true}, {"mainPlayer", "#player"}})});
     activator().ActivateEvent();
     EXPECT_TRUE(flag(1)) << "steps of the same frame still run";
-    EXPECT_TRUE(events::EventActivator::globalFreeze);
+    EXPECT_TRUE(events::EventFreeze::of(t.world).active());
     t.frames(1);
     EXPECT_EQ(t.world.findById("event"), nullptr);
-    EXPECT_FALSE(events::EventActivator::globalFreeze);
+    EXPECT_FALSE(events::EventFreeze::of(t.world).active());
     EXPECT_TRUE(t.object("player").activeSelf());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventActivator.h"
+#include "game/events/EventFreeze.h"
 #include "game/events/EventSetting.h"
 #include "game/events/SetTujuan.h"
 
@@ -113,7 +114,7 @@ TEST_F(GoalLine, TheMarkerStandsOverThePlaceAndKeepsToTheScreensEdgeWhenItIsBehi
     EXPECT_LT(glm::length(rectOf(marker()).anchoredPosition - math::Vec2(30, 30)), 0.01f)
         << "behind, on the left: the lower left corner";
 
-    events::EventActivator::globalFreeze = true;
+    events::EventFreeze::of(w->world).hold();
     w->frames(1);
     EXPECT_EQ(w->world.drawn.find("gameController.goalMarker"), nullptr) << "an event has the player's eye";
     EXPECT_EQ(line(), "Read the notice board: press E");

@@ -150,7 +150,6 @@ TEST(BundledHud, GameOverIsAnsweredByThePad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        events::EventActivator::globalFreeze = false;
         SceneFolderWorld w(bundledScenes(), "School");
         w.run(1.0f);
         w.object("player").getComponent<combat::Status>()->Death();
