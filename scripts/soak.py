@@ -5,8 +5,8 @@ grows with the length of play or the log repeats a line more than a few times.
     scripts/soak.py [--hari BUILD/hari] [--frames N]
 
 The default is an hour of game time a scene (216000 frames of 1/60 s). Each scene is played
-twice, for an eighth of the frames and for all of them; memory is flat when the long run's peak
-is within a few megabytes of the short one's. The test command runs a short form (--frames).
+twice, for an eighth of the frames (at least the warm-up, WARM_UP frames, or half) and for all
+of them; memory is flat when the long run's peak is within a few megabytes of the short one's. The test command runs a short form (--frames).
 """
 import argparse
 import collections
@@ -20,6 +20,9 @@ STORY = ["Start", "Event", "Home", "School", "SchoolNight", "Morning", "Night", 
 # Growth allowed between the short and the long run: allocator noise, not a leak of a line a
 # frame, which an hour turns into tens of megabytes.
 GROWTH_KB = 6 * 1024
+# A scene's first half minute of play still grows: its menus open, its sounds and models are
+# first used, the allocator settles. A short run that ends before that reads as growth.
+WARM_UP = 1500
 # The log collapses a line after its third time; any more means the collapsing is broken.
 MOST_REPEATS = 3
 
@@ -38,6 +41,10 @@ def play(hari, scene, frames, folder):
     return usage.ru_maxrss, log
 
 
+def short_frames(frames):
+    return max(frames // 8, min(WARM_UP, frames // 2), 1)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser()
@@ -47,11 +54,11 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory(prefix="hari-soak-") as folder:
         for scene in STORY:
-            short_kb, _ = play(args.hari, scene, max(args.frames // 8, 1), folder)
+            short_kb, _ = play(args.hari, scene, short_frames(args.frames), folder)
             long_kb, log = play(args.hari, scene, args.frames, folder)
             repeats = collections.Counter(entry["text"] for entry in log)
             text, times = repeats.most_common(1)[0] if repeats else ("", 0)
-            print(f"{scene:12} {args.frames} frames: peak {long_kb // 1024} MB (an eighth: {short_kb // 1024} MB), "
+            print(f"{scene:12} {args.frames} frames: peak {long_kb // 1024} MB (short run: {short_kb // 1024} MB), "
                   f"{len(log)} log lines, most repeated {times}x")
             if long_kb - short_kb > GROWTH_KB:
                 failures.append(f"{scene}: memory grew from {short_kb} KB to {long_kb} KB")

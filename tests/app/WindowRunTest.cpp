@@ -16,6 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Runs hari with `environment` in front and returns its exit code, its output in `out`.
+int hari(const std::string& environment, const std::string& args, const fs::path& dir, std::string& out) {
+    const fs::path file = dir / "out.txt";
+    const std::string command = environment + " " + HARI_BINARY + " " + args + " --data-dir " + (dir / "data").string() +
+                                " >" + file.string() + " 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(file);
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb;
@@ -32,12 +43,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    /// Shoots `scene` of the render fixtures into `file`; the child's output stays in `log`, for
+    /// the failure message.
     int shoot(const std::string& args, const fs::path& file, const std::string& scene = "Yard") {
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(HARI_BINARY) +
-                                    " run --scenes " + HARI_FIXTURES_DIR + "/render --scene " + scene + " --data-dir " +
-                                    (dir / "data").string() + " --screenshot " + file.string() + " " + args +
-                                    " >" + (dir / "log.txt").string() + " 2>&1 </dev/null";
-        return std::system(command.c_str());
+        return hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                    "run --scenes " + std::string(HARI_FIXTURES_DIR) + "/render --scene " + scene + " --screenshot " +
+                        file.string() + " " + args,
+                    dir, log);
     }
 
     static Picture read(const fs::path& file) {
@@ -52,11 +64,12 @@ protected:
     }
 
     fs::path dir;
+    std::string log;
 };
 
 TEST_F(WindowRun, TheYardShowsItsSkyItsLitBoxAndItsInterface) {
     const fs::path file = dir / "yard.png";
-    ASSERT_EQ(shoot("--frames 3", file), 0);
+    ASSERT_EQ(shoot("--frames 3", file), 0) << log;
     const Picture p = read(file);
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
@@ -86,7 +99,7 @@ TEST_F(WindowRun, QualityPresetsChangeResolutionAndSmoothing) {
     std::vector<Picture> shots;
     for (int preset : {1, 2, 5}) {
         const fs::path file = dir / ("q" + std::to_string(preset) + ".png");
-        ASSERT_EQ(shoot("--frames 2 --quality " + std::to_string(preset), file), 0);
+        ASSERT_EQ(shoot("--frames 2 --quality " + std::to_string(preset), file), 0) << log;
         shots.push_back(read(file));
         ASSERT_EQ(shots.back().width, 1280) << "the window keeps its size";
     }
@@ -112,7 +125,7 @@ TEST_F(WindowRun, EachFogModeThickensWithDistanceAsItShould) {
     float clearRed = 0.0f, clearGreen = 0.0f;
     for (const Case& c : cases) {
         const fs::path file = dir / (std::string(c.scene) + ".png");
-        ASSERT_EQ(shoot("--frames 1", file, c.scene), 0) << c.scene;
+        ASSERT_EQ(shoot("--frames 1", file, c.scene), 0) << c.scene << ": " << log;
         const Picture p = read(file);
         const unsigned char* box = p.at(640, 360);
         if (c.clear == 1.0f && clearRed == 0.0f) {
@@ -129,17 +142,6 @@ TEST_F(WindowRun, EachFogModeThickensWithDistanceAsItShould) {
 
 TEST_F(WindowRun, AFileThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(shoot("--frames 1", dir / "no-such-folder" / "yard.png"), 0);
-}
-
-/// Runs hari with `environment` in front and returns its exit code, its output in `out`.
-int hari(const std::string& environment, const std::string& args, const fs::path& dir, std::string& out) {
-    const fs::path file = dir / "out.txt";
-    const std::string command = environment + " " + HARI_BINARY + " " + args + " --data-dir " + (dir / "data").string() +
-                                " >" + file.string() + " 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    std::ifstream in(file);
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST_F(WindowRun, WithoutADisplayAWindowedRunPlaysTheHeadlessDemo) {
