@@ -25,8 +25,8 @@ failed=0
 
 # Under the sanitizer build the shots run without the leak check: its stop-the-world thread
 # faults now and then as these runs exit ("Tracer caught signal 11"), a fault of the checker,
-# not of the game. The windowed tests of the suite open and close the same window, renderer
-# and drivers with the leak check on; address and undefined-behaviour checks stay on here.
+# not of the game. The suite's windowed children run the same way; the tests that open a window
+# in their own process keep the leak check. Address and undefined-behaviour checks stay on.
 shoot() {
   local scene="$1" picture="$2"; shift 2
   rm -rf "$work/data-$(basename "$picture")"

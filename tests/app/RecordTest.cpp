@@ -1,6 +1,7 @@
-#include <nlohmann/json.hpp>
+#include "support/WindowedChild.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,7 +106,7 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameState) {
 TEST_F(RecordTest, AWindowRecordingReplaysHeadlessToTheSameState) {
     // The window takes the clicks and taps through its own event queue, as the mouse's and a
     // finger's.
-    ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+    ASSERT_EQ(hari(hari::test::kWindowedChild,
                    "--input " + path("steps.json") + " --record " + path("record.json") + " --dump " +
                        path("played.json"),
                    "a"),

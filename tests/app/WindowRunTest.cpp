@@ -1,3 +1,5 @@
+#include "support/WindowedChild.h"
+
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -46,7 +48,7 @@ protected:
     /// Shoots `scene` of the render fixtures into `file`; the child's output stays in `log`, for
     /// the failure message.
     int shoot(const std::string& args, const fs::path& file, const std::string& scene = "Yard") {
-        return hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+        return hari(hari::test::kWindowedChild,
                     "run --scenes " + std::string(HARI_FIXTURES_DIR) + "/render --scene " + scene + " --screenshot " +
                         file.string() + " " + args,
                     dir, log);
@@ -156,7 +158,7 @@ TEST_F(WindowRun, AClickThroughTheMainMenuReachesTheFirstDay) {
     std::ofstream(dir / "taps.json") << R"([{"t": 1.5, "tap": [640, 230]}])";
     const fs::path dump = dir / "dump.json";
     std::string out;
-    ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+    ASSERT_EQ(hari(hari::test::kWindowedChild,
                    "run --scene MainMenu --seconds 8 --screenshot " + (dir / "menu.png").string() + " --input " +
                        (dir / "taps.json").string() + " --dump " + dump.string(),
                    dir, out),
@@ -188,7 +190,7 @@ TEST_F(WindowRun, ASceneChangeFrameShowsTheOldSceneWholeAndTheNextFrameTheNewOne
         const bool before = frames == 3;
         const fs::path file = dir / ("frame" + std::to_string(frames) + ".png");
         std::string out;
-        ASSERT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+        ASSERT_EQ(hari(hari::test::kWindowedChild,
                        "run --scenes " + std::string(HARI_FIXTURES_DIR) + "/present --scene Before --input " +
                            change.string() + " --frames " + std::to_string(frames) + " --screenshot " + file.string(),
                        dir, out),
@@ -209,7 +211,7 @@ TEST_F(WindowRun, PicturesAndFrameTimesNeedAWindow) {
     EXPECT_EQ(hari("", "run --headless --screenshot x.png", dir, out), 2);
     EXPECT_NE(out.find("need a window"), std::string::npos) << out;
     const fs::path times = dir / "times.txt";
-    EXPECT_EQ(hari("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "run --frames 4 --frame-times " + times.string(),
+    EXPECT_EQ(hari(hari::test::kWindowedChild, "run --frames 4 --frame-times " + times.string(),
                    dir, out),
               0)
         << out;
