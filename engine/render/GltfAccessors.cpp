@@ -7,11 +7,11 @@
 
 namespace hari {
 
-namespace {
-
-std::string outOfRange(const char* what, long long index, std::size_t size) {
+std::string gltfOutOfRange(const char* what, long long index, std::size_t size) {
     return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) + ")";
 }
+
+namespace {
 
 std::size_t componentSize(int type) {
     switch (type) {
@@ -89,7 +89,7 @@ int GltfAccessors::width(int index) const {
 
 std::vector<unsigned char> GltfAccessors::viewBytes(int index, std::string& error) const {
     if (index < 0 || static_cast<std::size_t>(index) >= file.bufferViews.size()) {
-        error = outOfRange("buffer view", index, file.bufferViews.size());
+        error = gltfOutOfRange("buffer view", index, file.bufferViews.size());
         return {};
     }
     const std::size_t length = file.bufferViews[static_cast<std::size_t>(index)].byteLength;
@@ -102,7 +102,7 @@ std::vector<unsigned char> GltfAccessors::viewBytes(int index, std::string& erro
 template <typename T, typename Convert>
 std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::string& error, Convert convert) const {
     if (index < 0 || static_cast<std::size_t>(index) >= file.accessors.size()) {
-        error = outOfRange("accessor", index, file.accessors.size());
+        error = gltfOutOfRange("accessor", index, file.accessors.size());
         return {};
     }
     const tinygltf::Accessor& a = file.accessors[static_cast<std::size_t>(index)];
@@ -123,7 +123,7 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
     // A count the buffers could never hold is refused before anything is allocated for it.
     if (__builtin_mul_overflow(a.count, w, &total) || (a.bufferView < 0 && !a.sparse.isSparse) ||
         total > std::size_t{1} << 28) {
-        error = a.bufferView < 0 && !a.sparse.isSparse ? where + outOfRange("buffer view", a.bufferView, file.bufferViews.size())
+        error = a.bufferView < 0 && !a.sparse.isSparse ? where + gltfOutOfRange("buffer view", a.bufferView, file.bufferViews.size())
                                                        : where + "its bytes run past the end of buffer " +
                                                              std::to_string(a.bufferView);
         return {};
@@ -175,12 +175,12 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
 GltfAccessors::Span GltfAccessors::span(int viewIndex, std::size_t offset, std::size_t count, std::size_t element,
                                         bool strided, std::string& error) const {
     if (viewIndex < 0 || static_cast<std::size_t>(viewIndex) >= file.bufferViews.size()) {
-        error = outOfRange("buffer view", viewIndex, file.bufferViews.size());
+        error = gltfOutOfRange("buffer view", viewIndex, file.bufferViews.size());
         return {};
     }
     const tinygltf::BufferView& view = file.bufferViews[static_cast<std::size_t>(viewIndex)];
     if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= file.buffers.size()) {
-        error = outOfRange("buffer", view.buffer, file.buffers.size());
+        error = gltfOutOfRange("buffer", view.buffer, file.buffers.size());
         return {};
     }
     const std::vector<unsigned char>& bytes = file.buffers[static_cast<std::size_t>(view.buffer)].data;

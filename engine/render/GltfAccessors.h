@@ -12,6 +12,9 @@ struct Material;
 
 namespace hari {
 
+/// The fault text of an index into one of a glTF file's lists (`what` names the list's kind).
+std::string gltfOutOfRange(const char* what, long long index, std::size_t size);
+
 /// Reads a glTF file's accessors (sparse ones too) into plain numbers after checking that
 /// every index, count, offset and length stays inside the file's buffers.
 class GltfAccessors {

@@ -18,10 +18,6 @@ std::atomic<std::uint64_t> nextImageId{1};
 // Larger maps than any character needs would only be a way to make the reader run out of memory.
 constexpr int maxImageSide = 8192;
 
-std::string outOfRange(const char* what, int index, std::size_t size) {
-    return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) + ")";
-}
-
 bool fail(std::string& error, std::string text) {
     error = std::move(text);
     return false;
@@ -107,7 +103,7 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
     UvMapping mapping;
     if (info.index >= 0) {
         if (static_cast<std::size_t>(info.index) >= file.textures.size())
-            return fail(error, where + outOfRange("texture", info.index, file.textures.size()));
+            return fail(error, where + gltfOutOfRange("texture", info.index, file.textures.size()));
         const tinygltf::Texture& texture = file.textures[static_cast<std::size_t>(info.index)];
         material.image = image(texture.source, error);
         if (material.image < 0)
@@ -115,7 +111,7 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
         if (texture.sampler >= 0) {
             if (static_cast<std::size_t>(texture.sampler) >= file.samplers.size())
                 return fail(error, "texture " + std::to_string(info.index) + ": " +
-                                       outOfRange("sampler", texture.sampler, file.samplers.size()));
+                                       gltfOutOfRange("sampler", texture.sampler, file.samplers.size()));
             const tinygltf::Sampler& s = file.samplers[static_cast<std::size_t>(texture.sampler)];
             material.sampling = {wrapOf(s.wrapS), wrapOf(s.wrapT), s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST};
         }
@@ -130,7 +126,7 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
 
 int GltfMaterials::image(int index, std::string& error) {
     if (index < 0 || static_cast<std::size_t>(index) >= file.images.size())
-        return fail(error, outOfRange("image", index, file.images.size())), -1;
+        return fail(error, gltfOutOfRange("image", index, file.images.size())), -1;
     int& made = decoded[static_cast<std::size_t>(index)];
     if (made >= 0)
         return made;

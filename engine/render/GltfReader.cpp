@@ -42,11 +42,6 @@ BoundingSphere boundsOf(const ModelPrimitive& primitive) {
     return sphere;
 }
 
-std::string outOfRange(const char* what, int index, std::size_t size) {
-    return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) +
-           ")";
-}
-
 math::Vec3 mirror(math::Vec3 v) { return {-v.x, v.y, v.z}; }
 
 math::Vec3 vec3(const std::vector<double>& v, math::Vec3 fallback) {
@@ -143,7 +138,7 @@ private:
         for (std::size_t n = 0; n < file.nodes.size(); ++n)
             for (int child : file.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= file.nodes.size())
-                    return fail(error, "node " + std::to_string(n) + ": child " + outOfRange("node", child, file.nodes.size()));
+                    return fail(error, "node " + std::to_string(n) + ": child " + gltfOutOfRange("node", child, file.nodes.size()));
                 if (parent[static_cast<std::size_t>(child)] >= 0 || child == static_cast<int>(n))
                     return fail(error, "node " + std::to_string(child) + " has more than one parent");
                 parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
@@ -152,7 +147,7 @@ private:
             return false;
         std::vector<int> roots;
         if (file.defaultScene >= 0 && static_cast<std::size_t>(file.defaultScene) >= file.scenes.size())
-            return fail(error, "the default " + outOfRange("scene", file.defaultScene, file.scenes.size()));
+            return fail(error, "the default " + gltfOutOfRange("scene", file.defaultScene, file.scenes.size()));
         const int scene = file.defaultScene >= 0 ? file.defaultScene : 0;
         if (static_cast<std::size_t>(scene) < file.scenes.size())
             roots = file.scenes[static_cast<std::size_t>(scene)].nodes;
@@ -163,7 +158,7 @@ private:
         engineIndex.assign(file.nodes.size(), -1);
         for (int root : roots) {
             if (root < 0 || static_cast<std::size_t>(root) >= file.nodes.size())
-                return fail(error, "scene root " + outOfRange("node", root, file.nodes.size()));
+                return fail(error, "scene root " + gltfOutOfRange("node", root, file.nodes.size()));
             if (parent[static_cast<std::size_t>(root)] >= 0 || engineIndex[static_cast<std::size_t>(root)] >= 0)
                 return fail(error, "scene root node " + std::to_string(root) + " is also a child or listed twice");
             if (!tree(root, error))
@@ -251,7 +246,7 @@ private:
                       n.extras.Get("hidden").Get<bool>();
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
-                return fail(error, "node '" + made.name + "': " + outOfRange("mesh", n.mesh, file.meshes.size()));
+                return fail(error, "node '" + made.name + "': " + gltfOutOfRange("mesh", n.mesh, file.meshes.size()));
             for (const tinygltf::Primitive& p : file.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
                 if (p.mode >= TINYGLTF_MODE_POINTS && p.mode < TINYGLTF_MODE_TRIANGLES) {
                     skippedLines = true;
@@ -273,7 +268,7 @@ private:
         if (p.mode != -1 && (p.mode < TINYGLTF_MODE_TRIANGLES || p.mode > TINYGLTF_MODE_TRIANGLE_FAN))
             return fail(error, "primitive mode " + std::to_string(p.mode) + " is not one glTF defines"), std::nullopt;
         if (p.material >= static_cast<int>(file.materials.size()))
-            return fail(error, outOfRange("material", p.material, file.materials.size())), std::nullopt;
+            return fail(error, gltfOutOfRange("material", p.material, file.materials.size())), std::nullopt;
         auto attribute = [&](const char* name) {
             auto found = p.attributes.find(name);
             return found == p.attributes.end() ? -1 : found->second;
@@ -368,9 +363,9 @@ private:
                 if (c.target_path == "weights")
                     continue;
                 if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
-                    return fail(error, where + outOfRange("sampler", c.sampler, source.samplers.size()));
+                    return fail(error, where + gltfOutOfRange("sampler", c.sampler, source.samplers.size()));
                 if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
-                    return fail(error, where + outOfRange("node", c.target_node, file.nodes.size()));
+                    return fail(error, where + gltfOutOfRange("node", c.target_node, file.nodes.size()));
                 if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
                     return fail(error, where + "node " + std::to_string(c.target_node) + " is not in the scene");
                 const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
@@ -456,7 +451,7 @@ private:
         const tinygltf::Value& index = found->second.Get("light");
         const int light = index.IsInt() ? index.Get<int>() : -1;
         if (light < 0 || static_cast<std::size_t>(light) >= out->lights.size())
-            return fail(error, "node '" + made.name + "': " + outOfRange("light", light, out->lights.size()));
+            return fail(error, "node '" + made.name + "': " + gltfOutOfRange("light", light, out->lights.size()));
         made.light = light;
         return true;
     }
