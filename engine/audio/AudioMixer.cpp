@@ -84,39 +84,63 @@ void AudioMixer::limit(float* out, std::size_t frames) {
 }
 
 bool AudioMixer::add(Voice& voice, float* out, std::size_t frames) const {
-    const float most = 1.0f / static_cast<float>(rampFrames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        bool ended = false;
-        const math::Vec2 s = voice.stream ? streamedFrame(voice, ended) : decodedFrame(voice, ended);
-        if (ended)
-            return false;
-        voice.gain += glm::clamp(voice.target - voice.gain, -most, most);
-        out[2 * i] += voice.gain.x * s.x;
-        out[2 * i + 1] += voice.gain.y * s.y;
-        voice.frame += voice.step;
-        if (voice.stopping && voice.gain == math::Vec2(0.0f))
-            return false;
-    }
-    if (voice.stream || voice.loop)
-        return true;
+    const bool going = voice.stream ? addFrom(voice, out, frames, &AudioMixer::streamedFrame)
+                                    : addFrom(voice, out, frames, &AudioMixer::decodedFrame);
+    if (!going || voice.stream || voice.loop)
+        return going;
     const auto length = static_cast<double>(voice.sound->frames());
     return voice.frame >= 0.0 && voice.frame <= length - 1.0;
 }
 
-math::Vec2 AudioMixer::decodedFrame(const Voice& voice, bool& ended) {
+template <typename Read>
+bool AudioMixer::addFrom(Voice& voice, float* out, std::size_t frames, Read read) const {
+    // A gain change glides in equal steps, none larger than a full swing over rampFrames.
+    std::size_t ramp = 0;
+    math::Vec2 delta(0.0f);
+    if (voice.gain != voice.target) {
+        const math::Vec2 change = voice.target - voice.gain;
+        const float span = std::max(std::abs(change.x), std::abs(change.y));
+        ramp = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(span * static_cast<float>(rampFrames))));
+        delta = change / static_cast<float>(ramp);
+    }
+    for (std::size_t i = 0; i < frames; ++i) {
+        bool ended = false;
+        const math::Vec2 s = read(voice, ended);
+        if (ended)
+            return false;
+        if (ramp > 0) {
+            voice.gain = --ramp == 0 ? voice.target : voice.gain + delta;
+            if (voice.stopping && ramp == 0)
+                return false;
+        }
+        out[2 * i] += voice.gain.x * s.x;
+        out[2 * i + 1] += voice.gain.y * s.y;
+        voice.frame += voice.step;
+    }
+    return true;
+}
+
+math::Vec2 AudioMixer::decodedFrame(Voice& voice, bool& ended) {
     const Sound& sound = *voice.sound;
     const std::size_t length = sound.frames();
-    double frame = voice.frame;
-    if (voice.loop)
-        frame -= std::floor(frame / static_cast<double>(length)) * static_cast<double>(length);
-    else if (frame < 0.0 || frame > static_cast<double>(length) - 1.0) {
+    const auto end = static_cast<double>(length);
+    if (voice.loop) {
+        // A step is at most a few frames, far less than a sound, so one wrap a frame is enough
+        // and cheaper than a division.
+        if (voice.frame >= end)
+            voice.frame -= end;
+        else if (voice.frame < 0.0)
+            voice.frame += end;
+        if (voice.frame >= end || voice.frame < 0.0)
+            voice.frame -= std::floor(voice.frame / end) * end;
+    } else if (voice.frame < 0.0 || voice.frame > end - 1.0) {
         ended = true;
         return {};
     }
-    const auto first = static_cast<std::size_t>(frame);
+    const auto first = static_cast<std::size_t>(voice.frame);
     // A looping sound interpolates from its last frame back to its first.
     const std::size_t second = first + 1 < length ? first + 1 : (voice.loop ? 0 : first);
-    const auto fraction = static_cast<float>(frame - static_cast<double>(first));
+    const auto fraction = static_cast<float>(voice.frame - static_cast<double>(first));
     const std::size_t channels = static_cast<std::size_t>(sound.channels);
     const std::size_t right = channels > 1 ? 1 : 0;
     const float* a = sound.samples.data() + first * channels;

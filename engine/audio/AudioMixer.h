@@ -64,7 +64,9 @@ private:
     bool add(Voice& voice, float* out, std::size_t frames) const;
     /// Makes frames `frame` and `frame + 1` of a streamed voice readable; false at its end.
     static bool fillBlock(Voice& voice);
-    static math::Vec2 decodedFrame(const Voice& voice, bool& ended);
+    template <typename Read>
+    bool addFrom(Voice& voice, float* out, std::size_t frames, Read read) const;
+    static math::Vec2 decodedFrame(Voice& voice, bool& ended);
     static math::Vec2 streamedFrame(Voice& voice, bool& ended);
     void limit(float* out, std::size_t frames);
 
