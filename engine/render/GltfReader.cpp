@@ -103,6 +103,15 @@ math::Quat mirror(const math::Quat& q) {
     return out;
 }
 
+// A matrix of glTF's space in the engine's, whose X is mirrored: X's row and column change sign.
+glm::mat4 mirror(glm::mat4 m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if ((c == 0) != (r == 0))
+                m[c][r] = -m[c][r];
+    return m;
+}
+
 // Corners of the triangles a strip or a fan makes, in the order a list would give them.
 std::vector<std::uint32_t> asTriangleList(const std::vector<std::uint32_t>& corners, int mode) {
     std::vector<std::uint32_t> list;
@@ -130,7 +139,7 @@ public:
         for (const std::string& required : file.extensionsRequired)
             if (!supportedExtensions.contains(required))
                 return fail(error, "it needs the extension " + required + ", which is not supported"), nullptr;
-        if (!looks.read(error) || !lights(error) || !nodes(error) || !animations(error))
+        if (!looks.read(error) || !lights(error) || !nodes(error) || !skins(error) || !animations(error))
             return nullptr;
         if (skippedLines)
             log::warning("Model {}: its points and lines are not drawn", out->file);
@@ -249,6 +258,10 @@ private:
             return false;
         made.hidden = n.extras.IsObject() && n.extras.Has("hidden") && n.extras.Get("hidden").IsBool() &&
                       n.extras.Get("hidden").Get<bool>();
+        if (n.skin >= 0 && static_cast<std::size_t>(n.skin) >= file.skins.size())
+            return fail(error, "node '" + made.name + "': " + outOfRange("skin", n.skin, file.skins.size()));
+        made.skin = n.mesh >= 0 ? n.skin : -1;
+        const std::size_t joints = made.skin >= 0 ? file.skins[static_cast<std::size_t>(made.skin)].joints.size() : 0;
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
                 return fail(error, "node '" + made.name + "': " + outOfRange("mesh", n.mesh, file.meshes.size()));
@@ -257,7 +270,7 @@ private:
                     skippedLines = true;
                     continue;
                 }
-                std::optional<ModelPrimitive> primitive = this->primitive(p, error);
+                std::optional<ModelPrimitive> primitive = this->primitive(p, joints, error);
                 if (!primitive)
                     return fail(error, "mesh " + std::to_string(n.mesh) + ": " + error);
                 made.primitives.push_back(static_cast<int>(out->primitives.size()));
@@ -269,7 +282,7 @@ private:
         return true;
     }
 
-    std::optional<ModelPrimitive> primitive(const tinygltf::Primitive& p, std::string& error) {
+    std::optional<ModelPrimitive> primitive(const tinygltf::Primitive& p, std::size_t joints, std::string& error) {
         if (p.mode != -1 && (p.mode < TINYGLTF_MODE_TRIANGLES || p.mode > TINYGLTF_MODE_TRIANGLE_FAN))
             return fail(error, "primitive mode " + std::to_string(p.mode) + " is not one glTF defines"), std::nullopt;
         if (p.material >= static_cast<int>(file.materials.size()))
@@ -306,6 +319,8 @@ private:
                 out.vertices[v].color = math::Color(f[0], f[1], f[2], colourWidth == 4 ? f[3] : 1.0f);
             }))
             return std::nullopt;
+        if (joints > 0 && !influences(attribute("JOINTS_0"), attribute("WEIGHTS_0"), joints, out, error))
+            return std::nullopt;
         if (p.indices >= 0) {
             out.indices = read.integers(p.indices, 1, error);
             if (!error.empty())
@@ -338,6 +353,84 @@ private:
         out.bounds = boundsOf(out);
         out.id = nextPrimitiveId++;
         return out;
+    }
+
+    // Four joints a vertex and their weights, scaled to add up to 1 (exporters round them).
+    bool influences(int jointsAccessor, int weightsAccessor, std::size_t joints, ModelPrimitive& out, std::string& error) {
+        if (jointsAccessor < 0 || weightsAccessor < 0)
+            return fail(error, "a skinned primitive has no JOINTS_0 or no WEIGHTS_0");
+        const std::vector<std::uint32_t> numbers = read.integers(jointsAccessor, 4, error);
+        const std::vector<float> weights = error.empty() ? read.floats(weightsAccessor, 4, error) : std::vector<float>{};
+        if (!error.empty())
+            return false;
+        const std::size_t count = out.vertices.size();
+        if (numbers.size() != count * 4 || weights.size() != count * 4)
+            return fail(error, "JOINTS_0 and WEIGHTS_0 must have an element for each of the " + std::to_string(count) + " vertices");
+        for (std::size_t v = 0; v < count; ++v) {
+            math::Vec4 w(0.0f), j(0.0f);
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t at = v * 4 + static_cast<std::size_t>(k);
+                const float weight = std::isfinite(weights[at]) ? std::max(weights[at], 0.0f) : 0.0f;
+                if (weight > 0.0f && numbers[at] >= joints)
+                    return fail(error, "vertex " + std::to_string(v) + " names joint " + std::to_string(numbers[at]) +
+                                           "; its skin has " + std::to_string(joints));
+                w[k] = weight;
+                j[k] = weight > 0.0f ? static_cast<float>(numbers[at]) : 0.0f;
+            }
+            const float sum = w.x + w.y + w.z + w.w;
+            out.vertices[v].joints = j;
+            out.vertices[v].weights = sum > 0.0f ? w / sum : math::Vec4(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        return true;
+    }
+
+    bool skins(std::string& error) {
+        for (std::size_t s = 0; s < file.skins.size(); ++s) {
+            const tinygltf::Skin& source = file.skins[s];
+            ModelSkin skin;
+            skin.name = source.name.empty() ? "skin" + std::to_string(s) : source.name;
+            const std::string where = "skin '" + skin.name + "': ";
+            if (source.joints.empty() || source.joints.size() > maxSkinJoints)
+                return fail(error, where + "it has " + std::to_string(source.joints.size()) + " joints; from 1 to " +
+                                       std::to_string(maxSkinJoints) + " are drawn");
+            for (int joint : source.joints) {
+                if (joint < 0 || static_cast<std::size_t>(joint) >= file.nodes.size())
+                    return fail(error, where + "joint " + outOfRange("node", joint, file.nodes.size()));
+                if (engineIndex[static_cast<std::size_t>(joint)] < 0)
+                    return fail(error, where + "joint node " + std::to_string(joint) + " is not in the scene");
+                skin.joints.push_back(engineIndex[static_cast<std::size_t>(joint)]);
+            }
+            skin.inverseBind.assign(skin.joints.size(), glm::mat4(1.0f));
+            if (source.inverseBindMatrices >= 0) {
+                const std::vector<float> m = read.floats(source.inverseBindMatrices, 16, error);
+                if (!error.empty())
+                    return fail(error, where + error);
+                if (m.size() < skin.joints.size() * 16)
+                    return fail(error, where + "it has fewer inverse bind matrices than joints");
+                for (std::size_t j = 0; j < skin.joints.size(); ++j)
+                    skin.inverseBind[j] = mirror(glm::make_mat4(m.data() + j * 16));
+            }
+            out->skins.push_back(std::move(skin));
+        }
+        for (const ModelNode& node : out->nodes)
+            if (node.skin >= 0)
+                for (int p : node.primitives)
+                    boundJoints(out->primitives[static_cast<std::size_t>(p)], out->skins[static_cast<std::size_t>(node.skin)]);
+        return true;
+    }
+
+    // Each joint's share of the mesh, in the joint's space, where the pose cannot change it.
+    static void boundJoints(ModelPrimitive& primitive, const ModelSkin& skin) {
+        std::vector<std::vector<math::Vec3>> points(skin.joints.size());
+        for (const ModelVertex& v : primitive.vertices)
+            for (int k = 0; k < 4; ++k)
+                if (v.weights[k] > 0.0f) {
+                    const std::size_t j = static_cast<std::size_t>(v.joints[k]);
+                    points[j].push_back(math::Vec3(skin.inverseBind[j] * math::Vec4(v.position, 1.0f)));
+                }
+        primitive.jointBounds.clear();
+        for (const std::vector<math::Vec3>& share : points)
+            primitive.jointBounds.push_back(share.empty() ? BoundingSphere{math::Vec3(0.0f), -1.0f} : enclosing(share));
     }
 
     template <typename Apply>
