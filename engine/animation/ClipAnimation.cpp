@@ -164,8 +164,16 @@ void ClipAnimation::sample(const AnimationClip& clip, float t) {
         case Property::Rotation: target->localRotation = math::fromEuler(curve.vectorAt(t)); break;
         case Property::Scale: target->localScale = curve.vectorAt(t); break;
         case Property::Active: target->setActive(curve.activeAt(t)); break;
+        case Property::Weight: setWeight(*target, curve.shape, curve.vectorAt(t).x); break;
         }
     }
+}
+
+// Blend shapes belong to the renderer, so they are reached by name rather than by type.
+void ClipAnimation::setWeight(GameObject& target, int shape, float weight) {
+    const TypeInfo* shapes = types().find("BlendShapes");
+    if (Component* receiver = shapes ? target.getComponent(*shapes) : nullptr)
+        host().call(*receiver, "SetWeight", Args{Arg(shape), Arg(weight)});
 }
 
 bool ClipAnimation::fire(const AnimationClip& clip, float from, float to, bool throughEnd) {
@@ -237,13 +245,14 @@ void ClipAnimation::settleRestPoses(const AnimationClip& clip) {
         case Property::Position: object->localPosition = rest.value; break;
         case Property::Rotation: object->localRotation = rest.rotation; break;
         case Property::Scale: object->localScale = rest.value; break;
-        case Property::Active: break;
+        case Property::Active:
+        case Property::Weight: break;
         }
     }
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         GameObject* object = targets[i].get();
         const Property property = clip.curves[i].property;
-        if (!object || property == Property::Active)
+        if (!object || property == Property::Active || property == Property::Weight)
             continue;
         const bool known = std::any_of(rests.begin(), rests.end(), [&](const RestPose& r) {
             return r.property == property && r.target.get() == object;

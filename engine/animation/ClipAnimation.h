@@ -56,6 +56,7 @@ private:
     int clipIndex(const std::string& name) const;
     void advance(const AnimationClip& clip, float dt);
     void sample(const AnimationClip& clip, float t);
+    void setWeight(GameObject& target, int shape, float weight);
     /// Fires the events in [from, to), or [from, to] with `throughEnd`; false when an event
     /// started or stopped a clip, which ends this pass.
     bool fire(const AnimationClip& clip, float from, float to, bool throughEnd);

@@ -103,6 +103,37 @@ math::Quat mirror(const math::Quat& q) {
     return out;
 }
 
+// Cubic-spline keys (an in-tangent, a value and an out-tangent each) as linear ones, at least
+// 30 a second, so the engine's linear sampling follows the curve.
+void resampleCubic(std::vector<float>& times, std::vector<float>& values, std::size_t width, bool rotation) {
+    std::vector<float> denseTimes, dense;
+    auto value = [&](std::size_t key, std::size_t part, std::size_t k) { return values[(key * 3 + part) * width + k]; };
+    for (std::size_t key = 0; key < times.size(); ++key) {
+        const bool last = key + 1 == times.size();
+        const float dt = last ? 0.0f : times[key + 1] - times[key];
+        const int steps = last ? 1 : std::clamp(static_cast<int>(std::ceil(dt * 30.0f)), 1, 600);
+        for (int step = 0; step < steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            const float t2 = t * t, t3 = t2 * t;
+            denseTimes.push_back(times[key] + dt * t);
+            const std::size_t start = dense.size();
+            for (std::size_t k = 0; k < width; ++k) {
+                const float here = value(key, 1, k);
+                dense.push_back(last ? here
+                                     : (2 * t3 - 3 * t2 + 1) * here + (t3 - 2 * t2 + t) * dt * value(key, 2, k) +
+                                           (-2 * t3 + 3 * t2) * value(key + 1, 1, k) + (t3 - t2) * dt * value(key + 1, 0, k));
+            }
+            if (rotation) {
+                const math::Vec4 q = glm::normalize(math::Vec4(dense[start], dense[start + 1], dense[start + 2], dense[start + 3]));
+                for (int k = 0; k < 4; ++k)
+                    dense[start + static_cast<std::size_t>(k)] = std::isfinite(q[k]) ? q[k] : (k == 3 ? 1.0f : 0.0f);
+            }
+        }
+    }
+    times = std::move(denseTimes);
+    values = std::move(dense);
+}
+
 // A matrix of glTF's space in the engine's, whose X is mirrored: X's row and column change sign.
 glm::mat4 mirror(glm::mat4 m) {
     for (int c = 0; c < 4; ++c)
@@ -456,51 +487,71 @@ private:
             made.name = source.name.empty() ? "animation" + std::to_string(a) : source.name;
             if (source.extras.IsObject() && source.extras.Has("loop") && source.extras.Get("loop").IsBool())
                 made.loop = source.extras.Get("loop").Get<bool>();
-            for (const tinygltf::AnimationChannel& c : source.channels) {
-                const std::string where = "animation '" + made.name + "': ";
-                if (c.target_path == "weights")
-                    continue;
-                if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
-                    return fail(error, where + outOfRange("sampler", c.sampler, source.samplers.size()));
-                if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
-                    return fail(error, where + outOfRange("node", c.target_node, file.nodes.size()));
-                if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
-                    return fail(error, where + "node " + std::to_string(c.target_node) + " is not in the scene");
-                const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
-                ModelAnimation::Channel channel;
-                channel.node = engineIndex[static_cast<std::size_t>(c.target_node)];
-                channel.step = s.interpolation == "STEP";
-                const bool rotation = c.target_path == "rotation";
-                channel.property = rotation                        ? ModelAnimation::Property::Rotation
-                                   : c.target_path == "scale"      ? ModelAnimation::Property::Scale
-                                                                   : ModelAnimation::Property::Translation;
-                if (s.interpolation == "CUBICSPLINE")
-                    return fail(error, where + "cubic-spline keys are not supported");
-                channel.times = read.floats(s.input, 1, error);
-                if (error.empty())
-                    checkTimes(channel.times, error);
-                const std::vector<float> values = error.empty() ? read.floats(s.output, rotation ? 4 : 3, error)
-                                                                : std::vector<float>{};
-                if (!error.empty())
-                    return fail(error, where + error);
-                const std::size_t width = rotation ? 4 : 3;
-                if (values.size() != channel.times.size() * width)
-                    return fail(error, where + "its sampler has a different number of times and values");
-                for (std::size_t k = 0; k < channel.times.size(); ++k) {
-                    const float* f = values.data() + k * width;
-                    if (rotation)
-                        channel.values.emplace_back(f[0], -f[1], -f[2], f[3]);
-                    else if (channel.property == ModelAnimation::Property::Translation)
-                        channel.values.emplace_back(-f[0], f[1], f[2], 0.0f);
-                    else
-                        channel.values.emplace_back(f[0], f[1], f[2], 0.0f);
-                }
-                if (!channel.times.empty())
-                    made.length = std::max(made.length, channel.times.back());
-                made.channels.push_back(std::move(channel));
-            }
+            for (const tinygltf::AnimationChannel& c : source.channels)
+                if (!channel(source, c, made, error))
+                    return fail(error, "animation '" + made.name + "': " + error);
             out->animations.push_back(std::move(made));
         }
+        return true;
+    }
+
+    bool channel(const tinygltf::Animation& source, const tinygltf::AnimationChannel& c, ModelAnimation& made,
+                 std::string& error) {
+        if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
+            return fail(error, outOfRange("sampler", c.sampler, source.samplers.size()));
+        if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
+            return fail(error, outOfRange("node", c.target_node, file.nodes.size()));
+        if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
+            return fail(error, "node " + std::to_string(c.target_node) + " is not in the scene");
+        const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
+        const bool rotation = c.target_path == "rotation", weights = c.target_path == "weights";
+        ModelAnimation::Channel channel;
+        channel.node = engineIndex[static_cast<std::size_t>(c.target_node)];
+        channel.step = s.interpolation == "STEP";
+        channel.property = rotation                   ? ModelAnimation::Property::Rotation
+                           : weights                  ? ModelAnimation::Property::Weight
+                           : c.target_path == "scale" ? ModelAnimation::Property::Scale
+                                                      : ModelAnimation::Property::Translation;
+        // A weights channel keys every morph target of the node's mesh at once.
+        const tinygltf::Node& target = file.nodes[static_cast<std::size_t>(c.target_node)];
+        const std::size_t width = rotation ? 4
+                                  : weights ? (target.mesh >= 0 && !file.meshes[static_cast<std::size_t>(target.mesh)].primitives.empty()
+                                                   ? file.meshes[static_cast<std::size_t>(target.mesh)].primitives[0].targets.size()
+                                                   : 0)
+                                            : 3;
+        if (width == 0)
+            return fail(error, "node " + std::to_string(c.target_node) + "'s weights are keyed but its mesh has no morph targets");
+        const bool cubic = s.interpolation == "CUBICSPLINE";
+        std::vector<float> times = read.floats(s.input, 1, error);
+        if (error.empty())
+            checkTimes(times, error);
+        std::vector<float> values = error.empty() ? read.floats(s.output, weights ? 1 : static_cast<int>(width), error)
+                                                  : std::vector<float>{};
+        if (!error.empty())
+            return false;
+        if (values.size() != times.size() * width * (cubic ? 3 : 1))
+            return fail(error, "its sampler has a different number of times and values");
+        if (cubic)
+            resampleCubic(times, values, width, rotation);
+        for (std::size_t shape = 0; shape < (weights ? width : 1); ++shape) {
+            ModelAnimation::Channel made1 = channel;
+            made1.shape = static_cast<int>(shape);
+            made1.times = times;
+            for (std::size_t k = 0; k < times.size(); ++k) {
+                const float* f = values.data() + k * width;
+                if (weights)
+                    made1.values.emplace_back(f[shape], 0.0f, 0.0f, 0.0f);
+                else if (rotation)
+                    made1.values.emplace_back(f[0], -f[1], -f[2], f[3]);
+                else if (channel.property == ModelAnimation::Property::Translation)
+                    made1.values.emplace_back(-f[0], f[1], f[2], 0.0f);
+                else
+                    made1.values.emplace_back(f[0], f[1], f[2], 0.0f);
+            }
+            made.channels.push_back(std::move(made1));
+        }
+        if (!times.empty())
+            made.length = std::max(made.length, times.back());
         return true;
     }
 

@@ -124,10 +124,12 @@ struct ModelNode {
 
 /// A node animation: per channel, keyframes of one transform property of one node.
 struct ModelAnimation {
-    enum class Property { Translation, Rotation, Scale };
+    enum class Property { Translation, Rotation, Scale, Weight };
     struct Channel {
         int node = 0;
         Property property = Property::Translation;
+        /// The morph target a weight channel keys (its values' x).
+        int shape = 0;
         std::vector<float> times;
         /// Vectors as (x, y, z, 0) and rotations as (x, y, z, w), one per time.
         std::vector<math::Vec4> values;

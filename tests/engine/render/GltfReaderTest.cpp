@@ -1,4 +1,5 @@
 #include "engine/animation/ClipAnimation.h"
+#include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -372,6 +373,34 @@ TEST_F(GltfReaderFixture, DamagedSkinsAreRefusedWithTheirReason) {
         EXPECT_FALSE(read(c.name + ".glb", c.file.binary())) << c.name;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
     }
+}
+
+TEST_F(GltfReaderFixture, AWeightsClipOnCubicSplineKeysDrivesTheMorphsAsDrawn) {
+    GltfWriter w = stripQuad();
+    const int lift = w.floats({0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}, "VEC3");
+    w.doc["meshes"][0]["primitives"][0]["targets"] = {{{"POSITION", lift}}};
+    // In-tangent, value, out-tangent per key: flat at 0 and at 1, so halfway is 0.5 and a
+    // quarter of the way 0.15625.
+    const int times = w.floats({0, 1}, "SCALAR");
+    const int values = w.floats({0, 0, 0, 0, 1, 0}, "SCALAR");
+    w.add("animations", {{"name", "Rise"},
+                         {"samplers", {{{"input", times}, {"output", values}, {"interpolation", "CUBICSPLINE"}}}},
+                         {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "weights"}}}}}}});
+    write("rise.gltf", w.text());
+    t.load({{"objects",
+             {{{"id", "eye"}, {"position", {0, 1, -6}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+              {{"id", "quad"},
+               {"components",
+                {{{"type", "ClipAnimation"}, {"defaultClip", "Rise"}, {"playOnCreate", true}},
+                 {{"type", "BlendShapes"}},
+                 {{"type", "ModelRenderer"}, {"model", "rise.gltf"}}}}}}}});
+    t.run(0.25f);
+    EXPECT_NEAR(t.object("quad").getComponent<BlendShapes>()->weights.at(0), 15.625f, 1.0f) << "eased in, not linear";
+    t.run(0.25f);
+    ViewBuilder views(t.world);
+    const DrawItem item = views.build(640, 360).items.at(0);
+    ASSERT_EQ(item.morphWeights.size(), 1u);
+    EXPECT_NEAR(item.morphWeights[0], 0.5f, 0.02f);
 }
 
 } // namespace
