@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
@@ -373,6 +374,36 @@ TEST_F(GltfReaderFixture, DamagedSkinsAreRefusedWithTheirReason) {
         EXPECT_FALSE(read(c.name + ".glb", c.file.binary())) << c.name;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
     }
+}
+
+TEST_F(GltfReaderFixture, AnAnimatorsTransitionCrossFadesTheModelsClipsOverItsDuration) {
+    GltfWriter w = stripQuad();
+    const int times = w.floats({0, 1}, "SCALAR");
+    for (float height : {0.0f, 2.0f}) {
+        const int values = w.floats({0, height, 0, 0, height, 0}, "VEC3");
+        w.add("animations", {{"name", height == 0.0f ? "Low" : "High"},
+                             {"samplers", {{{"input", times}, {"output", values}}}},
+                             {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
+    }
+    write("fade.gltf", w.text());
+    t.load({{"objects",
+             {{{"id", "quad"},
+               {"components",
+                {{{"type", "Animator"},
+                  {"states", {{{"name", "Low"}}, {{"name", "High"}}}},
+                  {"parameters", {{{"name", "Up"}, {"kind", "bool"}}}},
+                  {"transitions",
+                   {{{"from", "Low"}, {"to", "High"}, {"duration", 1.0}, {"conditions", {{{"parameter", "Up"}, {"is", true}}}}}}}},
+                 {{"type", "ClipAnimation"}},
+                 {{"type", "ModelRenderer"}, {"model", "fade.gltf"}}}}}}}});
+    t.frames(2);
+    GameObject& quad = *t.object("quad").find("Quad");
+    EXPECT_NEAR(quad.localPosition.y, 0.0f, 1e-4f);
+    t.object("quad").getComponent<Animator>()->setBool("Up", true);
+    t.run(0.5f);
+    EXPECT_NEAR(quad.localPosition.y, 1.0f, 0.15f) << "halfway through the fade, halfway between the poses";
+    t.run(0.7f);
+    EXPECT_NEAR(quad.localPosition.y, 2.0f, 1e-4f) << "the new clip alone once the fade is over";
 }
 
 TEST_F(GltfReaderFixture, AWeightsClipOnCubicSplineKeysDrivesTheMorphsAsDrawn) {
