@@ -172,7 +172,7 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
 }
 
 bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
-    const ScreenRect b = AdScreen::buttonRect(world.gui.safeRect());
+    const ScreenRect b = AdScreen::buttonRect(world.gui.safeArea.inside(window.width(), window.height()));
     const auto hits = [&](float x, float y) {
         return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
     };
