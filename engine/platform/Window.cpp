@@ -55,6 +55,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Nor is a mouse copied into touches, which would reach the widgets twice the same way.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A phone's back button reaches the game as a key (it pauses) rather than closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::warning("No window: SDL cannot start its video ({})", SDL_GetError());
         SDL_Quit();
