@@ -20,7 +20,8 @@ bool drawnHeld(const World& world, const std::string& id) {
 }
 
 // The street ghost fought on a touch screen: one finger pushes the stick up the screen and
-// keeps it there, a second holds Fire, each followed by its own id, until the ghost falls.
+// keeps it there, a second holds Fire, each followed by its own id, until the ghost falls; a
+// third taps a menu's button meanwhile.
 TEST(TwoFingerFight, OneFingerWalksTheStickWhileAnotherHoldsFireUntilTheStreetGhostFalls) {
     SceneFolderWorld city(bundledScenes(), "City");
     city.frames(2);
@@ -40,6 +41,20 @@ TEST(TwoFingerFight, OneFingerWalksTheStickWhileAnotherHoldsFireUntilTheStreetGh
     EXPECT_TRUE(drawnHeld(world, "gameController.stick") && drawnHeld(world, "gameController.fireButton"))
         << "both controls show held at once";
     EXPECT_TRUE(world.input.getButton("Fire1"));
+
+    // The back button pauses mid-fight; a third finger taps Resume while the two stay down.
+    world.input.pressKey("escape");
+    city.frames(1);
+    world.input.releaseKey("escape");
+    city.frames(1);
+    ASSERT_LT(world.time.timeScale, 0.01f);
+    const math::Vec2 resume = drawnCentre(world, "gameController.resumeButton");
+    ASSERT_TRUE(fingers.down(3, resume));
+    EXPECT_TRUE(fingers.up(3, resume));
+    city.frames(1);
+    EXPECT_FLOAT_EQ(world.time.timeScale, 1.0f) << "the third finger's tap is a click on Resume";
+    EXPECT_TRUE(drawnHeld(world, "gameController.stick") && drawnHeld(world, "gameController.fireButton"));
+
     for (float t = 0.0f; t < 8.0f && world.findById("ghost"); t += 0.1f)
         city.run(0.1f);
     EXPECT_EQ(world.findById("ghost"), nullptr) << "the ghost is beaten";
