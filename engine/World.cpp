@@ -192,6 +192,26 @@ void World::applicationQuit() {
             l.call();
 }
 
+void World::onApplicationPause(Handle owner, std::function<void(bool)> listener) {
+    std::erase_if(pauseListeners, [](const PauseListener& l) { return !Object::resolve(l.owner); });
+    pauseListeners.push_back({owner, std::move(listener)});
+}
+
+void World::applicationPause(bool paused) {
+    if (paused == sentAway)
+        return;
+    sentAway = paused;
+    // The game falls silent while the player is elsewhere.
+    audio().setSuspended(paused);
+    // A listener may add another or destroy an owner; the ones there now are told, if they live.
+    const std::vector<PauseListener> current = pauseListeners;
+    for (const PauseListener& l : current)
+        if (Object::resolve(l.owner))
+            l.call(paused);
+    if (paused)
+        store->save();
+}
+
 GameObject& World::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& made = *object;

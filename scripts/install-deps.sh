@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libbullet-dev
+  libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libgles2 libegl1 libbullet-dev
   libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   xvfb xauth imagemagick tesseract-ocr

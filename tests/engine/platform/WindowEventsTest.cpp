@@ -67,5 +67,25 @@ TEST_F(WindowEventsTest, AQueuedClickAndTapPressTheButtonUnderThem) {
         {"frame": 1, "click": "#countButton"}, {"frame": 1, "click": "#countButton"}])"));
 }
 
+// Where a platform copies a finger into mouse events anyway, the copies are marked, and a tap
+// with its copy still presses once.
+TEST_F(WindowEventsTest, AFingersMouseCopyDoesNotPressASecondTime) {
+    events->tap(320, 180);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event copy{};
+        copy.type = type;
+        copy.button.windowID = SDL_GetWindowID(window->sdlWindow());
+        copy.button.which = SDL_TOUCH_MOUSEID;
+        copy.button.button = SDL_BUTTON_LEFT;
+        copy.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        copy.button.x = 320;
+        copy.button.y = 180;
+        SDL_PushEvent(&copy);
+    }
+    ASSERT_TRUE(events->poll());
+    EXPECT_EQ(recorder.entries(), nlohmann::json::parse(R"([{"frame": 1, "click": "#countButton"}])"));
+    EXPECT_FALSE(game->world.input.getKey("mouse 0")) << "nor does the copy reach the game as the mouse";
+}
+
 } // namespace
 } // namespace hari::test
