@@ -5,8 +5,13 @@
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
+#include "kits/menu/OptionsOpener.h"
+#include "kits/menu/OptionsScreen.h"
 #include "kits/menu/PauseController.h"
+#include "kits/menu/QuickSave.h"
+#include "kits/menu/SavePoint.h"
 #include "kits/menu/SaveSlotScreen.h"
+#include "kits/menu/SavedGameQuestion.h"
 #include "kits/menu/SceneFader.h"
 #include "kits/menu/SoundPlayer.h"
 
@@ -19,6 +24,11 @@ void registerKitTypes() {
     r.add<LevelSelectPanel>("LevelSelectPanel");
     r.add<SoundPlayer>("SoundPlayer");
     r.add<SaveSlotScreen>("SaveSlotScreen");
+    r.add<OptionsScreen>("OptionsScreen");
+    r.add<OptionsOpener>("OptionsOpener");
+    r.add<SavedGameQuestion>("SavedGameQuestion");
+    r.add<QuickSave>("QuickSave");
+    r.add<SavePoint>("SavePoint");
     r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
     r.add<MessageLine>("MessageLine");
     r.add<PauseController>("PauseController");
