@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "kits/controller/MessageLine.h"
 #include "kits/controller/ThirdPersonCharacter.h"
+#include "kits/menu/HudChoice.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
 #include "kits/menu/OptionsOpener.h"
@@ -29,6 +30,7 @@ void registerKitTypes() {
     r.add<SavedGameQuestion>("SavedGameQuestion");
     r.add<QuickSave>("QuickSave");
     r.add<SavePoint>("SavePoint");
+    r.add<HudChoice>("HudChoice");
     r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
     r.add<MessageLine>("MessageLine");
     r.add<PauseController>("PauseController");

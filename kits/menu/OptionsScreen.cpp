@@ -128,6 +128,20 @@ void OptionsScreen::Refresh() {
     }
     if (Text* text = frameRateText.get())
         text->text = std::to_string(w.prefs().getInt(optionKeys::frameRate, defaultFrameRate)) + " frames a second";
+    if (Text* text = hudText.get())
+        text->text = hudShown(w) ? "HUD: Shown" : "HUD: Hidden";
+    if (Text* text = hudNameText.get())
+        text->text = "HUD: " + hudLayout(w);
+}
+
+void OptionsScreen::ToggleHud() {
+    world().prefs().setInt(optionKeys::hud, hudShown(world()) ? 0 : 1);
+    changed();
+}
+
+void OptionsScreen::NextHud() {
+    world().prefs().setString(optionKeys::hudName, hudLayout(world()) == classicHud ? minimalHud : classicHud);
+    changed();
 }
 
 void OptionsScreen::Raise(const std::string& key) { move(key, step); }

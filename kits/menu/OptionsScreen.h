@@ -39,6 +39,9 @@ public:
     /// Texts showing the chosen window size and frame rate.
     Ref<Text> resolutionText;
     Ref<Text> frameRateText;
+    /// Texts showing whether the head-up display shows, and its layout.
+    Ref<Text> hudText;
+    Ref<Text> hudNameText;
     /// How far one press moves a picture or volume setting.
     float step = 0.1f;
 
@@ -76,6 +79,10 @@ public:
     void SetFrameRate(int rate);
     /// Switches between 30 and 60 frames a second.
     void ToggleFrameRate();
+    /// Shows or hides the head-up display.
+    void ToggleHud();
+    /// Switches the head-up display between its classic and minimal layouts.
+    void NextHud();
 
     static void describe(TypeBuilder<OptionsScreen>& t) {
         t.field("panel", &OptionsScreen::panel)
@@ -92,6 +99,8 @@ public:
             .field("antiAliasText", &OptionsScreen::antiAliasText)
             .field("resolutionText", &OptionsScreen::resolutionText)
             .field("frameRateText", &OptionsScreen::frameRateText)
+            .field("hudText", &OptionsScreen::hudText)
+            .field("hudNameText", &OptionsScreen::hudNameText)
             .field("step", &OptionsScreen::step)
             .operation("Open", &OptionsScreen::Open)
             .operation("Close", &OptionsScreen::Close)
@@ -105,7 +114,9 @@ public:
             .operation("NextResolution", &OptionsScreen::NextResolution)
             .operation("PreviousResolution", &OptionsScreen::PreviousResolution)
             .operation("SetFrameRate", &OptionsScreen::SetFrameRate)
-            .operation("ToggleFrameRate", &OptionsScreen::ToggleFrameRate);
+            .operation("ToggleFrameRate", &OptionsScreen::ToggleFrameRate)
+            .operation("ToggleHud", &OptionsScreen::ToggleHud)
+            .operation("NextHud", &OptionsScreen::NextHud);
     }
 
 private:

@@ -36,6 +36,16 @@ bool optionSwitchOn(World& world, const std::string& key) {
     return prefs.getInt(key, 1) != 0;
 }
 
+bool hudShown(World& world) {
+    const PreferenceStore& prefs = world.prefs();
+    return !prefs.hasKey(optionKeys::hud) || prefs.getInt(optionKeys::hud) != 0;
+}
+
+std::string hudLayout(World& world) {
+    const std::string stored = world.prefs().getString(optionKeys::hudName);
+    return stored == minimalHud ? minimalHud : classicHud;
+}
+
 int chosenResolution(World& world) {
     const std::vector<ScreenSize>& sizes = world.display.sizes;
     const int last = static_cast<int>(sizes.size()) - 1;

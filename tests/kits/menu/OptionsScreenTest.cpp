@@ -205,5 +205,50 @@ TEST(OptionsScreenRoutes, TheChapterMenuAndThePauseMenuOpenTheSameScreen) {
     EXPECT_EQ(w.world.time.timeScale, 1.0f);
 }
 
+
+TEST(OptionsScreenRoutes, TheHudIsHiddenOrMadeMinimalFromThePauseMenusOptions) {
+    SceneFolderWorld w(bundledScenes(), "School");
+    w.run(1.0f);
+    const auto key = [&](const char* name) {
+        w.play(nlohmann::json::array({{{"t", 0.0}, {"press", name}, {"key", true}},
+                                      {{"t", 0.05}, {"release", name}, {"key", true}}}),
+               0.2f);
+    };
+    const auto tap = [&](const std::string& id) {
+        const DrawnItem* button = w.drawnButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        w.play(nlohmann::json::array({{{"t", 0.0},
+                                       {"tap", {button->visible.x + button->visible.width / 2.0f,
+                                                button->visible.y + button->visible.height / 2.0f}}}}),
+               0.2f);
+    };
+    const auto openOptions = [&] {
+        key("escape");
+        key("down");
+        key("return");
+    };
+    ASSERT_TRUE(w.world.drawn.find("gameController.levelValue"));
+    openOptions();
+    EXPECT_EQ(w.drawnButton("gameController.optionsScreen.hud")->text, "HUD: Shown");
+    tap("gameController.optionsScreen.hud");
+    EXPECT_EQ(w.drawnButton("gameController.optionsScreen.hud")->text, "HUD: Hidden");
+    EXPECT_EQ(w.world.prefs().getInt("toggleHud", 1), 0);
+    key("escape");
+    key("escape");
+    EXPECT_FALSE(w.world.drawn.find("gameController.levelValue"));
+    EXPECT_FALSE(w.world.drawn.find("gameController.expBar"));
+
+    openOptions();
+    tap("gameController.optionsScreen.hud");
+    tap("gameController.optionsScreen.hudLayout");
+    EXPECT_EQ(w.drawnButton("gameController.optionsScreen.hudLayout")->text, "HUD: Minimal");
+    EXPECT_EQ(w.world.prefs().getString("HUD_name"), "Minimal");
+    key("escape");
+    key("escape");
+    EXPECT_TRUE(w.object("gameController.interface").activeInHierarchy()) << "shown again";
+    EXPECT_FALSE(w.world.drawn.find("gameController.levelValue")) << "without the details";
+    EXPECT_TRUE(w.object("gameController.messageLine").activeInHierarchy());
+}
+
 } // namespace
 } // namespace hari::test
