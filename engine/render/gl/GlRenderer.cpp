@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -102,7 +103,8 @@ GlRenderer::GlRenderer()
     : depthShader("depth", "#define SKINNED 0\n" + depthVertex, depthFragment),
       skinnedDepthShader("skinned depth", "#define SKINNED 1\n" + depthVertex, depthFragment),
       skyShader("sky", skyVertex, skyFragment),
-      trailShader("trail", trailVertex, trailFragment) {
+      trailShader("trail", trailVertex, trailFragment),
+      pictureShader("picture", pictureVertex, pictureFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i] = std::make_unique<GlMesh>(buildPrimitive(static_cast<PrimitiveShape>(i)));
     glGenVertexArrays(1, &emptyArray);
@@ -153,6 +155,41 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
         drawTrails(view, viewProjection);
     }
     target.finish();
+    adjustPicture(quality.brightness, quality.contrast);
+}
+
+void GlRenderer::adjustPicture(float brightness, float contrast) {
+    // out = brightness * ((c - 0.5) * contrast + 0.5), done by blending flat colours onto
+    // the finished picture: a scale, then an offset. Blending needs no copy of the picture,
+    // which keeps this cheap on the phones' tiled GPUs.
+    const float scale = brightness * contrast;
+    const float offset = brightness * 0.5f * (1.0f - contrast);
+    if ((scale == 1.0f && offset == 0.0f) || !pictureShader.valid())
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    pictureShader.use();
+    glBindVertexArray(emptyArray);
+    const auto pass = [&](float value) {
+        setVec3(pictureShader, "colour", math::Vec3(value));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    if (scale < 1.0f) {
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        pass(scale);
+    } else if (scale > 1.0f) {
+        glBlendFunc(GL_DST_COLOR, GL_ONE);
+        pass(scale - 1.0f);
+    }
+    if (offset != 0.0f) {
+        glBlendFunc(GL_ONE, GL_ONE);
+        glBlendEquation(offset > 0.0f ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT);
+        pass(std::abs(offset));
+        glBlendEquation(GL_FUNC_ADD);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::drawShadows(const RenderView& view, const QualityPreset& quality) {

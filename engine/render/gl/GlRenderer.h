@@ -46,6 +46,8 @@ private:
     void setSpotShadows();
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
+    /// Applies the player's brightness and contrast to the finished scene.
+    void adjustPicture(float brightness, float contrast);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
     /// colour maps and texture-coordinate source are set too; without it (a shadow map's depth)
     /// items that cast no shadows are left out. Items `frustum` cannot see are left out.
@@ -68,6 +70,7 @@ private:
     GlShader skinnedDepthShader;
     GlShader skyShader;
     GlShader trailShader;
+    GlShader pictureShader;
     std::array<std::unique_ptr<GlMesh>, 5> meshes;
     /// Model primitives by their id, uploaded when first drawn.
     std::map<std::uint64_t, std::unique_ptr<GlMesh>> modelMeshes;

@@ -311,4 +311,18 @@ out vec4 fragment;
 void main() { fragment = vec4(1.0, 1.0, 1.0, 0.85 * fade); }
 )";
 
+/// A flat colour over the whole screen, blended onto what is there to adjust the picture.
+inline constexpr const char* pictureVertex = R"(
+void main() {
+    vec2 screen = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(screen, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* pictureFragment = R"(
+out vec4 fragment;
+uniform vec3 colour;
+void main() { fragment = vec4(colour, 1.0); }
+)";
+
 } // namespace hari::gl
