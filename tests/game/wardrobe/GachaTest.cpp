@@ -90,8 +90,9 @@ TEST(Gacha, EveryBoundaryOfBothTablesShowsItsRow) {
         const std::string shown = c.shown;
         const auto& stored = s.t.world.prefs().all();
         EXPECT_EQ(stored.size(), shown == "Exp" ? 0u : 1u) << shown;
-        if (shown != "Exp")
+        if (shown != "Exp") {
             EXPECT_EQ(s.t.world.prefs().getInt("Unlocked_" + shown), 1);
+        }
     }
 }
 
