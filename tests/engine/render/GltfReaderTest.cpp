@@ -122,8 +122,10 @@ TEST_F(GltfReaderFixture, ANodesMatrixPlacesItAndTheDefaultSceneIsTheOneShown) {
 
 TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMaterialExtensionsAreRead) {
     GltfWriter w = stripQuad({{"name", "Glow"},
+                              {"doubleSided", true},
                               {"pbrMetallicRoughness",
-                               {{"baseColorTexture",
+                               {{"baseColorFactor", {1, 1, 1, 0.5}},
+                                {"baseColorTexture",
                                  {{"index", 0},
                                   {"texCoord", 1},
                                   {"extensions", {{"KHR_texture_transform", {{"offset", {0.25, 0}}, {"scale", {2, 2}}}}}}}}}},
@@ -142,6 +144,8 @@ TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMate
     const ModelMaterial& m = model->materials[0];
     EXPECT_EQ(m.emission, math::Vec3(4, 2, 0));
     EXPECT_TRUE(m.unlit);
+    EXPECT_TRUE(m.doubleSided);
+    EXPECT_EQ(m.baseColor.w, 1.0f) << "an opaque material's alpha is not see-through";
     EXPECT_EQ(m.sampling, (TextureSampling{TextureWrap::ClampToEdge, TextureWrap::MirroredRepeat, true}));
     ASSERT_EQ(m.image, 0);
     const ModelImage& image = model->images[0];
