@@ -71,17 +71,40 @@ void Animator::onUpdate() {
 }
 
 // A model on or below the animator moves with it: entering a state of the base layer plays the
-// clip of the same name on the first clip animation found there, when it declares one.
+// clip of the same name on the first clip animation found there, when it declares one, and the
+// layers above play theirs over it.
 void Animator::playStateClip() {
     const std::string next = nextState(0);
     const std::string state = next.empty() ? currentState(0) : next;
-    if (state == clipState)
+    if (state == clipState && layers.size() <= 1)
         return;
-    clipState = state;
-    // A transition's duration fades the clips as it fades the states.
-    const float fade = !layers.empty() && layers[0].next >= 0 ? layers[0].fadeLength : 0.0f;
-    if (ClipAnimation* clips = gameObject().getComponentInChildren<ClipAnimation>(); clips && clips->hasClip(state))
-        clips->crossFade(state, fade);
+    ClipAnimation* clips = gameObject().getComponentInChildren<ClipAnimation>();
+    if (state != clipState) {
+        clipState = state;
+        // A transition's duration fades the clips as it fades the states.
+        const float fade = !layers.empty() && layers[0].next >= 0 ? layers[0].fadeLength : 0.0f;
+        if (clips && clips->hasClip(state))
+            clips->crossFade(state, fade);
+    }
+    if (clips && layers.size() > 1)
+        playLayerClips(*clips);
+}
+
+// A layer above the first plays its state's clip over the base one, on the state's mask; a
+// state without a clip leaves the base clip alone.
+void Animator::playLayerClips(ClipAnimation& clips) {
+    layerClipStates.resize(layers.size());
+    for (std::size_t l = 1; l < layers.size(); ++l) {
+        const int index = layers[l].next >= 0 ? layers[l].next : layers[l].state;
+        const std::string state = index >= 0 ? built->state(index).name : std::string();
+        if (state == layerClipStates[l])
+            continue;
+        layerClipStates[l] = state;
+        if (!state.empty() && clips.hasClip(state))
+            clips.playMasked(state, built->state(index).mask);
+        else
+            clips.stopMasked();
+    }
 }
 
 void Animator::advance(Layer& layer, float dt) {

@@ -16,6 +16,8 @@
 
 namespace hari {
 
+class ClipAnimation;
+
 /// A state machine per object: named states on one or more layers, parameters that game code
 /// sets, and transitions taken when their conditions hold. Each frame every layer advances by
 /// the frame's game time and takes at most one transition. The declarations are read once, at
@@ -83,6 +85,7 @@ private:
     Value* value(const std::string& name, AnimatorParameterKind kind);
     Layer* layerOf(const std::string& state, int layer, int& index);
     void advance(Layer& layer, float dt);
+    void playLayerClips(ClipAnimation& clips);
     void takeTransition(Layer& layer, float before);
     bool holds(const AnimatorGraph::Link& link) const;
     void enter(Layer& layer, int state, float seconds);
@@ -98,6 +101,8 @@ private:
     std::set<std::string, std::less<>> warned;
     /// The state of layer 0 whose clip was last played.
     std::string clipState;
+    /// The state whose clip each layer above the first last played.
+    std::vector<std::string> layerClipStates;
 };
 
 } // namespace hari

@@ -140,7 +140,36 @@ void ClipAnimation::onUpdate() {
     }
     if (current >= 0 && dt > 0.0f)
         advance(clips[static_cast<std::size_t>(current)], dt);
+    if (overlay.clip >= 0 && dt > 0.0f) {
+        const AnimationClip& over = clips[static_cast<std::size_t>(overlay.clip)];
+        const bool ends = over.wrap == WrapMode::Once && overlay.at + dt >= over.length;
+        overlay.at = over.wrap == WrapMode::Once ? std::min(overlay.at + dt, over.length) : std::fmod(overlay.at + dt, over.length);
+        apply(over, overlay.at, overlay.targets, 1.0f);
+        if (ends)
+            overlay = {};
+    }
 }
+
+void ClipAnimation::playMasked(const std::string& name, const std::string& mask) {
+    const int index = clipIndex(name);
+    GameObject* branch = mask.empty() ? &gameObject() : gameObject().find(mask);
+    if (index < 0 || !branch) {
+        warnOnce(fmt::format("ClipAnimation of '{}': no clip '{}' or no object at '{}' to play it on", gameObject().name,
+                             name, mask));
+        return;
+    }
+    overlay = {index, 0.0f, {}};
+    for (const AnimationClip::Curve& curve : clips[static_cast<std::size_t>(index)].curves) {
+        GameObject* target = curve.path.empty() ? &gameObject() : gameObject().find(curve.path);
+        bool inside = false;
+        for (GameObject* at = target; at && !inside; at = at->parent())
+            inside = at == branch;
+        overlay.targets.emplace_back(inside ? target : nullptr);
+    }
+    apply(clips[static_cast<std::size_t>(index)], 0.0f, overlay.targets, 1.0f);
+}
+
+void ClipAnimation::stopMasked() { overlay = {}; }
 
 void ClipAnimation::crossFade(const std::string& name, float seconds) {
     const int from = current;

@@ -35,6 +35,12 @@ public:
     /// Plays `name` as play() does, but over `seconds` mixes it in over the pose of the clip it
     /// replaces, which plays on beneath it until the fade ends.
     void crossFade(const std::string& name, float seconds);
+    /// Plays `name` over the clip playing, on the branch of the object at `mask` (the whole
+    /// figure when empty) and nowhere else, until it ends (once) or stopMasked; the clip under
+    /// it goes on moving the rest.
+    void playMasked(const std::string& name, const std::string& mask);
+    /// Stops the clip playMasked started.
+    void stopMasked();
     /// Stops whatever plays; the pose stays.
     void stop();
     /// Stops `name` if it is the clip playing.
@@ -93,6 +99,13 @@ private:
         std::vector<Ref<GameObject>> targets;
     };
     Fade fading;
+    /// The clip playing over the base one on a masked branch; clip -1 when none.
+    struct Overlay {
+        int clip = -1;
+        float at = 0.0f;
+        std::vector<Ref<GameObject>> targets;
+    };
+    Overlay overlay;
     /// A transform property of an object as it was before any clip moved it.
     struct RestPose {
         Ref<GameObject> target;

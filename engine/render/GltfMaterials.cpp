@@ -99,6 +99,11 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
     if (const tinygltf::Value* strength = extension(m.extensions, "KHR_materials_emissive_strength"))
         material.emission *= static_cast<float>(number(*strength, "emissiveStrength", 1.0));
     material.unlit = extension(m.extensions, "KHR_materials_unlit") != nullptr;
+    material.doubleSided = m.doubleSided;
+    // An opaque material's alpha means nothing (exporters often leave one below 1); only a
+    // blended one is see-through.
+    if (m.alphaMode != "BLEND")
+        material.baseColor.w = 1.0f;
     const tinygltf::TextureInfo& info = m.pbrMetallicRoughness.baseColorTexture;
     UvMapping mapping;
     if (info.index >= 0) {

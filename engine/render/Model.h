@@ -83,6 +83,8 @@ struct ModelMaterial {
     math::Vec3 emission{0.0f};
     /// Shown at its own colour whatever light falls on it.
     bool unlit = false;
+    /// Both faces of its triangles are drawn.
+    bool doubleSided = false;
     /// Index into Model::images of its colour map; -1 for none. Its texture-coordinate set and
     /// transform are already applied to the vertices of the primitives that use it.
     int image = -1;

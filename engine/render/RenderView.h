@@ -35,6 +35,8 @@ struct DrawItem {
     TextureSampling sampling;
     /// Shown at its colour whatever the light (a model's unlit material).
     bool unlit = false;
+    /// Its back faces are drawn too.
+    bool doubleSided = false;
     /// Repeats of the colour map per world unit along the surface (built-in meshes).
     math::Vec2 tiling{1.0f};
     /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.

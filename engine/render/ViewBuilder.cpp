@@ -278,6 +278,7 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                     item.image = m.image >= 0 ? &model->images[static_cast<std::size_t>(m.image)] : nullptr;
                     item.sampling = m.sampling;
                     item.unlit = m.unlit;
+                    item.doubleSided = m.doubleSided;
                 }
                 item.color.w *= opacity;
                 if (!primitive.morphPositions.empty())

@@ -428,11 +428,11 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Batches share a mesh and a colour map, a file's or a model's own with its sampling.
-    using BatchKey = std::tuple<const GlMesh*, std::string_view, const ModelImage*, TextureSampling>;
+    using BatchKey = std::tuple<const GlMesh*, std::string_view, const ModelImage*, TextureSampling, bool>;
     auto keyOf = [&](const DrawItem& item, bool morphed) {
         if (!shading)
-            return BatchKey{morphed ? nullptr : &meshOf(item), {}, nullptr, {}};
-        return BatchKey{morphed ? nullptr : &meshOf(item), item.texture, item.image, item.sampling};
+            return BatchKey{morphed ? nullptr : &meshOf(item), {}, nullptr, {}, false};
+        return BatchKey{morphed ? nullptr : &meshOf(item), item.texture, item.image, item.sampling, item.doubleSided};
     };
     std::vector<Batch> batches;
     std::map<BatchKey, std::size_t> opaqueBatches;
@@ -457,6 +457,11 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
             else
                 textures.bind(batch.first->texture, colorUnit);
             glUniform1i(shading->uniform("planarUv"), mesh.planar() ? 1 : 0);
+            // A double-sided material shows its back faces too (shadow maps draw both anyway).
+            if (batch.first->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
         }
         if (const auto& pose = batch.first->joints; skinned && pose)
             glUniformMatrix4fv(program.uniform("joints"), static_cast<GLsizei>(std::min(pose->size(), maxSkinJoints)), GL_FALSE,

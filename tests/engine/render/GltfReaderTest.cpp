@@ -122,8 +122,10 @@ TEST_F(GltfReaderFixture, ANodesMatrixPlacesItAndTheDefaultSceneIsTheOneShown) {
 
 TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMaterialExtensionsAreRead) {
     GltfWriter w = stripQuad({{"name", "Glow"},
+                              {"doubleSided", true},
                               {"pbrMetallicRoughness",
-                               {{"baseColorTexture",
+                               {{"baseColorFactor", {1, 1, 1, 0.5}},
+                                {"baseColorTexture",
                                  {{"index", 0},
                                   {"texCoord", 1},
                                   {"extensions", {{"KHR_texture_transform", {{"offset", {0.25, 0}}, {"scale", {2, 2}}}}}}}}}},
@@ -142,6 +144,8 @@ TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMate
     const ModelMaterial& m = model->materials[0];
     EXPECT_EQ(m.emission, math::Vec3(4, 2, 0));
     EXPECT_TRUE(m.unlit);
+    EXPECT_TRUE(m.doubleSided);
+    EXPECT_EQ(m.baseColor.w, 1.0f) << "an opaque material's alpha is not see-through";
     EXPECT_EQ(m.sampling, (TextureSampling{TextureWrap::ClampToEdge, TextureWrap::MirroredRepeat, true}));
     ASSERT_EQ(m.image, 0);
     const ModelImage& image = model->images[0];
@@ -404,6 +408,43 @@ TEST_F(GltfReaderFixture, AnAnimatorsTransitionCrossFadesTheModelsClipsOverItsDu
     EXPECT_NEAR(quad.localPosition.y, 1.0f, 0.15f) << "halfway through the fade, halfway between the poses";
     t.run(0.7f);
     EXPECT_NEAR(quad.localPosition.y, 2.0f, 1e-4f) << "the new clip alone once the fade is over";
+}
+
+// Legs walk on the base layer while an attack on a layer masked to the torso plays over them.
+TEST_F(GltfReaderFixture, AMaskedLayerPlaysAnAttackOnTheTorsoWhileTheLegsWalk) {
+    GltfWriter w;
+    w.add("nodes", {{"name", "Hips"}, {"children", {1, 2}}});
+    w.add("nodes", {{"name", "Leg"}});
+    w.add("nodes", {{"name", "Torso"}});
+    w.doc["scenes"] = {{{"nodes", {0}}}};
+    const int times = w.floats({0, 1}, "SCALAR");
+    const int rise = w.floats({0, 0, 0, 0, 1, 0}, "VEC3");
+    const int reach = w.floats({0, 0, 0, -2, 0, 0}, "VEC3");
+    auto moves = [](int sampler, int node) { return json{{"sampler", sampler}, {"target", {{"node", node}, {"path", "translation"}}}}; };
+    w.add("animations", {{"name", "Walk"}, {"samplers", {{{"input", times}, {"output", rise}}}}, {"channels", {moves(0, 1), moves(0, 2)}}});
+    w.add("animations", {{"name", "Attack"},
+                         {"samplers", {{{"input", times}, {"output", reach}}}},
+                         {"channels", {moves(0, 1), moves(0, 2)}},
+                         {"extras", {{"loop", false}}}});
+    write("fighter.gltf", w.text());
+    t.load({{"objects",
+             {{{"id", "fighter"},
+               {"components",
+                {{{"type", "Animator"},
+                  {"states",
+                   {{{"name", "Walk"}}, {{"name", "Empty"}, {"layer", 1}}, {{"name", "Attack"}, {"layer", 1}, {"mask", "Hips/Torso"}}}},
+                  {"parameters", {{{"name", "Strike"}, {"kind", "trigger"}}}},
+                  {"transitions", {{{"from", "Empty"}, {"to", "Attack"}, {"conditions", {{{"parameter", "Strike"}}}}}}}},
+                 {{"type", "ClipAnimation"}},
+                 {{"type", "ModelRenderer"}, {"model", "fighter.gltf"}}}}}}}});
+    t.frames(2);
+    t.object("fighter").getComponent<Animator>()->setTrigger("Strike");
+    t.run(0.5f);
+    const GameObject& leg = *t.object("fighter").find("Hips/Leg");
+    const GameObject& torso = *t.object("fighter").find("Hips/Torso");
+    EXPECT_NEAR(torso.localPosition.x, 1.0f, 0.1f) << "the attack moves the torso (mirrored, -X is +X)";
+    EXPECT_NEAR(leg.localPosition.x, 0.0f, 1e-5f) << "the mask keeps the attack off the legs";
+    EXPECT_GT(leg.localPosition.y, 0.3f) << "which go on walking";
 }
 
 TEST_F(GltfReaderFixture, AWeightsClipOnCubicSplineKeysDrivesTheMorphsAsDrawn) {
