@@ -10,6 +10,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace hari::app {
 
 int runCli(int argc, char** argv) {
@@ -55,6 +58,14 @@ int runCli(int argc, char** argv) {
                      "watched headless)")
         ->check(CLI::IsMember({"watched", "skipped", "none"}));
     runCommand->add_flag("--offline", run.offline, "Read the network as unreachable");
+    runCommand->add_flag("--gles", run.gles, "Windowed: draw through OpenGL ES 3.0, as a phone does (also HARI_GLES=1)");
+    runCommand->add_option("--fps", run.fps, "Frames a second, 30 or 60 (default: the stored choice, else 60)")
+        ->check(CLI::IsMember({30, 60}));
+    std::string screen, safeArea;
+    runCommand->add_option("--screen", screen, "Screen size in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->check(screenSizeCheck());
+    runCommand->add_option("--safe-area", safeArea, "Pixels a notch or rounded corners cover at each edge: L,T,R,B")
+        ->check(safeAreaCheck());
 
     std::string validateDir = (root / "scenes").string();
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
@@ -85,6 +96,12 @@ int runCli(int argc, char** argv) {
         run.dataDir = dataDir;
     if (!ads.empty())
         run.ads = adModeNamed(ads);
+    if (!screen.empty())
+        run.screen = screenSizeNamed(screen);
+    if (!safeArea.empty())
+        run.safeArea = *SafeArea::parse(safeArea);
+    if (const char* gles = std::getenv("HARI_GLES"); gles && std::string_view(gles) == "1")
+        run.gles = true;
     if (run.demo) {
         if (!run.input)
             run.input = run.assetsDir / "demo.json";

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cassert>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace hari::app {
 
@@ -36,6 +39,52 @@ CLI::Validator countUpTo(std::int64_t hi) {
             return "'" + text + "' is not a whole number " + range;
         },
         "COUNT " + range);
+}
+
+namespace {
+
+constexpr int smallestScreen = 64;
+constexpr int largestScreen = 16384;
+
+std::optional<ScreenSize> readScreenSize(const std::string& text) {
+    ScreenSize size;
+    const char* const end = text.data() + text.size();
+    const auto [mid, first] = std::from_chars(text.data(), end, size.width);
+    if (first != std::errc() || mid == end || (*mid != 'x' && *mid != 'X'))
+        return std::nullopt;
+    const auto [last, second] = std::from_chars(mid + 1, end, size.height);
+    if (second != std::errc() || last != end)
+        return std::nullopt;
+    for (const int side : {size.width, size.height})
+        if (side < smallestScreen || side > largestScreen)
+            return std::nullopt;
+    return size;
+}
+
+} // namespace
+
+CLI::Validator screenSizeCheck() {
+    const std::string form = fmt::format("WIDTHxHEIGHT, each from {} to {} pixels", smallestScreen, largestScreen);
+    return CLI::Validator(
+        [form](std::string& text) -> std::string {
+            return readScreenSize(text) ? std::string() : "'" + text + "' is not a screen size " + form;
+        },
+        form);
+}
+
+ScreenSize screenSizeNamed(const std::string& text) {
+    const std::optional<ScreenSize> size = readScreenSize(text);
+    assert(size && "the command line lets only checked sizes through");
+    return *size;
+}
+
+CLI::Validator safeAreaCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return SafeArea::parse(text) ? std::string()
+                                         : "'" + text + "' is not a safe area: four pixel counts of 0 or more, L,T,R,B";
+        },
+        "L,T,R,B");
 }
 
 std::string frameBudgetError(const RunOptions& options) {

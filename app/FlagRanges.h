@@ -22,6 +22,12 @@ inline constexpr std::int64_t maxRunFrames = 1'000'000'000;
 CLI::Validator numberIn(double lo, double hi, bool fromLo);
 /// A check that a flag is a whole number from 0 to `hi`.
 CLI::Validator countUpTo(std::int64_t hi);
+/// A check that a flag is a screen size, WIDTHxHEIGHT, each from 64 to 16384 pixels.
+CLI::Validator screenSizeCheck();
+/// The screen size of a flag that passed screenSizeCheck.
+ScreenSize screenSizeNamed(const std::string& text);
+/// A check that a flag is a safe area, four numbers of 0 or more: L,T,R,B.
+CLI::Validator safeAreaCheck();
 /// An error text when `--seconds` over `--dt` asks for more than maxRunFrames; empty otherwise.
 std::string frameBudgetError(const RunOptions& options);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ads/SimulatedAdvertising.h"
+#include "engine/ui/SafeArea.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace hari::app {
+
+/// A screen's width and height in pixels.
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+};
 
 /// What `hari run` was asked to do.
 struct RunOptions {
@@ -40,6 +47,15 @@ struct RunOptions {
     std::optional<AdMode> ads;
     /// Reads the network as unreachable whatever the device has.
     bool offline = false;
+    /// Windowed: asks for an OpenGL ES 3.0 context, as a phone has (also HARI_GLES=1).
+    bool gles = false;
+    /// Frames a second the window keeps to, 30 or 60; the stored "targetFrameRate" when unset.
+    std::optional<int> fps;
+    /// The screen's size in pixels: the window's, or what a headless run lays its interface
+    /// out for (1280x720 when unset).
+    std::optional<ScreenSize> screen;
+    /// The screen's edges that a notch or rounded corners cover, in pixels.
+    SafeArea safeArea;
 };
 
 struct Session;

@@ -153,6 +153,12 @@ int openSession(const RunOptions& options, Session& session) {
     session.world->profiles = std::move(profiles);
     World& world = *session.world;
     world.random.seed(options.seed);
+    // A window keeps the size current; without one the interface is laid out for this one.
+    if (options.screen) {
+        world.gui.screenWidth = options.screen->width;
+        world.gui.screenHeight = options.screen->height;
+    }
+    world.gui.safeArea = options.safeArea;
     // Each file is read, so one run reports the faults of all of them.
     const bool bindingsRead = world.input.loadBindings(options.assetsDir / "input.json");
     const bool assetsRead = world.loadAssets(options.assetsDir);

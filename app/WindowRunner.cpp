@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/FrameRate.h"
 #include "app/FrameTimes.h"
 #include "app/Session.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -54,29 +55,54 @@ int playDemoInstead(RunOptions options, Session& session) {
     return runHeadless(options, session);
 }
 
+/// How long a frame of a window that keeps to `rate` frames a second may take before the
+/// next begins. Vsync paces the swaps; where the driver ignores it, as offscreen ones do,
+/// waiting out the rest of the frame keeps the game from spinning. The wait ends a little
+/// early so that a display refreshing at the rate itself is not missed by a hair.
+Clock::duration frameBudget(int rate, int refresh, const RunOptions& options) {
+    double seconds = 0.98 / static_cast<double>(std::min(rate, refresh));
+    // A recording advances --dt a frame, so on a faster display its frames wait out --dt
+    // too and the game keeps to real time.
+    if (options.record)
+        seconds = std::max(seconds, options.dt);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+/// While nothing drawn can be seen (minimised, or in a phone's background) the loop sleeps
+/// on the event queue; a phone forbids drawing there, and it spares the battery. False when
+/// the window closed meanwhile.
+bool waitWhileHidden(Screen& screen) {
+    while (screen.events.isHidden()) {
+        SDL_WaitEventTimeout(nullptr, 250);
+        if (!screen.events.poll())
+            return false;
+    }
+    return true;
+}
+
 /// The frame loop; returns 0, or the exit code of a file that cannot be written.
 int play(Screen& screen, Session& session, const RunOptions& options) {
     const bool measured = options.screenshot || options.frameTimes;
     const bool bounded = measured || options.frames || options.seconds;
     const std::int64_t frames = bounded ? frameCount(options) : -1;
-    // Vsync paces the swaps; where the driver ignores it, as offscreen ones do, waiting out
-    // the rest of a display refresh keeps the game from spinning.
-    // A recording advances --dt a frame, so on a faster display its frames wait out --dt
-    // too and the game keeps to real time.
-    const double refresh = 0.98 / static_cast<double>(screen.window.refreshRate());
-    const auto frameBudget = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(options.record ? std::max(refresh, options.dt) : refresh));
+    const int refresh = screen.window.refreshRate();
     FrameTimes times;
     double elapsed = 0.0;
     auto last = Clock::now();
     for (std::int64_t k = 1; frames < 0 || k <= frames; ++k) {
-        const auto start = Clock::now();
+        auto start = Clock::now();
         if (!screen.events.poll())
             break;
+        // The time away is no time of the game's: the first frame back is one frame long.
+        const bool woke = !measured && screen.events.isHidden();
+        if (woke && !waitWhileHidden(screen))
+            break;
+        if (woke)
+            start = Clock::now();
         const double real = std::chrono::duration<double>(start - last).count();
         last = start;
         // A recording is replayed headless frame by frame, so each frame advances the same --dt.
-        const double dt = measured || options.record || k == 1 ? options.dt : real;
+        const double dt = measured || options.record || k == 1 || woke ? options.dt : real;
         elapsed += dt;
         runFrame(session, k, elapsed, dt);
         if (session.world->quitRequested())
@@ -89,7 +115,9 @@ int play(Screen& screen, Session& session, const RunOptions& options) {
             screen.window.finish();
             times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         } else {
-            std::this_thread::sleep_until(start + frameBudget);
+            // Read each frame: the player may change the choice in Options while playing.
+            const int rate = targetFrameRate(options.fps, session.world->prefs());
+            std::this_thread::sleep_until(start + frameBudget(rate, refresh, options));
         }
     }
     if (options.frameTimes && !times.write(*options.frameTimes))
@@ -111,7 +139,10 @@ int runWindowed(RunOptions options) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<Window> window;
     if (Window::displayNamed())
-        window = Window::open({.vsync = !measured});
+        window = Window::open({.width = options.screen ? options.screen->width : 1280,
+                               .height = options.screen ? options.screen->height : 720,
+                               .vsync = !measured,
+                               .es = options.gles});
     if (!window) {
         if (measured)
             return fail("cannot open a window for --screenshot or --frame-times");

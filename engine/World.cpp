@@ -66,6 +66,7 @@ void World::frame(float realDelta) {
     update();
     sequences->runDue();
     afterUpdate();
+    updateAudio();
     drawGui();
     drawn.build(*this);
     if (presenter)
@@ -80,11 +81,22 @@ void World::frame(float realDelta) {
 void World::coveredFrame(float realDelta) {
     time.advanceStill(realDelta);
     advertising->deliver();
+    updateAudio();
     drawGui();
     drawn.build(*this);
     if (presenter)
         presenter->present();
     endFrame();
+}
+
+void World::updateAudio() {
+    if (const Camera* camera = mainCamera())
+        audioSystem->setListener(camera->gameObject().position(), camera->gameObject().rotation());
+    // The options screen writes these as its sliders move; reading them each frame applies a
+    // change at once, whoever made it.
+    audioSystem->setMusicVolume(store->getFloat("musicValue", 1.0f));
+    audioSystem->setEffectsVolume(store->getFloat("soundValue", 1.0f));
+    audioSystem->update();
 }
 
 void World::startPending() {
@@ -184,6 +196,26 @@ void World::applicationQuit() {
     for (const QuitListener& l : current)
         if (Object::resolve(l.owner))
             l.call();
+}
+
+void World::onApplicationPause(Handle owner, std::function<void(bool)> listener) {
+    std::erase_if(pauseListeners, [](const PauseListener& l) { return !Object::resolve(l.owner); });
+    pauseListeners.push_back({owner, std::move(listener)});
+}
+
+void World::applicationPause(bool paused) {
+    if (paused == sentAway)
+        return;
+    sentAway = paused;
+    // The game falls silent while the player is elsewhere.
+    audio().setSuspended(paused);
+    // A listener may add another or destroy an owner; the ones there now are told, if they live.
+    const std::vector<PauseListener> current = pauseListeners;
+    for (const PauseListener& l : current)
+        if (Object::resolve(l.owner))
+            l.call(paused);
+    if (paused)
+        store->save();
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {

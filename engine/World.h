@@ -101,6 +101,16 @@ public:
     /// the frames a run was given are over. The application calls it once, after the last
     /// frame and before the store's last save, so what they write is kept.
     void applicationQuit();
+    /// Calls `listener` with true when the application is sent away (its window loses focus
+    /// or is minimised, the system moves it to the background or runs low on memory) and
+    /// with false when it comes back, while `owner` lives.
+    void onApplicationPause(Handle owner, std::function<void(bool paused)> listener);
+    /// Tells the listeners that the application is sent away (`paused`) or is back, then, on
+    /// going away, saves the store: a phone may end a background application without another
+    /// word. Telling it the state it is already in does nothing.
+    void applicationPause(bool paused);
+    /// True between going away and coming back.
+    bool applicationPaused() const { return sentAway; }
 
     /// A new active root object (or child of `parent`) in the world.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr) override;
@@ -157,6 +167,8 @@ private:
     void update();
     void afterUpdate();
     void drawGui();
+    /// Hears the frame from the main camera with the volume settings of the store.
+    void updateAudio();
     void endFrame();
     void flushDestroys();
 
@@ -201,6 +213,12 @@ private:
         std::function<void()> call;
     };
     std::vector<QuitListener> quitListeners;
+    struct PauseListener {
+        Handle owner;
+        std::function<void(bool)> call;
+    };
+    std::vector<PauseListener> pauseListeners;
+    bool sentAway = false;
 };
 
 inline World& GameObject::world() const { return static_cast<World&>(*home); }

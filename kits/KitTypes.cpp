@@ -6,6 +6,7 @@
 #include "kits/menu/HudChoice.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
+#include "kits/menu/MusicManager.h"
 #include "kits/menu/OptionsOpener.h"
 #include "kits/menu/OptionsScreen.h"
 #include "kits/menu/PauseController.h"
@@ -15,6 +16,7 @@
 #include "kits/menu/SaveSlotScreen.h"
 #include "kits/menu/SavedGameQuestion.h"
 #include "kits/menu/SceneFader.h"
+#include "kits/menu/SceneMusic.h"
 #include "kits/menu/SoundPlayer.h"
 
 namespace hari::kits {
@@ -25,6 +27,8 @@ void registerKitTypes() {
     r.add<LoadingScreenController>("LoadingScreenController");
     r.add<LevelSelectPanel>("LevelSelectPanel");
     r.add<SoundPlayer>("SoundPlayer");
+    r.add<MusicManager>("MusicManager");
+    r.add<SceneMusic>("SceneMusic");
     r.add<SaveSlotScreen>("SaveSlotScreen");
     r.add<OptionsScreen>("OptionsScreen");
     r.add<OptionsOpener>("OptionsOpener");

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
 # the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
-# scripts/fuzz.sh builds with.
+# scripts/fuzz.sh builds with; with `audio`, the tools scripts/make-audio.sh renders the music and
+# effects with.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libbullet-dev
+  libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libgles2 libegl1 libbullet-dev
   libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   xvfb xauth imagemagick tesseract-ocr
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = audio ]; then
+  packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3-mido)
 fi
 
 missing=()

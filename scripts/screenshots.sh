@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of every scene in scenes/build.json through the windowed renderer (SDL's
 # offscreen driver and software GL where there is no display), one at the lowest and one at
-# the highest quality preset. Each fails when it is blank (a single colour) and is compared
-# at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
+# the highest quality preset, and the lowest again through OpenGL ES 3.0, as a phone draws it.
+# Each fails when it is blank (a single colour) and is compared at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
 # $HARI_SHOT_TOLERANCE, default 0.02). Scenes are shot side by side, one per core.
 # A few key screens (the main menu, the pause menu, a line of dialogue, game over, the
 # wardrobe) are then read with Tesseract, and each fails when words it must show are missing.
@@ -39,10 +39,17 @@ shoot() {
   fi
 }
 
+# With a third argument `es` the scene is drawn through OpenGL ES 3.0, as on a phone, and
+# compared with the same reference: the two paths must draw the same picture.
 compare_with_reference() {
-  local scene="$1" preset="$2" picture="$keep/$1-q$2.png"
-  local small="$work/$scene-q$preset.small.png" reference="$references/$scene-q$preset.png"
-  shoot "$scene" "$picture" --seconds 1 --quality "$preset" || return 1
+  local scene="$1" preset="$2" variant="${3:-}" suffix="" extra=()
+  if [ "$variant" = es ]; then
+    suffix="-es"
+    extra=(--gles)
+  fi
+  local picture="$keep/$scene-q$preset$suffix.png"
+  local small="$work/$scene-q$preset$suffix.small.png" reference="$references/$scene-q$preset.png"
+  shoot "$scene" "$picture" --seconds 1 --quality "$preset" "${extra[@]}" || return 1
   local colours
   colours="$(convert "$picture" -format %k info:)"
   if [ "$colours" -le 1 ]; then
@@ -50,6 +57,9 @@ compare_with_reference() {
     return 1
   fi
   convert "$picture" -resize 320x180 "$small"
+  if [ "${HARI_SHOT_UPDATE:-0}" = 1 ] && [ "$variant" = es ]; then
+    return 0
+  fi
   if [ "${HARI_SHOT_UPDATE:-0}" = 1 ]; then
     mkdir -p "$references"
     cp "$small" "$reference"
@@ -63,20 +73,21 @@ compare_with_reference() {
   local error
   error="$(compare -metric RMSE "$small" "$reference" null: 2>&1 | sed -n 's/.*(\(.*\))/\1/p')"
   if awk -v e="$error" -v t="$tolerance" 'BEGIN { exit !(e <= t) }'; then
-    echo "screenshot of $scene at preset $preset ($colours colours): within $tolerance of its reference ($error)"
+    echo "screenshot of $scene at preset $preset$suffix ($colours colours): within $tolerance of its reference ($error)"
   else
-    echo "screenshot of $scene at preset $preset differs from $reference by $error (tolerance $tolerance)" >&2
+    echo "screenshot of $scene at preset $preset$suffix differs from $reference by $error (tolerance $tolerance)" >&2
     return 1
   fi
 }
 
-# Both presets of one scene; its report goes to a file of its own so that scenes shot side by
-# side do not mix their lines.
+# Both presets of one scene, and the lowest once more through OpenGL ES; its report goes to a
+# file of its own so that scenes shot side by side do not mix their lines.
 shoot_scene() {
   local scene="$1" status=0 preset
   for preset in "$lowest" "$highest"; do
     compare_with_reference "$scene" "$preset" || status=1
   done
+  compare_with_reference "$scene" "$lowest" es || status=1
   return "$status"
 }
 

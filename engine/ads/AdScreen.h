@@ -23,6 +23,8 @@ struct AdScreen {
 
     /// Where the button sits on a screen of `width` × `height` pixels: the upper-right corner.
     static ScreenRect buttonRect(int width, int height);
+    /// Where it sits inside `area`, the part of the screen a notch leaves: its upper-right corner.
+    static ScreenRect buttonRect(const ScreenRect& area);
 };
 
 } // namespace hari

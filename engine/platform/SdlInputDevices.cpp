@@ -27,6 +27,8 @@ std::string keyName(SDL_Keycode code) {
         {SDLK_DOWN, "down"},         {SDLK_LEFT, "left"},           {SDLK_RIGHT, "right"},
         {SDLK_LSHIFT, "left shift"}, {SDLK_RSHIFT, "right shift"},  {SDLK_LCTRL, "left ctrl"},
         {SDLK_RCTRL, "right ctrl"},  {SDLK_LALT, "left alt"},       {SDLK_RALT, "right alt"},
+        // A phone's back button does what Escape does: it opens the pause menu and goes back.
+        {SDLK_AC_BACK, "escape"},
     };
     for (const auto& [known, name] : named)
         if (known == code)

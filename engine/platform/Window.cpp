@@ -54,6 +54,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     // Touches reach the widgets as touches; SDL's copies of them as mouse clicks would press
     // twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Nor is a mouse copied into touches, which would reach the widgets twice the same way.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A phone's back button reaches the game as a key (it pauses) rather than closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::warning("No window: SDL cannot start its video ({})", SDL_GetError());
         SDL_Quit();
@@ -64,6 +68,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         log::warning("No gamepads: SDL cannot start its game controllers ({})", SDL_GetError());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (const bool es : {false, true}) {
+        if (options.es && !es)
+            continue;
         requestContext(es);
         SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               options.width, options.height, flags);
@@ -77,7 +83,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         }
         SDL_DestroyWindow(window);
     }
-    log::warning("No window: SDL cannot open an OpenGL 3.3 or OpenGL ES 3.0 window ({})", SDL_GetError());
+    log::warning("No window: SDL cannot open an {} window ({})",
+                 options.es ? "OpenGL ES 3.0" : "OpenGL 3.3 or OpenGL ES 3.0", SDL_GetError());
     SDL_Quit();
     return nullptr;
 }

@@ -19,10 +19,13 @@ struct WindowOptions {
     int height = 720;
     /// Paces frames by the display's refresh; off, frames run as fast as they are drawn.
     bool vsync = true;
+    /// Asks for OpenGL ES 3.0 only, as a phone has it; otherwise desktop OpenGL 3.3 comes
+    /// first and ES is the fallback.
+    bool es = false;
 };
 
-/// An SDL window with an OpenGL 3.3 core (or, failing that, OpenGL ES 3.0) context made
-/// current on the calling thread. Opening it starts SDL's video and game-controller
+/// An SDL window with an OpenGL 3.3 core (or, failing that or when asked, OpenGL ES 3.0)
+/// context made current on the calling thread. Opening it starts SDL's video and game-controller
 /// subsystems and closing it ends SDL.
 class Window {
 public:

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hari {
 
@@ -17,7 +18,44 @@ bool fullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 bool closes(const SDL_Event& e) {
-    return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+    return e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING ||
+           (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// A platform that copies fingers into mouse events whatever the hints say marks the copies; the
+// fingers themselves already reached the widgets, so a copy would press again.
+bool copiedFinger(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEMOTION: return e.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL: return e.wheel.which == SDL_TOUCH_MOUSEID;
+    default: return false;
+    }
+}
+
+/// What an event says of the application's place on the screen.
+enum class Presence { Unchanged, Away, Hidden, Back, Shown };
+
+// A phone sends the application events of its own; a desktop says the same through the window.
+Presence presenceOf(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_APP_LOWMEMORY:
+    case SDL_APP_WILLENTERBACKGROUND: return Presence::Away;
+    case SDL_APP_DIDENTERBACKGROUND: return Presence::Hidden;
+    case SDL_APP_DIDENTERFOREGROUND: return Presence::Shown;
+    case SDL_WINDOWEVENT: break;
+    default: return Presence::Unchanged;
+    }
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Presence::Away;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return Presence::Hidden;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Presence::Back;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: return Presence::Shown;
+    default: return Presence::Unchanged;
+    }
 }
 
 } // namespace
@@ -43,6 +81,8 @@ void WindowEvents::handle(const SDL_Event& e) {
         closing = true;
         return;
     }
+    if (copiedFinger(e) || presenceChanged(e))
+        return;
     if (ui.handle(e))
         return;
     if (e.type == SDL_KEYDOWN && fullscreenKey(e.key)) {
@@ -58,6 +98,22 @@ void WindowEvents::handle(const SDL_Event& e) {
     if (pointerEvent(e))
         return;
     devices.handle(e);
+}
+
+bool WindowEvents::presenceChanged(const SDL_Event& e) {
+    const Presence presence = presenceOf(e);
+    if (presence == Presence::Unchanged)
+        return false;
+    const bool away = presence == Presence::Away || presence == Presence::Hidden;
+    if (presence == Presence::Hidden || presence == Presence::Shown)
+        hidden = presence == Presence::Hidden;
+    // Keys and fingers held as the application went are let go of; none comes back up here.
+    if (away) {
+        devices.handle(e);
+        pointer.letGoOfAll();
+    }
+    world.applicationPause(away);
+    return true;
 }
 
 void WindowEvents::click(float x, float y) const {

@@ -14,7 +14,9 @@ class World;
 /// Hands the window's events of a frame to whoever takes them, first come first served: the
 /// interface's own controls, the fullscreen key (F11 or Alt+Return), the scene reload key
 /// (F5), the widgets under the mouse and the fingers, then the input devices. Closing the
-/// window ends the run.
+/// window ends the run. Losing the focus, being minimised and the mobile background and
+/// low-memory events send the application away (World::applicationPause); the focus and the
+/// window coming back bring it back.
 class WindowEvents {
 public:
     /// `window`, `world` and `ui` must outlive it.
@@ -31,9 +33,14 @@ public:
     /// Queues a timeline's pointer entry as the window's own events: a click, a tap, or a
     /// finger put down, slid or lifted.
     void apply(InputTimeline::PointerAction action, int finger, float x, float y) const;
+    /// True while the window is minimised or the application sits in the background, where
+    /// nothing it draws is seen.
+    bool isHidden() const { return hidden; }
 
 private:
     void handle(const SDL_Event& event);
+    /// True when the event sent the application away or brought it back.
+    bool presenceChanged(const SDL_Event& event);
     /// True when a widget took the pointer part of the event.
     bool pointerEvent(const SDL_Event& event);
     /// Queues one event of finger `finger` at `x`, `y` screen pixels.
@@ -47,6 +54,7 @@ private:
     SdlInputDevices devices;
     WindowPointer pointer;
     bool closing = false;
+    bool hidden = false;
 };
 
 } // namespace hari

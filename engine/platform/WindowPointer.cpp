@@ -96,6 +96,17 @@ bool WindowPointer::up(std::int64_t pointer, math::Vec2 position) {
     return true;
 }
 
+void WindowPointer::letGoOfAll() {
+    const std::map<std::int64_t, Ref<Widget>> letGo = std::move(held);
+    held.clear();
+    for (const auto& [pointer, widget] : letGo) {
+        if (auto* button = dynamic_cast<TouchButton*>(widget.get()))
+            button->pointerUp();
+        if (auto* stick = dynamic_cast<TouchJoystick*>(widget.get()))
+            stick->pointerUp();
+    }
+}
+
 void WindowPointer::click(math::Vec2 position) {
     move(mouse, position);
     if (down(mouse, position)) {

@@ -32,6 +32,9 @@ public:
     void move(std::int64_t pointer, math::Vec2 position);
     /// A pointer let go; true when a widget had taken it.
     bool up(std::int64_t pointer, math::Vec2 position);
+    /// Every pointer lets go where it is, pressing no button: the application went away with
+    /// fingers on the screen.
+    void letGoOfAll();
     /// A click of the left mouse button at `position` as the window routes one, for runs
     /// without a window: the move there, then down and up; one that no widget takes reaches
     /// the input as the key "mouse 0".

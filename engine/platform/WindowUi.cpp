@@ -114,6 +114,11 @@ void WindowUi::draw() {
         drawItem(list, item);
     ImGui::Render();
     glViewport(0, 0, window.width(), window.height());
+    // ImGui's backend lets go of the renderer's sampler objects only on desktop GL; on OpenGL
+    // ES the mipmapped sampler left on unit 0 would make its unmipmapped font texture
+    // incomplete, and every letter a black box.
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
@@ -167,7 +172,7 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
 }
 
 bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
-    const ScreenRect b = AdScreen::buttonRect(window.width(), window.height());
+    const ScreenRect b = AdScreen::buttonRect(world.gui.safeArea.inside(window.width(), window.height()));
     const auto hits = [&](float x, float y) {
         return x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
     };

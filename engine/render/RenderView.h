@@ -29,10 +29,19 @@ struct DrawItem {
     math::Vec3 shapeScale{1.0f};
     /// The colour map's file (in assets/textures); empty for none. `color` tints its texels.
     std::string texture;
+    /// A model's own colour map, drawn in place of `texture`; kept alive by RenderView::models.
+    const ModelImage* image = nullptr;
+    /// How `image` is sampled.
+    TextureSampling sampling;
+    /// Shown at its colour whatever the light (a model's unlit material).
+    bool unlit = false;
     /// Repeats of the colour map per world unit along the surface (built-in meshes).
     math::Vec2 tiling{1.0f};
     /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.
     const ModelPrimitive* primitive = nullptr;
+    /// Per joint of a skinned primitive's skin, mesh space to world space in the current pose
+    /// (`model` is then the identity); null for an item that moves as one piece.
+    std::shared_ptr<const std::vector<glm::mat4>> joints;
     /// Weights (0 … 1) of the primitive's morph targets; empty when none moves it.
     std::vector<float> morphWeights;
     /// Holds the item in world space, so the renderer can leave out what a view cannot see;

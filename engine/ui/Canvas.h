@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ScreenRect.h"
 #include "engine/core/TypeBuilder.h"
 
 #include <string>
@@ -19,6 +20,8 @@ public:
 
     /// Factor from layout pixels to screen pixels: the reference area fitted inside the screen.
     float scaleFor(int screenWidth, int screenHeight) const;
+    /// The same for the rectangle the widgets are laid out in.
+    float scaleFor(const ScreenRect& area) const;
 
     static void describe(TypeBuilder<Canvas>& t) {
         t.field("sortingOrder", &Canvas::sortingOrder)

@@ -131,7 +131,7 @@ DrawnItem joystick(const TouchJoystick& stick, float scale) {
 
 std::optional<DrawnItem> describe(const Widget& widget, const ObjectHost& world) {
     const Canvas* canvas = widget.gameObject().getComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->scaleFor(world.services().gui.screenWidth, world.services().gui.screenHeight) : 1.0f;
+    const float scale = canvas ? canvas->scaleFor(world.services().gui.safeRect()) : 1.0f;
     if (const auto* w = dynamic_cast<const Image*>(&widget))
         return image(*w, world, scale);
     if (const auto* w = dynamic_cast<const Text*>(&widget))
@@ -173,8 +173,8 @@ DrawnItem adPart(Kind kind, const ScreenRect& rect, std::string text, float font
 }
 
 /// The advertisement covers the whole screen: a dark backdrop, its title and countdown in the
-/// middle, and its one button in the upper-right corner.
-std::vector<DrawnItem> advertisement(const AdScreen& ad, int width, int height) {
+/// middle, and its one button in the upper-right corner of the safe area.
+std::vector<DrawnItem> advertisement(const AdScreen& ad, int width, int height, const ScreenRect& safe) {
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     const float unit = std::min(w, h) / 720.0f;
     const ScreenRect middle{0.0f, h * 0.3f, w, h * 0.4f};
@@ -193,7 +193,7 @@ std::vector<DrawnItem> advertisement(const AdScreen& ad, int width, int height) 
         count.textColor = {0.85f, 0.85f, 0.9f, 1.0f};
         count.alignment = TextAlignment::LowerCenter;
     }
-    const ScreenRect b = AdScreen::buttonRect(width, height);
+    const ScreenRect b = AdScreen::buttonRect(safe);
     DrawnItem& face = parts.emplace_back(adPart(Kind::Box, b, ad.buttonText(), 32.0f * unit));
     face.color = {0.9f, 0.9f, 0.95f, ad.buttonReady() ? 1.0f : 0.3f};
     face.textColor = {0.1f, 0.1f, 0.12f, 1.0f};
@@ -242,7 +242,8 @@ void DrawnList::build(ObjectHost& world) {
         if (std::optional<DrawnItem> item = guiItem(gui))
             keep(std::move(*item));
     if (ad)
-        for (DrawnItem& part : advertisement(*ad, world.services().gui.screenWidth, world.services().gui.screenHeight))
+        for (DrawnItem& part : advertisement(*ad, world.services().gui.screenWidth, world.services().gui.screenHeight,
+                                                   world.services().gui.safeRect()))
             keep(std::move(part));
 }
 

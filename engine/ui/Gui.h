@@ -4,6 +4,7 @@
 #include "engine/core/ScreenRect.h"
 #include "engine/ui/GuiItem.h"
 #include "engine/ui/GuiStyle.h"
+#include "engine/ui/SafeArea.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ public:
     int screenWidth = 1280;
     /// See screenWidth.
     int screenHeight = 720;
+    /// The edges of the screen the device may cover; the canvases lay their widgets out in
+    /// what is left.
+    SafeArea safeArea;
+
+    /// The rectangle the canvases lay their widgets out in: the screen inside the safe area.
+    ScreenRect safeRect() const { return safeArea.inside(screenWidth, screenHeight); }
 
     /// Forgets what the last frame drew.
     void beginFrame();

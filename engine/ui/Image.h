@@ -15,6 +15,9 @@ public:
     math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     /// The sprite shown; none draws the colour alone.
     AssetName<AssetKind::Sprite> sprite;
+    /// A pointer that goes down on it goes no further: the backdrop of a menu that opens over
+    /// the game keeps what lies under it from being pressed or held.
+    bool blocksPointers = false;
 
     /// The drawn part, 0 (nothing) to 1 (all of it).
     float fillAmount() const { return fill; }
@@ -27,6 +30,7 @@ public:
     static void describe(TypeBuilder<Image>& t) {
         t.field("color", &Image::color)
             .field("sprite", &Image::sprite)
+            .field("blocksPointers", &Image::blocksPointers)
             .field("fillAmount", &Image::fill)
             .operation("SetFillAmount", &Image::setFillAmount);
     }

@@ -35,9 +35,10 @@ RectLayout& Widget::rect() const { return rectOf(gameObject()); }
 
 ScreenRect Widget::screenRect() const {
     const Gui& gui = services().gui;
-    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(gui.screenWidth), static_cast<float>(gui.screenHeight)};
+    // Widgets hang from the safe part of the screen, so none sits under a notch.
+    const ScreenRect screen = gui.safeRect();
     const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;
+    const float scale = canvas ? canvas->scaleFor(screen) : 1.0f;
     return place(gameObject(), screen, scale);
 }
 

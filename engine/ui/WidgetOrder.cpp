@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/Widget.h"
@@ -15,6 +16,12 @@ namespace {
 
 bool inside(const ScreenRect& r, math::Vec2 p) {
     return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+bool stopsPointer(const Widget& w) {
+    if (const auto* image = dynamic_cast<const Image*>(&w))
+        return image->blocksPointers;
+    return takesPointer(w);
 }
 
 } // namespace
@@ -38,7 +45,7 @@ bool takesPointer(const Widget& w) {
 
 Widget* pointerTargetAt(const std::vector<Widget*>& widgets, math::Vec2 position) {
     for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-        if (takesPointer(**w) && inside((*w)->screenRect(), position))
+        if (stopsPointer(**w) && inside((*w)->screenRect(), position))
             return *w;
     return nullptr;
 }

@@ -21,7 +21,8 @@ std::vector<Widget*> widgetsInDrawOrder(const ObjectHost& world);
 bool takesPointer(const Widget& widget);
 
 /// The topmost widget of `widgets` (in drawing order) that takes the pointer at `position`,
-/// in screen pixels from the top-left corner; null when none does.
+/// in screen pixels from the top-left corner, or an image that blocks pointers above it
+/// there; null when none does.
 Widget* pointerTargetAt(const std::vector<Widget*>& widgets, math::Vec2 position);
 
 } // namespace hari

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/BulletStatus.h"
 #include "game/events/EventFreeze.h"
+#include "kits/menu/MusicManager.h"
 
 #include <cassert>
 #include <cmath>
@@ -40,6 +41,10 @@ void AiEnemy::onStart() {
 void AiEnemy::onUpdate() {
     if (!status || !capsule)
         return;
+    // The fight cue plays while an enemy chases, strikes or reels, and hands back once none does.
+    if (followTarget && followState != AIState::Idle)
+        if (kits::MusicManager* music = kits::MusicManager::instance(world()))
+            music->holdFight();
     const float dt = world().time.deltaTime;
     if (status->flinch) {
         flinchBack(dt);

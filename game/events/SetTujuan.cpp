@@ -67,15 +67,25 @@ bool SetTujuan::placeMarker(const GameObject& place, const Gui& gui) {
         const float side = (cameraView(*camera) * math::Vec4(spot, 1.0f)).x;
         at = {side < 0.0f ? 0.0f : width, height};
     }
+    // The marker hangs from the safe part of the screen, as every widget does, and stays in it
+    // with the distance under it, which is wider and lower than the marker itself.
+    const ScreenRect safe = gui.safeRect();
     const Canvas* canvas = marker->getComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->scaleFor(gui.screenWidth, gui.screenHeight) : 1.0f;
-    const float margin = edgeMargin * scale;
-    at.x = std::clamp(at.x, margin, std::max(margin, width - margin));
-    const float top = topMargin * scale;
-    at.y = std::clamp(at.y, top, std::max(top, height - margin));
+    const float scale = canvas ? canvas->scaleFor(safe) : 1.0f;
+    const RectLayout& own = layoutOf(*marker);
+    float sideMargin = edgeMargin, below = edgeMargin;
+    if (markerDistance) {
+        const RectLayout& label = layoutOf(markerDistance->gameObject());
+        sideMargin = std::max(sideMargin, label.size.x / 2.0f);
+        below = std::max(below, (0.5f - label.anchor.y) * own.size.y - label.anchoredPosition.y + label.size.y / 2.0f);
+    }
+    const float left = safe.x + sideMargin * scale, right = safe.x + safe.width - sideMargin * scale;
+    at.x = std::clamp(at.x, left, std::max(left, right));
+    const float top = safe.y + topMargin * scale, bottom = safe.y + safe.height - below * scale;
+    at.y = std::clamp(at.y, top, std::max(top, bottom));
     RectLayout& rect = rectOf(*marker);
     rect.anchor = {0.0f, 0.0f};
-    rect.anchoredPosition = {at.x / scale, (height - at.y) / scale};
+    rect.anchoredPosition = {(at.x - safe.x) / scale, (safe.y + safe.height - at.y) / scale};
     if (markerDistance) {
         if (!player)
             player = world().findWithTag("Player");

@@ -45,6 +45,10 @@ void GameController::onStart() {
     gameObject().name += " Instance";
     followSceneLoads();
     world().onApplicationQuit(handle(), [this] { keepProgress(); });
+    world().onApplicationPause(handle(), [this](bool away) {
+        if (away)
+            keepProgress();
+    });
     // Leaving for the main menu from the pause menu saves the game where the player left it.
     if (auto* pause = gameObject().getComponentInChildren<kits::PauseController>())
         pause->onMainMenu(handle(), [this] { SaveGames(); });

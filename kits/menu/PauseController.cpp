@@ -15,6 +15,12 @@ void PauseController::onStart() {
         if (isPaused)
             Resume();
     });
+    // A game sent away stops where it is, and on coming back waits in the menu until the
+    // player chooses to go on.
+    world().onApplicationPause(handle(), [this](bool away) {
+        if (away && !isPaused && isActiveAndEnabled())
+            Pause();
+    });
 }
 
 void PauseController::onUpdate() {

@@ -32,7 +32,8 @@ public:
     /// True while the menu is open.
     bool isPaused = false;
 
-    /// Starts with the menu closed, and closes it again after each scene load.
+    /// Starts with the menu closed, closes it again after each scene load, and opens it when
+    /// the application is sent away.
     void onStart() override;
     /// Opens or closes the menu when a pause key goes down.
     void onUpdate() override;

@@ -78,7 +78,8 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
           "run --dt -1", "run --dt nan", "run --seconds inf", "run" + good() + data() + " --input " + timeline,
           "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
           "run" + good() + data() + " --pref =3", "run" + good() + data() + " --input " + badTap,
-          "run" + good() + data() + " --input " + badClick, "frobnicate"};
+          "run" + good() + data() + " --input " + badClick, "run --fps 45", "run --screen 10x10",
+          "run --screen 1280", "run --safe-area 1,2,3", "run --safe-area 1,2,3,-4", "frobnicate"};
     for (const std::string& args : cases) {
         Result r = hari(args);
         EXPECT_EQ(r.code, 2) << args;
@@ -261,6 +262,25 @@ TEST_F(CliTest, AHeadlessTapOrClickPressesTheButtonUnderIt) {
         EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen") << kind;
         fs::remove_all(dir / "data");
     }
+}
+
+// A headless run lays the interface out for the screen it is given, inside its safe area: the
+// stick sits in the lower-left corner the notch and the bar leave.
+TEST_F(CliTest, AHeadlessRunLaysItsInterfaceOutForTheScreenAndSafeAreaGiven) {
+    const fs::path dump = dir / "dump.json";
+    Result r = hari("run --headless --scene City --frames 3 --screen 2400x1080 --safe-area 132,0,132,63 --dump " +
+                    dump.string() + data());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json state = nlohmann::json::parse(read(dump));
+    const nlohmann::json* stick = nullptr;
+    for (const nlohmann::json& item : state["drawn"])
+        if (item["id"] == "gameController.stick")
+            stick = &item;
+    ASSERT_NE(stick, nullptr) << state["drawn"].dump();
+    const nlohmann::json& rect = (*stick)["rect"];
+    EXPECT_GE(rect[0].get<double>(), 132.0) << rect;
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 1080.0 - 63.0) << rect;
+    EXPECT_GT(rect[2].get<double>(), 160.0) << "the stick grows with the screen" << rect;
 }
 
 TEST_F(CliTest, TheMenusGraphicsButtonsStoreTheirLevelAndApplyItAtOnce) {

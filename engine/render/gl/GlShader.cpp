@@ -6,9 +6,17 @@ namespace hari::gl {
 
 namespace {
 
-std::string versionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-}
+// OpenGL ES has no default precision for floats in fragment shaders nor for shadow samplers,
+// and phones' GPUs take mediump for ints where they have a choice; every stage asks for the
+// precision desktop GL always has, so one source means the same on both.
+constexpr const char* desktopHeader = "#version 330 core\n";
+constexpr const char* esHeader = "#version 300 es\n"
+                                 "precision highp float;\n"
+                                 "precision highp int;\n"
+                                 "precision highp sampler2D;\n"
+                                 "precision highp sampler2DShadow;\n";
+
+std::string versionLine() { return epoxy_is_desktop_gl() ? desktopHeader : esHeader; }
 
 GLuint compile(const char* name, GLenum kind, const std::string& source) {
     const std::string text = versionLine() + source;

@@ -103,6 +103,7 @@ TEST_F(SdlInputDevicesTest, KeysAndMouseButtonsFeedTheirNames) {
         {keyEvent(SDLK_e, true), keyEvent(SDLK_e, false), "e", "e"},
         {keyEvent(SDLK_RETURN, true), keyEvent(SDLK_RETURN, false), "return", "Submit"},
         {keyEvent(SDLK_ESCAPE, true), keyEvent(SDLK_ESCAPE, false), "escape", "Cancel"},
+        {keyEvent(SDLK_AC_BACK, true), keyEvent(SDLK_AC_BACK, false), "escape", "Cancel"},
         {keyEvent(SDLK_r, true), keyEvent(SDLK_r, false), "R", nullptr},
         {keyEvent(SDLK_7, true), keyEvent(SDLK_7, false), "7", nullptr},
         {keyEvent(SDLK_F5, true), keyEvent(SDLK_F5, false), "f5", nullptr},

@@ -67,5 +67,45 @@ TEST_F(WindowEventsTest, AQueuedClickAndTapPressTheButtonUnderThem) {
         {"frame": 1, "click": "#countButton"}, {"frame": 1, "click": "#countButton"}])"));
 }
 
+// Where a platform copies a finger into mouse events anyway, the copies are marked, and a tap
+// with its copy still presses once.
+TEST_F(WindowEventsTest, AFingersMouseCopyDoesNotPressASecondTime) {
+    events->tap(320, 180);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event copy{};
+        copy.type = type;
+        copy.button.windowID = SDL_GetWindowID(window->sdlWindow());
+        copy.button.which = SDL_TOUCH_MOUSEID;
+        copy.button.button = SDL_BUTTON_LEFT;
+        copy.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        copy.button.x = 320;
+        copy.button.y = 180;
+        SDL_PushEvent(&copy);
+    }
+    ASSERT_TRUE(events->poll());
+    EXPECT_EQ(recorder.entries(), nlohmann::json::parse(R"([{"frame": 1, "click": "#countButton"}])"));
+    EXPECT_FALSE(game->world.input.getKey("mouse 0")) << "nor does the copy reach the game as the mouse";
+}
+
+void pushWindowStateEvent(const Window& window, SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+    e.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowEventsTest, TheGameIsSilentWhileTheWindowIsOutOfFocusOrMinimised) {
+    AudioSystem& audio = game->world.audio();
+    for (auto [away, back] : {std::pair(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED),
+                              std::pair(SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED)}) {
+        pushWindowStateEvent(*window, away);
+        ASSERT_TRUE(events->poll());
+        EXPECT_TRUE(audio.suspended()) << away;
+        pushWindowStateEvent(*window, back);
+        ASSERT_TRUE(events->poll());
+        EXPECT_FALSE(audio.suspended()) << back;
+    }
+}
 } // namespace
 } // namespace hari::test

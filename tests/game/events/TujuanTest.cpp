@@ -111,7 +111,9 @@ TEST_F(GoalLine, TheMarkerStandsOverThePlaceAndKeepsToTheScreensEdgeWhenItIsBehi
 
     w->object("noticeBoard").setPosition({-3, 1, -30});
     w->frames(1);
-    EXPECT_LT(glm::length(rectOf(marker()).anchoredPosition - math::Vec2(30, 30)), 0.01f)
+    // The distance under the marker is 80 wide and reaches 33 below its centre, and stays on
+    // the screen with it.
+    EXPECT_LT(glm::length(rectOf(marker()).anchoredPosition - math::Vec2(40, 33)), 0.01f)
         << "behind, on the left: the lower left corner";
 
     events::EventFreeze::of(w->world).hold();
