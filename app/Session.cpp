@@ -147,7 +147,10 @@ int readTimeline(const std::filesystem::path& file, Session& session) {
 }
 
 int openSession(const RunOptions& options, Session& session) {
-    session.world = std::make_unique<World>(std::make_unique<PreferenceStore>(options.dataDir));
+    auto profiles = std::make_unique<Profiles>(options.dataDir);
+    session.world =
+        std::make_unique<World>(std::make_unique<PreferenceStore>(profiles->storeFolder(profiles->current())));
+    session.world->profiles = std::move(profiles);
     World& world = *session.world;
     world.random.seed(options.seed);
     // A window keeps the size current; without one the interface is laid out for this one.

@@ -15,6 +15,12 @@ namespace hari {
 
 World::World() : World(std::make_unique<PreferenceStore>()) {}
 
+void World::useStore(std::unique_ptr<PreferenceStore> next) {
+    assert(next && "a world always has a store");
+    store->save();
+    store = std::move(next);
+}
+
 World::World(std::unique_ptr<PreferenceStore> preferences)
     : store(std::move(preferences)), sequences(std::make_unique<Scheduler>(time)),
       sceneManager(std::make_unique<SceneManager>(*this)), physicsWorld(std::make_unique<PhysicsWorld>(*this)),

@@ -15,6 +15,7 @@
 #include "engine/net/NetworkReachability.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/Profiles.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
@@ -65,6 +66,11 @@ public:
     ButtonNavigator navigator;
 
     PreferenceStore& prefs() { return *store; }
+    /// Puts `next` in place of the store, after making what the old one holds durable: the
+    /// game goes on as another player.
+    void useStore(std::unique_ptr<PreferenceStore> next);
+    /// The players of the data folder; none for a store kept in memory only.
+    std::unique_ptr<Profiles> profiles;
     Scheduler& scheduler() override { return *sequences; }
     SceneManager& scenes() { return *sceneManager; }
     PhysicsWorld& physics() { return *physicsWorld; }

@@ -10,6 +10,7 @@
 #include "kits/menu/OptionsOpener.h"
 #include "kits/menu/OptionsScreen.h"
 #include "kits/menu/PauseController.h"
+#include "kits/menu/ProfileScreen.h"
 #include "kits/menu/QuickSave.h"
 #include "kits/menu/SavePoint.h"
 #include "kits/menu/SaveSlotScreen.h"
@@ -35,6 +36,7 @@ void registerKitTypes() {
     r.add<QuickSave>("QuickSave");
     r.add<SavePoint>("SavePoint");
     r.add<HudChoice>("HudChoice");
+    r.add<ProfileScreen>("ProfileScreen");
     r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
     r.add<MessageLine>("MessageLine");
     r.add<PauseController>("PauseController");
