@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
 # the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
-# scripts/fuzz.sh builds with.
+# scripts/fuzz.sh builds with; with `art`, Blender, which scripts/make-art.sh models the props and
+# rooms in (the build and the tests read only its committed exports).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = art ]; then
+  packages+=(blender python3-numpy)
 fi
 
 missing=()

@@ -12,7 +12,7 @@ namespace hari::test {
 namespace {
 
 using nlohmann::json;
-using Sound = AssetName<AssetKind::Sound>;
+using SoundName = AssetName<AssetKind::Sound>;
 
 // "Beep" lasts 0.2 s and "Drone" 1 s, so a fault in which sound a voice times shows.
 class AudioFixture {
@@ -55,13 +55,13 @@ TEST(AudioSource, PlaysStopsAndEndsAsTheClipAndSettingsSay) {
         {"playing again restarts the one sound", {{"clip", "Beep"}},
          [](AudioSource& s) { s.play(); s.play(); }, 1, 0.1f, true, 2},
         {"a one-shot plays on a source without a clip", json::object(),
-         [](AudioSource& s) { s.playOneShot(Sound{"Beep"}); }, 1, 0.1f, true, 1},
+         [](AudioSource& s) { s.playOneShot(SoundName{"Beep"}); }, 1, 0.1f, true, 1},
         {"a one-shot ends at its own end", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.playOneShot(Sound{"Beep"}); }, 1, 0.25f, false, 1},
+         [](AudioSource& s) { s.playOneShot(SoundName{"Beep"}); }, 1, 0.25f, false, 1},
         {"a one-shot plays over the main sound", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(Sound{"Beep"}); }, 1, 0.5f, true, 2},
+         [](AudioSource& s) { s.play(); s.playOneShot(SoundName{"Beep"}); }, 1, 0.5f, true, 2},
         {"stop ends one-shots too", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(Sound{"Beep"}); s.stop(); }, 1, 0, false, 2},
+         [](AudioSource& s) { s.play(); s.playOneShot(SoundName{"Beep"}); s.stop(); }, 1, 0, false, 2},
         {"play on create starts the clip", {{"clip", "Beep"}, {"playOnCreate", true}}, [](AudioSource&) {}, 1, 0.1f,
          true, 1},
         {"no clip plays nothing", json::object(), play, 1, 0, false, 0},
@@ -89,7 +89,7 @@ TEST(AudioSource, RecordsWhatPlayedFromWhereWithItsSettings) {
     AudioSource& source = f.source({{"clip", "Drone"}, {"loop", true}, {"volume", 0.5}, {"pitch", 1.5}});
     f.t.frames(3);
     source.play();
-    source.playOneShot(Sound{"Beep"}, 0.5f);
+    source.playOneShot(SoundName{"Beep"}, 0.5f);
     ASSERT_EQ(f.recorder().played().size(), 2u);
     const PlayedSound& main = f.recorder().played()[0];
     EXPECT_EQ(main.clip, "Drone");
@@ -108,7 +108,7 @@ TEST(AudioSource, RecordsWhatPlayedFromWhereWithItsSettings) {
 TEST(AudioSource, ClipAtAPointPlaysFromNoSourceAndShowsInTheDump) {
     AudioFixture f;
     f.t.frames(1);
-    f.t.world.audio().playClipAtPoint(Sound{"Beep"}, {4, 0, -2}, 3.0f);
+    f.t.world.audio().playClipAtPoint(SoundName{"Beep"}, {4, 0, -2}, 3.0f);
     const PlayedSound& played = f.recorder().played().at(0);
     EXPECT_EQ(played.source, "");
     EXPECT_EQ(played.position, math::Vec3(4, 0, -2));
@@ -127,7 +127,7 @@ TEST(AudioSource, ClipAtAPointPlaysFromNoSourceAndShowsInTheDump) {
 TEST(AudioSource, ASoundThatIsNotDeclaredWarnsAndPlaysNothing) {
     AudioFixture f;
     AudioSource& source = f.source();
-    source.clip = Sound{"Missing"};
+    source.clip = SoundName{"Missing"};
     source.play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(f.recorder().playedCount(), 0u);
@@ -164,7 +164,7 @@ TEST(AudioSource, SoundsPlayingFollowTheSourceAsItMoves) {
     std::map<VoiceId, math::Vec3> at;
     f.t.world.audio().setBackend(std::make_unique<PlacingBackend>(at));
     AudioSource& speaker = f.source({{"clip", "Drone"}, {"playOnCreate", true}});
-    speaker.playOneShot(Sound{"Beep"});
+    speaker.playOneShot(SoundName{"Beep"});
     ASSERT_EQ(at.size(), 2u);
     f.t.object("speaker").setPosition({5, 0, 0});
     f.t.frames(1);
