@@ -240,12 +240,94 @@ def hills_ring():
     return kit.export(m, ground=False, occlusion=False)
 
 
+def assembly_stage():
+    m = kit.Model("AssemblyStage")
+    wood = mat("Boards", c.WOOD)
+    m.slab(wood, (6.0, 0.3, 3.0), (0, 0, 0))
+    m.slab(mat("Skirt", c.FABRIC_RED), (6.04, 0.26, 0.02), (0, 0.02, 1.5))
+    m.slab(mat("Step", c.WOOD_DARK), (1.6, 0.15, 0.4), (0, 0, 1.7))
+    m.slab(mat("Lectern", c.WOOD_DARK), (0.7, 1.1, 0.5), (0, 0.3, 0.4))
+    m.cylinder(mat("Pole", c.CHROME), 0.05, 5.0, (2.6, 0.3, -1.2), segments=8)
+    m.box(mat("FlagRed", c.FABRIC_RED), (1.2, 0.4, 0.02), (3.22, 5.0, -1.2))
+    m.box(mat("FlagWhite", c.FABRIC_WHITE), (1.2, 0.4, 0.02), (3.22, 4.6, -1.2))
+    return kit.export(m)
+
+
+def blackboard():
+    m = kit.Model("Blackboard")
+    wood = mat("Wood", c.WOOD_DARK)
+    for x in (-1.4, 1.4):
+        m.slab(wood, (0.08, 2.6, 0.08), (x, 0, 0))
+        m.slab(wood, (0.08, 0.06, 0.8), (x, 0, 0))
+    m.box(mat("Board", (0.14, 0.24, 0.18)), (3.0, 2.0, 0.06), (0, 1.5, 0))
+    m.frame(wood, 3.1, 2.1, 0.08, 0.05, (0, 1.5, 0))
+    chalk = mat("Chalk", c.PAPER)
+    for i, (x, y, w) in enumerate(((-0.8, 2.1, 1.0), (-0.5, 1.8, 1.5), (0.6, 1.5, 0.8), (-0.7, 1.2, 1.1), (0.5, 0.9, 1.2))):
+        m.box(chalk, (w, 0.06, 0.01), (x, y, 0.035))
+    m.box(wood, (2.8, 0.04, 0.1), (0, 0.5, 0.06))
+    return kit.export(m)
+
+
+def easel():
+    m = kit.Model("Easel")
+    wood = mat("Wood", c.WOOD_LIGHT)
+    for x, tilt in ((-0.35, -6), (0.35, 6)):
+        m.box(wood, (0.05, 1.9, 0.05), (x, 0.95, 0.1), rotation=(-8, 0, tilt))
+    m.box(wood, (0.05, 1.8, 0.05), (0, 0.9, -0.3), rotation=(15, 0, 0))
+    m.box(mat("Canvas", c.PAPER), (0.8, 0.9, 0.03), (0, 1.35, 0.16), rotation=(-8, 0, 0))
+    m.sphere(mat("Sun", c.FRUIT_ORANGE), 0.14, (0.15, 1.55, 0.2), segments=10, rings=6, scale=(1, 1, 0.1))
+    m.box(mat("Hill", c.LEAF), (0.7, 0.25, 0.01), (0, 1.05, 0.19), rotation=(-8, 0, 8))
+    m.box(wood, (0.9, 0.04, 0.12), (0, 0.86, 0.2))
+    m.cylinder(mat("Pot", c.FABRIC_RED), 0.08, 0.16, (0.6, 0, 0.3), segments=10)
+    return kit.export(m)
+
+
+def choir_risers():
+    m = kit.Model("ChoirRisers")
+    for i, colour in enumerate((c.FABRIC_NAVY, c.FABRIC_BLUE, c.PAINT_BLUE)):
+        m.slab(mat(f"Tier{i}", colour), (3.6 - 0.4 * i, 0.25 * (i + 1), 0.6), (0, 0, -0.6 * i))
+    m.cylinder(mat("Stand", c.METAL_DARK), 0.02, 1.1, (0, 0, 0.9), segments=6)
+    m.box(mat("Sheet", c.PAPER), (0.45, 0.32, 0.02), (0, 1.15, 0.9), rotation=(-25, 0, 0))
+    return kit.export(m)
+
+
+def football_goal():
+    m = kit.Model("FootballGoal")
+    white = mat("Frame", c.PAINT_WHITE)
+    for x in (-1.5, 1.5):
+        m.cylinder(white, 0.05, 2.0, (x, 0, -1.0), segments=8)
+    m.cylinder(white, 0.05, 3.0, (1.5, 2.0, -1.0), segments=8, rotation=(0, 0, 90))
+    m.box(mat("Net", (0.85, 0.85, 0.85), alpha=0.45), (3.0, 2.0, 0.02), (0, 1.0, -1.8))
+    ball_white, ball_black = mat("Ball", c.PAINT_WHITE), mat("Patch", c.INK)
+    m.sphere(ball_white, 0.22, (0.3, 0.22, 0.4), segments=12, rings=8)
+    for k in range(5):
+        a = math.radians(72 * k)
+        m.sphere(ball_black, 0.07, (0.3 + 0.2 * math.cos(a), 0.3, 0.4 + 0.2 * math.sin(a)), segments=6, rings=4)
+    return kit.export(m)
+
+
+def chess_table():
+    m = kit.Model("ChessTable")
+    m.slab(mat("Top", c.WOOD), (1.2, 0.05, 0.8), (0, 0.7, 0))
+    for x in (-0.55, 0.55):
+        for z in (-0.35, 0.35):
+            m.slab(mat("Leg", c.WOOD_DARK), (0.05, 0.7, 0.05), (x, 0, z))
+    for i in range(8):
+        for j in range(8):
+            m.box(mat("Dark" if (i + j) % 2 else "Light", c.INK if (i + j) % 2 else c.PAPER), (0.05, 0.01, 0.05),
+                  (-0.175 + 0.05 * i, 0.755, -0.175 + 0.05 * j))
+    for k in range(6):
+        m.cylinder(mat("Piece", c.FABRIC_RED if k % 2 else c.PAINT_WHITE), 0.015, 0.05, (-0.15 + 0.06 * k, 0.76, 0.15),
+                   segments=6)
+    return kit.export(m)
+
+
 MAKERS = [school_building, school_doors, old_wing_boards, school_gate, fence_segment, tree_round, tree_pine,
           notice_board, first_aid_kit, sign_board, canteen_table,
           _house("HouseBlue", (0.62, 0.74, 0.85), c.ROOF_GREY, c.WOOD),
           _house("HouseCream", c.PAINT_CREAM, c.ROOF_RED, c.FABRIC_TEAL),
           _house("HouseSage", c.PAINT_SAGE, (0.45, 0.30, 0.22), c.FABRIC_RED),
-          hills_ring]
+          hills_ring, assembly_stage, blackboard, easel, choir_risers, football_goal, chess_table]
 
 if __name__ == "__main__":
     kit.build(MAKERS)
