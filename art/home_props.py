@@ -351,7 +351,19 @@ def potted_plant():
     return kit.export(m)
 
 
-MAKERS = [bed, desk, chair, wardrobe, fridge, fridge_magnets, fridge_note, side_table, cake, fruit_bowl,
+def wall_with_window():
+    """The house's back wall, ten metres by three, with the window's opening two metres left of
+    its middle (1 m to 2 m up), so the garden shows through the glass."""
+    m = kit.Model("WallWithWindow")
+    wall = mat("Wall", (0.9, 0.87, 0.8))
+    m.slab(wall, (2.5, 3.0, 0.2), (-3.75, 0, 0))
+    m.slab(wall, (5.5, 3.0, 0.2), (2.25, 0, 0))
+    m.slab(wall, (2.0, 1.0, 0.2), (-1.5, 0, 0))
+    m.slab(wall, (2.0, 1.0, 0.2), (-1.5, 2.0, 0))
+    return kit.export(m, occlusion=False)
+
+
+MAKERS = [wall_with_window, bed, desk, chair, wardrobe, fridge, fridge_magnets, fridge_note, side_table, cake, fruit_bowl,
           laundry_basket, rug, ceiling_fan, wall_clock, desk_lamp, window_frame, sports_bag, bookshelf, door,
           nightstand, potted_plant]
 MAKERS += [poster(name, colours) for name, colours in POSTERS.items()]
