@@ -1,12 +1,14 @@
-"""Rewrites an exported .glb so the same model always gives the same bytes, and bakes its
-ambient occlusion into the vertex colours.
+"""Rewrites an exported .glb so the same model always gives the same bytes and draws at the
+least cost: its ambient occlusion and its opaque materials' colours baked into the vertex
+colours, its opaque parts joined into one primitive.
 
 Blender's face normals differ in their last bits from one run to the next, and the exporter
 sorts its vertices by their bytes, so the vertex order and the normals of a smooth surface
 change from run to run though the model does not. This pass recomputes every normal in double
 precision from the positions and triangles, shades each vertex by the share of the sky its
-rays reach (a fixed set of rays, so the shade is the same on every run), puts the vertices in one order (by position,
-then the other attributes), the triangles in one order, and writes the buffer again.
+rays reach (a fixed set of rays, so the shade is the same on every run), puts the vertices in
+one order (by position, then the other attributes), the triangles in one order, and writes the
+buffer again.
 """
 
 import json
@@ -60,7 +62,7 @@ def _hemisphere(normal):
 
 
 def _occlusion(prims, ground, reach):
-    """Per primitive, each vertex's share of unblocked rays, as an RGBA byte colour."""
+    """Per primitive, the shade of each vertex from its share of unblocked rays."""
     from mathutils import Vector
     from mathutils.bvhtree import BVHTree
     points, polygons = [], []
@@ -75,15 +77,66 @@ def _occlusion(prims, ground, reach):
     tree = BVHTree.FromPolygons(points, polygons, epsilon=0.0)
     shades = []
     for p in prims:
-        colours = np.zeros((len(p["positions"]), 4), np.uint8)
+        shade = np.ones(len(p["positions"]), np.float64)
         for v, (position, normal) in enumerate(zip(p["positions"], p["normals"])):
             origin = Vector(tuple(float(x) for x in position)) + Vector(tuple(float(x) for x in normal)) * 0.002
             open_rays = sum(1 for d in _hemisphere(normal) if tree.ray_cast(origin, Vector(tuple(d)), reach)[0] is None)
             # Softened and lifted, so that occlusion reads as contact shade rather than as dirt.
-            shade = int(round(255 * (0.45 + 0.55 * open_rays / _RAYS)))
-            colours[v] = (shade, shade, shade, 255)
-        shades.append(colours)
+            shade[v] = 0.45 + 0.55 * open_rays / _RAYS
+        shades.append(shade)
     return shades
+
+
+def _linear(channel):
+    return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+
+
+def _merged(doc, prims, shades):
+    """The primitives as they are drawn: every opaque one joined into one, its material's colour
+    carried in the vertex colours (the renderer takes those as linear, the material's as seen
+    on screen) under one white material, so a model costs one draw; the see-through ones stay
+    apart with their own materials, since the renderer sorts those by their opacity."""
+    materials = doc.get("materials", [])
+
+    def factor(prim):
+        m = materials[prim["material"]] if "material" in prim else {}
+        return m.get("pbrMetallicRoughness", {}).get("baseColorFactor", [1, 1, 1, 1])
+
+    opaque = [k for k, p in enumerate(prims) if factor(p["prim"])[3] >= 1.0]
+    clear = [k for k, p in enumerate(prims) if factor(p["prim"])[3] < 1.0]
+    out_materials = [{"name": "Paint", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0}}]
+    result = []
+    if opaque:
+        positions, normals, colours, triangles = [], [], [], []
+        base = 0
+        for k in opaque:
+            p = prims[k]
+            rgb = np.array([_linear(c) for c in factor(p["prim"])[:3]])
+            positions.append(p["positions"])
+            normals.append(p["normals"])
+            colours.append(np.column_stack([np.outer(shades[k], rgb), np.ones(len(shades[k]))]))
+            triangles.append(p["triangles"] + base)
+            base += len(p["positions"])
+        result.append(_primitive(0, np.concatenate(positions), np.concatenate(normals), np.concatenate(colours),
+                                 np.concatenate(triangles)))
+    for k in clear:
+        p = prims[k]
+        out_materials.append(materials[p["prim"]["material"]])
+        colours = np.column_stack([np.outer(shades[k], np.ones(3)), np.ones(len(shades[k]))])
+        result.append(_primitive(len(out_materials) - 1, p["positions"], p["normals"], colours, p["triangles"]))
+    doc["materials"] = out_materials
+    doc["meshes"][0]["primitives"] = [p["prim"] for p in result]
+    del doc["meshes"][1:]
+    return result
+
+
+def _primitive(material, positions, normals, colours, triangles):
+    # Colours in sixteen bits: dark colours in linear space would band in eight.
+    shorts = np.round(np.clip(colours, 0.0, 1.0) * 65535).astype(np.uint16)
+    attrs = {"POSITION": (positions.astype(np.float32), {"type": "VEC3", "componentType": 5126}),
+             "NORMAL": (normals.astype(np.float32), {"type": "VEC3", "componentType": 5126}),
+             "COLOR_0": (shorts, {"type": "VEC4", "componentType": 5123, "normalized": True})}
+    return {"prim": {"material": material}, "attrs": attrs, "triangles": triangles, "positions": positions}
 
 
 def canonicalise(path, occlusion=True, ground=True, reach=1.0):
@@ -118,10 +171,8 @@ def canonicalise(path, occlusion=True, ground=True, reach=1.0):
             attrs["NORMAL"] = (normals, {"type": "VEC3", "componentType": 5126})
             attrs.pop("COLOR_0", None)
             prims.append({"prim": prim, "attrs": attrs, "triangles": triangles, "positions": positions, "normals": normals})
-    if occlusion:
-        for p, colours in zip(prims, _occlusion(prims, ground, reach)):
-            p["attrs"]["COLOR_0"] = (colours, {"type": "VEC4", "componentType": 5121, "normalized": True})
-    for p in prims:
+    shades = _occlusion(prims, ground, reach) if occlusion else [np.ones(len(p["positions"])) for p in prims]
+    for p in _merged(doc, prims, shades):
         if True:
             prim, attrs, triangles, positions = p["prim"], p["attrs"], p["triangles"], p["positions"]
             names = sorted(attrs, key=lambda n: (n != "POSITION", n))
