@@ -3,8 +3,6 @@
 #include "engine/core/JsonFile.h"
 #include "engine/render/GltfReader.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -20,7 +18,7 @@ struct Budget {
     long textureSize = -1;
 };
 
-const char* const tableName = "budgets.json";
+const std::string tableName = "budgets.json";
 
 bool isModelFile(const std::filesystem::path& file) {
     return file.extension() == ".glb" || file.extension() == ".gltf";
@@ -50,7 +48,7 @@ std::optional<long> limit(const nlohmann::json& kind, const char* key, long fall
 std::map<std::string, Budget> readKinds(const nlohmann::json& table, std::vector<std::string>& errors) {
     std::map<std::string, Budget> kinds;
     if (!table.contains("kinds") || !table["kinds"].is_object()) {
-        errors.push_back(std::string("assets/models/") + tableName + ": 'kinds' must be an object");
+        errors.push_back("assets/models/" + tableName + ": 'kinds' must be an object");
         return kinds;
     }
     for (const auto& [name, kind] : table["kinds"].items()) {
@@ -64,7 +62,7 @@ std::map<std::string, Budget> readKinds(const nlohmann::json& table, std::vector
                 b = {*triangles, *textures, *size};
         }
         if (!fault.empty())
-            errors.push_back(std::string("assets/models/") + tableName + ": kind '" + name + "': " + fault);
+            errors.push_back("assets/models/" + tableName + ": kind '" + name + "': " + fault);
         else
             kinds[name] = b;
     }
@@ -73,24 +71,21 @@ std::map<std::string, Budget> readKinds(const nlohmann::json& table, std::vector
 
 void checkTextures(const Model& model, const Budget& budget, const std::string& where, const std::string& kind,
                    std::vector<std::string>& errors) {
-    std::set<std::string> textures;
+    std::set<int> maps;
     for (const ModelMaterial& m : model.materials)
-        if (!m.texture.empty())
-            textures.insert(m.texture);
-    if (budget.textures >= 0 && static_cast<long>(textures.size()) > budget.textures)
-        errors.push_back(where + ": " + std::to_string(textures.size()) + " textures, over the " + kind + " budget of " +
+        if (m.image >= 0)
+            maps.insert(m.image);
+    if (budget.textures >= 0 && static_cast<long>(maps.size()) > budget.textures)
+        errors.push_back(where + ": " + std::to_string(maps.size()) + " textures, over the " + kind + " budget of " +
                          std::to_string(budget.textures));
     if (budget.textureSize < 0)
         return;
-    for (const std::string& texture : textures) {
-        int width = 0, height = 0, channels = 0;
-        if (!stbi_info(texture.c_str(), &width, &height, &channels))
-            errors.push_back(where + ": texture " + std::filesystem::path(texture).filename().string() +
-                             " cannot be read");
-        else if (std::max(width, height) > budget.textureSize)
-            errors.push_back(where + ": texture " + std::filesystem::path(texture).filename().string() + " is " +
-                             std::to_string(width) + "x" + std::to_string(height) + ", over the " + kind +
-                             " budget of " + std::to_string(budget.textureSize) + " a side");
+    for (int index : maps) {
+        const ModelImage& image = model.images[static_cast<std::size_t>(index)];
+        if (std::max(image.width, image.height) > budget.textureSize)
+            errors.push_back(where + ": colour map " + std::to_string(index) + " is " + std::to_string(image.width) + "x" +
+                             std::to_string(image.height) + ", over the " + kind + " budget of " +
+                             std::to_string(budget.textureSize) + " a side");
     }
 }
 
@@ -104,7 +99,7 @@ std::vector<std::string> checkModelBudgets(const std::filesystem::path& models) 
     DataErrors unreadable;
     const std::optional<nlohmann::json> table = readJsonFile(tablePath, unreadable);
     if (!table || !table->is_object()) {
-        errors.push_back(std::string("assets/models/") + tableName + ": not a JSON object");
+        errors.push_back("assets/models/" + tableName + ": not a JSON object");
         return errors;
     }
     const std::map<std::string, Budget> kinds = readKinds(*table, errors);
@@ -138,7 +133,7 @@ std::vector<std::string> checkModelBudgets(const std::filesystem::path& models) 
     }
     for (const auto& [name, kind] : listed.items())
         if (!std::filesystem::is_regular_file(models / name))
-            errors.push_back(std::string("assets/models/") + tableName + ": '" + name + "' is not a model in the folder");
+            errors.push_back("assets/models/" + tableName + ": '" + name + "' is not a model in the folder");
     return errors;
 }
 

@@ -121,7 +121,11 @@ def _merged(doc, prims, shades):
                                  np.concatenate(triangles)))
     for k in clear:
         p = prims[k]
-        out_materials.append(materials[p["prim"]["material"]])
+        # The scripts pick colours as seen on screen; glTF's factors are linear.
+        material = json.loads(json.dumps(materials[p["prim"]["material"]]))
+        rgba = factor(p["prim"])
+        material.setdefault("pbrMetallicRoughness", {})["baseColorFactor"] = [_linear(c) for c in rgba[:3]] + [rgba[3]]
+        out_materials.append(material)
         colours = np.column_stack([np.outer(shades[k], np.ones(3)), np.ones(len(shades[k]))])
         result.append(_primitive(len(out_materials) - 1, p["positions"], p["normals"], colours, p["triangles"]))
     doc["materials"] = out_materials

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hari {
 
@@ -18,6 +19,20 @@ bool fullscreenKey(const SDL_KeyboardEvent& key) {
 
 bool closes(const SDL_Event& e) {
     return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// The game falls silent while the player is elsewhere: another window in front, or this one
+// minimised. Nothing else tells focus and minimising apart, so they share the answer.
+std::optional<bool> suspends(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT)
+        return std::nullopt;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: return false;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -43,6 +58,8 @@ void WindowEvents::handle(const SDL_Event& e) {
         closing = true;
         return;
     }
+    if (const std::optional<bool> away = suspends(e))
+        world.audio().setSuspended(*away);
     if (ui.handle(e))
         return;
     if (e.type == SDL_KEYDOWN && fullscreenKey(e.key)) {
