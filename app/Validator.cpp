@@ -1,5 +1,7 @@
 #include "app/Validator.h"
 
+#include "app/ModelBudgets.h"
+
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/JsonFile.h"
@@ -127,6 +129,8 @@ int validateScenes(const std::filesystem::path& folder, const std::filesystem::p
         for (const log::Entry& e : log::entries())
             errors.push_back(e.text);
     checkImages(assets, errors);
+    for (std::string& e : checkModelBudgets(assets / "models"))
+        errors.push_back(std::move(e));
     std::set<std::string> used;
     int scenes = 0;
     for (const auto& file : jsonFiles(folder)) {

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
 # the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
 # scripts/fuzz.sh builds with; with `audio`, the tools scripts/make-audio.sh renders the music and
-# effects with.
+# effects with; with `art`, Blender, which scripts/make-art.sh models the props and rooms in (the
+# build and the tests read only its committed exports).
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,9 @@ if [ "${1:-}" = fuzz ]; then
 fi
 if [ "${1:-}" = audio ]; then
   packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3-mido)
+fi
+if [ "${1:-}" = art ]; then
+  packages+=(blender python3-numpy)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/render/OccluderFade.h"
 #include "game/combat/OrbitCamera.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,9 @@ TEST(OrbitCameraScene, MotherFadesWhileSheStandsBetweenTheCameraAndHari) {
     json d = dumpState(home.s.world);
     EXPECT_NEAR(opacityOf(d, "mother"), 0.3f, 1e-4f);
     EXPECT_EQ(opacityOf(d, "hariBody"), 1.0f) << "Hari himself never fades";
-    EXPECT_EQ(fadedIds(d), json::array({"mother"}));
+    // The room's furniture fades too wherever it comes between them; mother is the one watched.
+    const auto fadedMother = [](const json& ids) { return std::find(ids.begin(), ids.end(), "mother") != ids.end(); };
+    EXPECT_TRUE(fadedMother(fadedIds(d))) << fadedIds(d);
 
     home.place({3, 0, 3}, 0, 5);
     home.s.run(0.05f);
@@ -146,7 +149,7 @@ TEST(OrbitCameraScene, MotherFadesWhileSheStandsBetweenTheCameraAndHari) {
     home.s.run(0.3f);
     d = dumpState(home.s.world);
     EXPECT_EQ(opacityOf(d, "mother"), 1.0f);
-    EXPECT_EQ(fadedIds(d), json::array());
+    EXPECT_FALSE(fadedMother(fadedIds(d))) << fadedIds(d);
 }
 
 } // namespace
