@@ -7,15 +7,16 @@
 # checks would double the optimiser's work. Its tests run as a few processes of many tests
 # each, since a sanitized process takes half a second to start and to check for leaks.
 # HARI_SANITIZE=0 runs the same on the plain optimised build (in build/), a test a process.
+# Either build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/include-graph.sh >/dev/null
-options=(-DHARI_TEST_SHARDS=0)
+options=(-DHARI_TEST_SHARDS=0 -DHARI_WERROR=ON)
 if [ "${HARI_SANITIZE:-1}" = 1 ]; then
   export HARI_BUILD_DIR="${HARI_BUILD_DIR:-build-san}"
   export HARI_BUILD_TYPE="${HARI_BUILD_TYPE:-Debug}"
-  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_TEST_SHARDS=8 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+  options=(-DHARI_ASAN=ON -DHARI_UBSAN=ON -DHARI_TEST_SHARDS=8 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DHARI_WERROR=ON)
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

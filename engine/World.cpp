@@ -60,6 +60,7 @@ void World::frame(float realDelta) {
     update();
     sequences->runDue();
     afterUpdate();
+    updateAudio();
     drawGui();
     drawn.build(*this);
     if (presenter)
@@ -74,11 +75,22 @@ void World::frame(float realDelta) {
 void World::coveredFrame(float realDelta) {
     time.advanceStill(realDelta);
     advertising->deliver();
+    updateAudio();
     drawGui();
     drawn.build(*this);
     if (presenter)
         presenter->present();
     endFrame();
+}
+
+void World::updateAudio() {
+    if (const Camera* camera = mainCamera())
+        audioSystem->setListener(camera->gameObject().position(), camera->gameObject().rotation());
+    // The options screen writes these as its sliders move; reading them each frame applies a
+    // change at once, whoever made it.
+    audioSystem->setMusicVolume(store->getFloat("musicValue", 1.0f));
+    audioSystem->setEffectsVolume(store->getFloat("soundValue", 1.0f));
+    audioSystem->update();
 }
 
 void World::startPending() {

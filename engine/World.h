@@ -158,6 +158,8 @@ private:
     void update();
     void afterUpdate();
     void drawGui();
+    /// Hears the frame from the main camera with the volume settings of the store.
+    void updateAudio();
     void endFrame();
     void flushDestroys();
 

@@ -5,9 +5,11 @@
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/LevelSelectPanel.h"
 #include "kits/menu/LoadingScreenController.h"
+#include "kits/menu/MusicManager.h"
 #include "kits/menu/PauseController.h"
 #include "kits/menu/SaveSlotScreen.h"
 #include "kits/menu/SceneFader.h"
+#include "kits/menu/SceneMusic.h"
 #include "kits/menu/SoundPlayer.h"
 
 namespace hari::kits {
@@ -18,6 +20,8 @@ void registerKitTypes() {
     r.add<LoadingScreenController>("LoadingScreenController");
     r.add<LevelSelectPanel>("LevelSelectPanel");
     r.add<SoundPlayer>("SoundPlayer");
+    r.add<MusicManager>("MusicManager");
+    r.add<SceneMusic>("SceneMusic");
     r.add<SaveSlotScreen>("SaveSlotScreen");
     r.add<ThirdPersonCharacter>("ThirdPersonCharacter");
     r.add<MessageLine>("MessageLine");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
 # the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
-# scripts/fuzz.sh builds with.
+# scripts/fuzz.sh builds with; with `audio`, the tools scripts/make-audio.sh renders the music and
+# effects with.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = audio ]; then
+  packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3-mido)
 fi
 
 missing=()

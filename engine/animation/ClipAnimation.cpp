@@ -1,5 +1,7 @@
 #include "engine/animation/ClipAnimation.h"
 
+#include "engine/animation/ClipSource.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -71,11 +73,31 @@ void ClipAnimation::describe(TypeBuilder<ClipAnimation>& t) {
         .operation("play", &ClipAnimation::play)
         .operation("stop", static_cast<void (ClipAnimation::*)()>(&ClipAnimation::stop))
         .check("clips", &ClipAnimation::checkClips)
-        .check("defaultClip", [](const ClipAnimation& c) {
-            return c.defaultClip.empty() || c.clipIndex(c.defaultClip) >= 0
-                       ? std::string()
-                       : "no clip '" + c.defaultClip + "' is declared";
-        });
+        .check("defaultClip", &ClipAnimation::checkDefaultClip);
+}
+
+std::vector<std::string> ClipAnimation::broughtClips() const {
+    std::vector<std::string> names;
+    for (const auto& part : gameObject().components())
+        if (const auto* source = dynamic_cast<const ClipSource*>(part.get()))
+            for (std::string& name : source->clipNames())
+                names.push_back(std::move(name));
+    return names;
+}
+
+std::string ClipAnimation::checkDefaultClip(const ClipAnimation& c) {
+    if (c.defaultClip.empty() || c.clipIndex(c.defaultClip) >= 0)
+        return {};
+    const std::vector<std::string> brought = c.broughtClips();
+    if (std::find(brought.begin(), brought.end(), c.defaultClip) != brought.end())
+        return {};
+    std::string known;
+    for (const AnimationClip& clip : c.clips)
+        known += (known.empty() ? "'" : ", '") + clip.name + "'";
+    for (const std::string& name : brought)
+        known += (known.empty() ? "'" : ", '") + name + "'";
+    return "no clip '" + c.defaultClip + "' is declared" + (brought.empty() ? "" : " or in the model") +
+           (known.empty() ? "" : " (there are " + known + ")");
 }
 
 std::string ClipAnimation::checkClips(const ClipAnimation& c) {
@@ -90,7 +112,16 @@ std::string ClipAnimation::checkClips(const ClipAnimation& c) {
 }
 
 void ClipAnimation::onCreate() {
-    if (playOnCreate)
+    // A clip that another component brings starts when it is added (see addBroughtClip).
+    if (playOnCreate && (clipIndex(defaultClip) >= 0 || broughtClips().empty()))
+        play();
+}
+
+void ClipAnimation::addBroughtClip(AnimationClip clip) {
+    if (hasClip(clip.name))
+        return;
+    clips.push_back(std::move(clip));
+    if (playOnCreate && !isPlaying() && clips.back().name == defaultClip)
         play();
 }
 

@@ -36,6 +36,9 @@ public:
     void stop();
     /// Stops `name` if it is the clip playing.
     void stop(const std::string& name);
+    /// Adds a clip another component of the object brings (a model's), unless one of its name
+    /// is declared; it starts at once when it is the default clip played on creation.
+    void addBroughtClip(AnimationClip clip);
     /// True when a clip named `name` is declared.
     bool hasClip(const std::string& name) const { return clipIndex(name) >= 0; }
     /// True while any clip plays.
@@ -63,6 +66,9 @@ private:
     void settleRestPoses(const AnimationClip& clip);
     void warnOnce(const std::string& text);
     static std::string checkClips(const ClipAnimation& c);
+    static std::string checkDefaultClip(const ClipAnimation& c);
+    /// The names of the clips the object's ClipSource components bring.
+    std::vector<std::string> broughtClips() const;
 
     int current = -1;
     float at = 0.0f;

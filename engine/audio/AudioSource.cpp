@@ -16,16 +16,14 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onAfterUpdate() {
-    if (main == 0 && oneShots.empty())
-        return;
-    const math::Vec3 position = gameObject().position();
-    if (position == heardAt)
-        return;
-    heardAt = position;
-    AudioSystem& audio = services().audio;
-    audio.move(main, position);
-    for (VoiceId voice : oneShots)
-        audio.move(voice, position);
+    follow(main, 1.0f);
+    for (const OneShot& shot : oneShots)
+        follow(shot.voice, shot.volumeScale);
+}
+
+void AudioSource::follow(VoiceId voice, float volumeScale) const {
+    if (voice != 0)
+        services().audio.setVoice(voice, gameObject().position(), volume * volumeScale);
 }
 
 void AudioSource::play() {
@@ -39,8 +37,8 @@ void AudioSource::stop() {
     AudioSystem& audio = services().audio;
     audio.stop(main);
     main = 0;
-    for (VoiceId voice : oneShots)
-        audio.stop(voice);
+    for (const OneShot& shot : oneShots)
+        audio.stop(shot.voice);
     oneShots.clear();
 }
 
@@ -48,25 +46,31 @@ void AudioSource::playOneShot(const AssetName<AssetKind::Sound>& sound, float vo
     if (!canPlay())
         return;
     AudioSystem& audio = services().audio;
-    std::erase_if(oneShots, [&audio](VoiceId voice) { return !audio.isPlaying(voice); });
+    std::erase_if(oneShots, [&audio](const OneShot& shot) { return !audio.isPlaying(shot.voice); });
     if (VoiceId voice = start(sound.name, volumeScale, false))
-        oneShots.push_back(voice);
+        oneShots.push_back({voice, volumeScale});
 }
 
 bool AudioSource::isPlaying() const {
     const AudioSystem& audio = services().audio;
     return audio.isPlaying(main) ||
-           std::any_of(oneShots.begin(), oneShots.end(), [&audio](VoiceId voice) { return audio.isPlaying(voice); });
+           std::any_of(oneShots.begin(), oneShots.end(),
+                       [&audio](const OneShot& shot) { return audio.isPlaying(shot.voice); });
 }
 
 VoiceId AudioSource::start(const std::string& sound, float volumeScale, bool looping) {
     PlayedSound what;
     what.clip = sound;
     what.source = gameObject().id;
-    what.position = heardAt = gameObject().position();
+    what.position = gameObject().position();
     what.volume = volume * volumeScale;
     what.pitch = pitch;
     what.loop = looping;
+    what.spatial = spatial;
+    what.minDistance = minDistance;
+    what.maxDistance = maxDistance;
+    what.rolloff = rolloff;
+    what.bus = music ? AudioBus::Music : AudioBus::Effects;
     return services().audio.play(std::move(what));
 }
 

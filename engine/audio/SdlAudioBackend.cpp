@@ -49,14 +49,9 @@ void SdlAudioBackend::stop(VoiceId voice) {
     mixer.stop(voice);
 }
 
-void SdlAudioBackend::move(VoiceId voice, const math::Vec3& position) {
+void SdlAudioBackend::setGains(VoiceId voice, float left, float right) {
     std::lock_guard guard(lock);
-    mixer.move(voice, position);
-}
-
-void SdlAudioBackend::setListener(const math::Vec3& position) {
-    std::lock_guard guard(lock);
-    mixer.setListener(position);
+    mixer.setGains(voice, left, right);
 }
 
 std::size_t SdlAudioBackend::voiceCount() {

@@ -10,10 +10,9 @@
 
 namespace hari {
 
-/// Plays voices on an SDL audio device. Mixing runs on SDL's audio thread in an AudioMixer
-/// guarded by a mutex; see AudioMixer for volume, pitch, looping and the distance
-/// attenuation from the listener (full volume within 1 unit, minDistance / distance out to
-/// 50 units, no quieter beyond).
+/// Plays voices on an SDL audio device. Mixing, streamed sounds' decoding included, runs on
+/// SDL's audio thread in an AudioMixer guarded by a mutex; see AudioMixer for pitch, looping,
+/// gain glides and the limiter.
 class SdlAudioBackend final : public AudioBackend {
 public:
     /// Opens the default output device (stereo float); null, with a warning, when none opens.
@@ -25,9 +24,7 @@ public:
 
     void play(VoiceId voice, const PlayedSound& what, const Sound& sound) override;
     void stop(VoiceId voice) override;
-    void move(VoiceId voice, const math::Vec3& position) override;
-    /// Moves the listener (usually the main camera) that positioned sounds are heard from.
-    void setListener(const math::Vec3& position) override;
+    void setGains(VoiceId voice, float left, float right) override;
     /// The device's sample rate.
     int sampleRate() const { return mixer.sampleRate(); }
     /// Voices still sounding on the device.

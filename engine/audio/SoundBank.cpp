@@ -1,6 +1,7 @@
 #include "engine/audio/SoundBank.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
@@ -73,12 +74,12 @@ bool SoundBank::checkAll() {
 }
 
 std::optional<Sound> SoundBank::decode(const nlohmann::json& definition, std::string& error) const {
-    const bool isFile = definition.is_object() && definition.size() == 1 && definition.contains("file");
-    const bool isTone = definition.is_object() && definition.size() == 1 && definition.contains("tone");
-    if (isTone)
+    if (definition.is_object() && definition.size() == 1 && definition.contains("tone"))
         return makeTone(definition["tone"], error);
+    const bool isFile = definition.is_object() && definition.contains("file") &&
+                        definition.size() == (definition.contains("stream") ? 2u : 1u);
     if (!isFile) {
-        error = "expected {\"file\": \"name.wav\"} or {\"tone\": {...}}";
+        error = "expected {\"file\": \"name.ogg\"}, {\"file\": \"name.ogg\", \"stream\": true} or {\"tone\": {...}}";
         return std::nullopt;
     }
     const nlohmann::json& file = definition["file"];
@@ -86,9 +87,23 @@ std::optional<Sound> SoundBank::decode(const nlohmann::json& definition, std::st
         error = "\"file\" must name a file in the sounds folder";
         return std::nullopt;
     }
-    std::optional<Sound> sound = readWav(assets.folder() / "sounds" / file.get<std::string>(), error);
+    const nlohmann::json stream = definition.value("stream", nlohmann::json(false));
+    if (!stream.is_boolean()) {
+        error = "\"stream\" must be true or false";
+        return std::nullopt;
+    }
+    const std::string name = file.get<std::string>();
+    const std::filesystem::path path = assets.folder() / "sounds" / name;
+    const bool ogg = path.extension() == ".ogg";
+    std::optional<Sound> sound;
+    if (stream.get<bool>() && !ogg)
+        error = "only Ogg Vorbis files stream";
+    else if (stream.get<bool>())
+        sound = openOggStream(path, error);
+    else
+        sound = ogg ? readOgg(path, error) : readWav(path, error);
     if (!sound)
-        error = "sounds/" + file.get<std::string>() + ": " + error;
+        error = "sounds/" + name + ": " + error;
     return sound;
 }
 

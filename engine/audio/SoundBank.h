@@ -14,7 +14,9 @@ namespace hari {
 class AssetLibrary;
 
 /// The declared sounds of assets/sounds.json, decoded on first use and kept. A sound is a WAV
-/// file in assets/sounds/ (`{"file": "door.wav"}`) or a generated sine tone
+/// or Ogg Vorbis file in assets/sounds/ (`{"file": "door.ogg"}`), decoded whole; an Ogg file
+/// streamed as it plays (`{"file": "theme.ogg", "stream": true}`: music and long ambience,
+/// checked here and read in blocks by the mixer); or a generated sine tone
 /// (`{"tone": {"frequency": 440, "seconds": 0.2, "volume": 0.5}}`).
 class SoundBank {
 public:

@@ -125,7 +125,13 @@ public:
     auto end() const { return values.end(); }
     auto begin() { return values.begin(); }
     auto end() { return values.end(); }
-    void push_back(Arg value) { values.push_back(std::move(value)); }
+    /// Adds a value, built in place from what it is made of (a moved variant would trip
+    /// GCC 12's uninitialised-use warning on its string alternative).
+    template <typename A>
+        requires std::constructible_from<Arg, A>
+    void push_back(A&& value) {
+        values.emplace_back(std::forward<A>(value));
+    }
     bool operator==(const Args&) const = default;
 
 private:

@@ -11,19 +11,19 @@ namespace hari {
 namespace {
 
 // A ray's entry into a shape in the shape's own frame: o + t d with t in 0..1.
-struct Entry {
+struct RayEntry {
     btScalar t;
     btVector3 normal;
 };
 
-constexpr btScalar tiny = 1e-12f;
+constexpr btScalar rayTiny = 1e-12f;
 
-std::optional<Entry> enterBox(const btVector3& o, const btVector3& d, const btVector3& half) {
+std::optional<RayEntry> enterBox(const btVector3& o, const btVector3& d, const btVector3& half) {
     btScalar nearest = -BT_LARGE_FLOAT;
     btScalar farthest = BT_LARGE_FLOAT;
     btVector3 normal(0.0f, 0.0f, 0.0f);
     for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < tiny) {
+        if (std::abs(d[i]) < rayTiny) {
             if (o[i] < -half[i] || o[i] > half[i])
                 return std::nullopt;
             continue;
@@ -41,14 +41,14 @@ std::optional<Entry> enterBox(const btVector3& o, const btVector3& d, const btVe
     }
     if (nearest > farthest || nearest < 0.0f || nearest > 1.0f)
         return std::nullopt;
-    return Entry{nearest, normal};
+    return RayEntry{nearest, normal};
 }
 
-std::optional<Entry> enterSphere(const btVector3& o, const btVector3& d, const btVector3& centre, btScalar radius) {
+std::optional<RayEntry> enterSphere(const btVector3& o, const btVector3& d, const btVector3& centre, btScalar radius) {
     const btVector3 rel = o - centre;
     const btScalar c = rel.length2() - radius * radius;
     const btScalar a = d.length2();
-    if (c < 0.0f || a < tiny)
+    if (c < 0.0f || a < rayTiny)
         return std::nullopt;
     const btScalar b = rel.dot(d);
     const btScalar disc = b * b - a * c;
@@ -57,16 +57,16 @@ std::optional<Entry> enterSphere(const btVector3& o, const btVector3& d, const b
     const btScalar t = (-b - std::sqrt(disc)) / a;
     if (t < 0.0f || t > 1.0f)
         return std::nullopt;
-    return Entry{t, (rel + d * t) / radius};
+    return RayEntry{t, (rel + d * t) / radius};
 }
 
 // Along the local y axis: a side of `radius` between y = -reach and y = reach, capped by spheres.
-std::optional<Entry> enterCapsule(const btVector3& o, const btVector3& d, btScalar radius, btScalar reach) {
+std::optional<RayEntry> enterCapsule(const btVector3& o, const btVector3& d, btScalar radius, btScalar reach) {
     const btScalar along = std::clamp<btScalar>(o.y(), -reach, reach);
     if ((o - btVector3(0.0f, along, 0.0f)).length2() < radius * radius)
         return std::nullopt;
-    std::optional<Entry> best;
-    auto keep = [&](std::optional<Entry> e) {
+    std::optional<RayEntry> best;
+    auto keep = [&](std::optional<RayEntry> e) {
         if (e && (!best || e->t < best->t))
             best = e;
     };
@@ -74,20 +74,20 @@ std::optional<Entry> enterCapsule(const btVector3& o, const btVector3& d, btScal
     keep(enterSphere(o, d, btVector3(0.0f, -reach, 0.0f), radius));
     const btScalar a = d.x() * d.x() + d.z() * d.z();
     const btScalar c = o.x() * o.x() + o.z() * o.z() - radius * radius;
-    if (a > tiny && c >= 0.0f) {
+    if (a > rayTiny && c >= 0.0f) {
         const btScalar b = o.x() * d.x() + o.z() * d.z();
         const btScalar disc = b * b - a * c;
         if (disc >= 0.0f) {
             const btScalar t = (-b - std::sqrt(disc)) / a;
             const btVector3 at = o + d * t;
             if (t >= 0.0f && t <= 1.0f && std::abs(at.y()) <= reach)
-                keep(Entry{t, btVector3(at.x(), 0.0f, at.z()) / radius});
+                keep(RayEntry{t, btVector3(at.x(), 0.0f, at.z()) / radius});
         }
     }
     return best;
 }
 
-std::optional<Entry> enter(const ColliderShape& shape, const btVector3& o, const btVector3& d) {
+std::optional<RayEntry> enter(const ColliderShape& shape, const btVector3& o, const btVector3& d) {
     switch (shape.kind) {
     case ColliderShape::Kind::Box:
         return enterBox(o, d, btVector3(shape.size.x, shape.size.y, shape.size.z) * 0.5f);
@@ -105,7 +105,7 @@ NearestRay::NearestRay(const btVector3& from, const btVector3& to, const QueryFi
     : from(from), to(to), filter(filter) {
     const btVector3 delta = to - from;
     for (int i = 0; i < 3; ++i)
-        inverse[i] = std::abs(delta[i]) < tiny ? BT_LARGE_FLOAT : 1.0f / delta[i];
+        inverse[i] = std::abs(delta[i]) < rayTiny ? BT_LARGE_FLOAT : 1.0f / delta[i];
 }
 
 // Branch-free slab test: each branch a search visits costs a few compares, not mispredictions.
@@ -157,7 +157,7 @@ void NearestRay::test(const btBroadphaseProxy& proxy) {
         return;
     const btTransform& pose = object->getWorldTransform();
     const btMatrix3x3 toLocal = pose.getBasis().transpose();
-    const std::optional<Entry> entry = enter(candidate->shape, toLocal * (from - pose.getOrigin()), toLocal * (to - from));
+    const std::optional<RayEntry> entry = enter(candidate->shape, toLocal * (from - pose.getOrigin()), toLocal * (to - from));
     if (entry && entry->t < fraction) {
         hit = candidate;
         fraction = entry->t;

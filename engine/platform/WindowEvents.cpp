@@ -34,12 +34,12 @@ bool copiedFinger(const SDL_Event& e) {
 }
 
 /// What an event says of the application's place on the screen.
-enum class Presence { Unchanged, Away, Hidden, Back, Shown };
+enum class Presence { Unchanged, Away, Hidden, LowOnMemory, Back, Shown };
 
 // A phone sends the application events of its own; a desktop says the same through the window.
 Presence presenceOf(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_APP_LOWMEMORY:
+    case SDL_APP_LOWMEMORY: return Presence::LowOnMemory;
     case SDL_APP_WILLENTERBACKGROUND: return Presence::Away;
     case SDL_APP_DIDENTERBACKGROUND: return Presence::Hidden;
     case SDL_APP_DIDENTERFOREGROUND: return Presence::Shown;
@@ -103,7 +103,7 @@ bool WindowEvents::presenceChanged(const SDL_Event& e) {
     const Presence presence = presenceOf(e);
     if (presence == Presence::Unchanged)
         return false;
-    const bool away = presence == Presence::Away || presence == Presence::Hidden;
+    const bool away = presence != Presence::Back && presence != Presence::Shown;
     if (presence == Presence::Hidden || presence == Presence::Shown)
         hidden = presence == Presence::Hidden;
     // Keys and fingers held as the application went are let go of; none comes back up here.
@@ -111,6 +111,10 @@ bool WindowEvents::presenceChanged(const SDL_Event& e) {
         devices.handle(e);
         pointer.letGoOfAll();
     }
+    // The game falls silent while the player is elsewhere; running low on memory, it pauses
+    // and stores, but nothing says the player left, and nothing would say they came back.
+    if (presence != Presence::LowOnMemory)
+        world.audio().setSuspended(away);
     world.applicationPause(away);
     return true;
 }

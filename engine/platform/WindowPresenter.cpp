@@ -1,10 +1,8 @@
 #include "engine/platform/WindowPresenter.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/World.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowUi.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace hari {
@@ -20,8 +18,6 @@ void WindowPresenter::present() {
     const int w = window.width(), h = window.height();
     renderer.draw(views.build(w, h), w, h, world.quality.preset());
     ui.draw();
-    if (const Camera* camera = world.mainCamera())
-        world.audio().backend().setListener(camera->gameObject().position());
 }
 
 } // namespace hari

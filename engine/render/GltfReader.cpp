@@ -1,7 +1,10 @@
 #include "engine/render/GltfReader.h"
 
-#include "engine/core/PlainName.h"
+#include "engine/core/Log.h"
+#include "engine/render/GltfAccessors.h"
+#include "engine/render/GltfMaterials.h"
 
+#include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace hari {
 
@@ -38,215 +42,103 @@ BoundingSphere boundsOf(const ModelPrimitive& primitive) {
     return sphere;
 }
 
-std::string outOfRange(const char* what, int index, std::size_t size) {
-    return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) +
-           ")";
-}
-
-/// Reads accessors into plain floats or indices after checking their ranges.
-class AccessorReader {
-public:
-    explicit AccessorReader(const tinygltf::Model& file) : file(file) {}
-
-    /// The elements of accessor `index`, each of `width` floats (normalised integers scaled to
-    /// 0 … 1); empty with `error` set when it cannot be read.
-    std::vector<float> floats(int index, int width, std::string& error) const {
-        std::vector<float> out;
-        const Range r = range(index, width, error);
-        if (!error.empty())
-            return out;
-        const tinygltf::Accessor& a = file.accessors[static_cast<std::size_t>(index)];
-        out.reserve(a.count * static_cast<std::size_t>(width));
-        for (std::size_t e = 0; e < a.count; ++e)
-            for (int k = 0; k < width; ++k)
-                out.push_back(component(r.data + e * r.stride + static_cast<std::size_t>(k) * r.size, a.componentType,
-                                        a.normalized || a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT));
-        return out;
-    }
-
-    /// Unsigned integers of a scalar accessor (triangle corners).
-    std::vector<std::uint32_t> indices(int index, std::string& error) const {
-        std::vector<std::uint32_t> out;
-        const Range r = range(index, 1, error);
-        if (!error.empty())
-            return out;
-        const tinygltf::Accessor& a = file.accessors[static_cast<std::size_t>(index)];
-        for (std::size_t e = 0; e < a.count; ++e) {
-            const unsigned char* p = r.data + e * r.stride;
-            std::uint32_t v = 0;
-            if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE)
-                v = *p;
-            else if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
-                std::uint16_t s;
-                std::memcpy(&s, p, 2);
-                v = s;
-            } else if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
-                std::memcpy(&v, p, 4);
-            else {
-                error = "accessor " + std::to_string(index) + ": indices must be unsigned integers";
-                return {};
-            }
-            out.push_back(v);
-        }
-        return out;
-    }
-
-    /// Components per element of accessor `index` (0 when it is out of range).
-    int width(int index) const {
-        return index >= 0 && static_cast<std::size_t>(index) < file.accessors.size()
-                   ? tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(file.accessors[static_cast<std::size_t>(index)].type))
-                   : 0;
-    }
-
-private:
-    struct Range {
-        const unsigned char* data = nullptr;
-        std::size_t stride = 0;
-        std::size_t size = 0;
-    };
-
-    static float component(const unsigned char* p, int type, bool normalised) {
-        switch (type) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-            float f;
-            std::memcpy(&f, p, 4);
-            return f;
-        }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return normalised ? static_cast<float>(*p) / 255.0f : static_cast<float>(*p);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            std::uint16_t s;
-            std::memcpy(&s, p, 2);
-            return normalised ? static_cast<float>(s) / 65535.0f : static_cast<float>(s);
-        }
-        default:
-            return 0.0f;
-        }
-    }
-
-    static std::size_t componentSize(int type) {
-        switch (type) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return 1;
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            return 2;
-        case TINYGLTF_COMPONENT_TYPE_INT:
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
-            return 4;
-        default:
-            return 0;
-        }
-    }
-
-    Range range(int index, int width, std::string& error) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= file.accessors.size()) {
-            error = outOfRange("accessor", index, file.accessors.size());
-            return {};
-        }
-        const tinygltf::Accessor& a = file.accessors[static_cast<std::size_t>(index)];
-        const std::string where = "accessor " + std::to_string(index);
-        const int expected = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-        const std::size_t size = componentSize(a.componentType);
-        if (expected != width) {
-            error = where + ": expected " + std::to_string(width) + " components, it has " + std::to_string(expected);
-            return {};
-        }
-        if (size == 0 || a.sparse.isSparse) {
-            error = where + ": unsupported component type or sparse storage";
-            return {};
-        }
-        if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= file.bufferViews.size()) {
-            error = where + ": " + outOfRange("buffer view", a.bufferView, file.bufferViews.size());
-            return {};
-        }
-        const tinygltf::BufferView& view = file.bufferViews[static_cast<std::size_t>(a.bufferView)];
-        if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= file.buffers.size()) {
-            error = where + ": " + outOfRange("buffer", view.buffer, file.buffers.size());
-            return {};
-        }
-        const std::vector<unsigned char>& bytes = file.buffers[static_cast<std::size_t>(view.buffer)].data;
-        const std::size_t element = size * static_cast<std::size_t>(expected);
-        const std::size_t stride = view.byteStride ? view.byteStride : element;
-        // Offsets and counts come from the file, so every sum and product is checked for wrapping.
-        std::size_t span = 0, needed = 0;
-        const bool wraps = a.count != 0 && (__builtin_mul_overflow(stride, a.count - 1, &span) ||
-                                            __builtin_add_overflow(span, element, &span) ||
-                                            __builtin_add_overflow(span, a.byteOffset, &needed));
-        if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset || wraps ||
-            needed > view.byteLength) {
-            error = where + ": its bytes run past the end of buffer " + std::to_string(view.buffer);
-            return {};
-        }
-        return {bytes.data() + view.byteOffset + a.byteOffset, stride, size};
-    }
-
-    const tinygltf::Model& file;
-};
-
 math::Vec3 mirror(math::Vec3 v) { return {-v.x, v.y, v.z}; }
-
-// glTF is right-handed with its models facing +Z; mirroring X keeps them facing +Z here.
-math::Quat mirror(const std::vector<double>& q) {
-    math::Quat out = glm::identity<math::Quat>();
-    if (q.size() == 4) {
-        out.x = static_cast<float>(q[0]);
-        out.y = static_cast<float>(-q[1]);
-        out.z = static_cast<float>(-q[2]);
-        out.w = static_cast<float>(q[3]);
-    }
-    return out;
-}
 
 math::Vec3 vec3(const std::vector<double>& v, math::Vec3 fallback) {
     return v.size() == 3 ? math::Vec3(v[0], v[1], v[2]) : fallback;
 }
 
+// The extensions whose meaning the reader keeps; a file that cannot be shown without
+// another says so instead of drawing wrongly.
+const std::set<std::string, std::less<>> supportedExtensions{"KHR_texture_transform", "KHR_materials_emissive_strength",
+                                                             "KHR_materials_unlit", "KHR_lights_punctual"};
+
+struct Transform {
+    math::Vec3 translation{0.0f};
+    math::Quat rotation = glm::identity<math::Quat>();
+    math::Vec3 scale{1.0f};
+};
+
+// A node's transform in glTF's space, from its matrix (taken apart, as exporters write only
+// rotations, scales and moves) or its separate parts.
+Transform transformOf(const tinygltf::Node& n) {
+    Transform t;
+    if (n.matrix.size() != 16) {
+        t.translation = vec3(n.translation, math::Vec3(0.0f));
+        if (n.rotation.size() == 4)
+            t.rotation = glm::normalize(math::Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                                                   static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+        t.scale = vec3(n.scale, math::Vec3(1.0f));
+        return t;
+    }
+    float m[16];
+    for (int k = 0; k < 16; ++k)
+        m[k] = std::isfinite(n.matrix[static_cast<std::size_t>(k)]) ? static_cast<float>(n.matrix[static_cast<std::size_t>(k)]) : 0.0f;
+    const glm::mat4 matrix = glm::make_mat4(m);
+    t.translation = math::Vec3(matrix[3]);
+    glm::mat3 turn(matrix);
+    for (int c = 0; c < 3; ++c) {
+        t.scale[c] = glm::length(turn[c]);
+        if (t.scale[c] > 0.0f)
+            turn[c] /= t.scale[c];
+    }
+    if (glm::determinant(turn) < 0.0f) {
+        t.scale.x = -t.scale.x;
+        turn[0] = -turn[0];
+    }
+    t.rotation = glm::normalize(glm::quat_cast(turn));
+    return t;
+}
+
+// glTF is right-handed with its models facing +Z; mirroring X keeps them facing +Z here.
+math::Quat mirror(const math::Quat& q) {
+    math::Quat out = q;
+    out.y = -q.y;
+    out.z = -q.z;
+    return out;
+}
+
+// Corners of the triangles a strip or a fan makes, in the order a list would give them.
+std::vector<std::uint32_t> asTriangleList(const std::vector<std::uint32_t>& corners, int mode) {
+    std::vector<std::uint32_t> list;
+    if (corners.size() < 3)
+        return list;
+    list.reserve((corners.size() - 2) * 3);
+    for (std::size_t i = 0; i + 2 < corners.size(); ++i) {
+        if (mode == TINYGLTF_MODE_TRIANGLE_FAN)
+            list.insert(list.end(), {corners[i + 1], corners[i + 2], corners[0]});
+        else if (i % 2 == 0)
+            list.insert(list.end(), {corners[i], corners[i + 1], corners[i + 2]});
+        else
+            list.insert(list.end(), {corners[i + 1], corners[i], corners[i + 2]});
+    }
+    return list;
+}
+
 class Converter {
 public:
-    Converter(const tinygltf::Model& file, const std::filesystem::path& path) : file(file), path(path), read(file) {}
+    Converter(const tinygltf::Model& file, const std::filesystem::path& path)
+        : file(file), path(path), read(file), out(std::make_shared<Model>()), looks(file, path, *out) {}
 
     std::shared_ptr<Model> run(std::string& error) {
-        out = std::make_shared<Model>();
         out->file = path.filename().string();
-        if (!materials(error) || !nodes(error) || !animations(error))
+        for (const std::string& required : file.extensionsRequired)
+            if (!supportedExtensions.contains(required))
+                return fail(error, "it needs the extension " + required + ", which is not supported"), nullptr;
+        if (!looks.read(error) || !lights(error) || !nodes(error) || !animations(error))
             return nullptr;
+        if (skippedLines)
+            log::warning("Model {}: its points and lines are not drawn", out->file);
         return out;
     }
 
 private:
-    bool materials(std::string& error) {
-        for (const tinygltf::Material& m : file.materials) {
-            ModelMaterial material;
-            material.name = m.name;
-            const std::vector<double>& c = m.pbrMetallicRoughness.baseColorFactor;
-            if (c.size() == 4)
-                material.baseColor = math::Color(c[0], c[1], c[2], c[3]);
-            const int t = m.pbrMetallicRoughness.baseColorTexture.index;
-            if (t >= 0) {
-                if (static_cast<std::size_t>(t) >= file.textures.size())
-                    return fail(error, "material '" + m.name + "': " + outOfRange("texture", t, file.textures.size()));
-                const int image = file.textures[static_cast<std::size_t>(t)].source;
-                if (image < 0 || static_cast<std::size_t>(image) >= file.images.size())
-                    return fail(error, "texture " + std::to_string(t) + ": " + outOfRange("image", image, file.images.size()));
-                const std::string& uri = file.images[static_cast<std::size_t>(image)].uri;
-                if (!isPlainName(uri))
-                    return fail(error, "image " + std::to_string(image) + ": only a file beside the model can be named");
-                material.texture = (path.parent_path() / uri).string();
-            }
-            out->materials.push_back(std::move(material));
-        }
-        return true;
-    }
-
     bool nodes(std::string& error) {
         std::vector<int> parent(file.nodes.size(), -1);
         for (std::size_t n = 0; n < file.nodes.size(); ++n)
             for (int child : file.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= file.nodes.size())
-                    return fail(error, "node " + std::to_string(n) + ": child " + outOfRange("node", child, file.nodes.size()));
+                    return fail(error, "node " + std::to_string(n) + ": child " + gltfOutOfRange("node", child, file.nodes.size()));
                 if (parent[static_cast<std::size_t>(child)] >= 0 || child == static_cast<int>(n))
                     return fail(error, "node " + std::to_string(child) + " has more than one parent");
                 parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
@@ -255,7 +147,7 @@ private:
             return false;
         std::vector<int> roots;
         if (file.defaultScene >= 0 && static_cast<std::size_t>(file.defaultScene) >= file.scenes.size())
-            return fail(error, "the default " + outOfRange("scene", file.defaultScene, file.scenes.size()));
+            return fail(error, "the default " + gltfOutOfRange("scene", file.defaultScene, file.scenes.size()));
         const int scene = file.defaultScene >= 0 ? file.defaultScene : 0;
         if (static_cast<std::size_t>(scene) < file.scenes.size())
             roots = file.scenes[static_cast<std::size_t>(scene)].nodes;
@@ -266,7 +158,7 @@ private:
         engineIndex.assign(file.nodes.size(), -1);
         for (int root : roots) {
             if (root < 0 || static_cast<std::size_t>(root) >= file.nodes.size())
-                return fail(error, "scene root " + outOfRange("node", root, file.nodes.size()));
+                return fail(error, "scene root " + gltfOutOfRange("node", root, file.nodes.size()));
             if (parent[static_cast<std::size_t>(root)] >= 0 || engineIndex[static_cast<std::size_t>(root)] >= 0)
                 return fail(error, "scene root node " + std::to_string(root) + " is also a child or listed twice");
             if (!tree(root, error))
@@ -344,15 +236,22 @@ private:
         ModelNode made;
         made.name = n.name.empty() ? "node" + std::to_string(index) : n.name;
         made.parent = parentIndex;
-        made.translation = mirror(vec3(n.translation, math::Vec3(0.0f)));
-        made.rotation = mirror(n.rotation);
-        made.scale = vec3(n.scale, math::Vec3(1.0f));
+        const Transform local = transformOf(n);
+        made.translation = mirror(local.translation);
+        made.rotation = mirror(local.rotation);
+        made.scale = local.scale;
+        if (!lightOf(n, made, error))
+            return false;
         made.hidden = n.extras.IsObject() && n.extras.Has("hidden") && n.extras.Get("hidden").IsBool() &&
                       n.extras.Get("hidden").Get<bool>();
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
-                return fail(error, "node '" + made.name + "': " + outOfRange("mesh", n.mesh, file.meshes.size()));
+                return fail(error, "node '" + made.name + "': " + gltfOutOfRange("mesh", n.mesh, file.meshes.size()));
             for (const tinygltf::Primitive& p : file.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
+                if (p.mode >= TINYGLTF_MODE_POINTS && p.mode < TINYGLTF_MODE_TRIANGLES) {
+                    skippedLines = true;
+                    continue;
+                }
                 std::optional<ModelPrimitive> primitive = this->primitive(p, error);
                 if (!primitive)
                     return fail(error, "mesh " + std::to_string(n.mesh) + ": " + error);
@@ -366,10 +265,10 @@ private:
     }
 
     std::optional<ModelPrimitive> primitive(const tinygltf::Primitive& p, std::string& error) {
-        if (p.mode != -1 && p.mode != TINYGLTF_MODE_TRIANGLES)
-            return fail(error, "only triangle lists are drawn"), std::nullopt;
+        if (p.mode != -1 && (p.mode < TINYGLTF_MODE_TRIANGLES || p.mode > TINYGLTF_MODE_TRIANGLE_FAN))
+            return fail(error, "primitive mode " + std::to_string(p.mode) + " is not one glTF defines"), std::nullopt;
         if (p.material >= static_cast<int>(file.materials.size()))
-            return fail(error, outOfRange("material", p.material, file.materials.size())), std::nullopt;
+            return fail(error, gltfOutOfRange("material", p.material, file.materials.size())), std::nullopt;
         auto attribute = [&](const char* name) {
             auto found = p.attributes.find(name);
             return found == p.attributes.end() ? -1 : found->second;
@@ -389,8 +288,11 @@ private:
                 out.vertices[v].normal = mirror(math::Vec3(f[0], f[1], f[2]));
             }))
             return std::nullopt;
-        if (!optionalAttribute(attribute("TEXCOORD_0"), 2, count, error,
-                               [&](std::size_t v, const float* f) { out.vertices[v].uv = math::Vec2(f[0], f[1]); }))
+        // The material's colour map names the set it reads and how it moves it; both are
+        // fixed for the primitive, so they are applied here once.
+        const UvMapping mapping = looks.mapping(p.material);
+        if (!optionalAttribute(attribute(mapping.set == 1 ? "TEXCOORD_1" : "TEXCOORD_0"), 2, count, error,
+                               [&](std::size_t v, const float* f) { out.vertices[v].uv = mapping.apply(math::Vec2(f[0], f[1])); }))
             return std::nullopt;
         const int colours = attribute("COLOR_0");
         // Colours come as RGB or RGBA; RGB ones are opaque.
@@ -400,13 +302,15 @@ private:
             }))
             return std::nullopt;
         if (p.indices >= 0) {
-            out.indices = read.indices(p.indices, error);
+            out.indices = read.integers(p.indices, 1, error);
             if (!error.empty())
                 return std::nullopt;
         } else {
             for (std::size_t v = 0; v < count; ++v)
                 out.indices.push_back(static_cast<std::uint32_t>(v));
         }
+        if (p.mode == TINYGLTF_MODE_TRIANGLE_STRIP || p.mode == TINYGLTF_MODE_TRIANGLE_FAN)
+            out.indices = asTriangleList(out.indices, p.mode);
         if (out.indices.size() % 3 != 0)
             return fail(error, "the triangle list's length is not a multiple of three"), std::nullopt;
         for (std::uint32_t i : out.indices)
@@ -459,9 +363,9 @@ private:
                 if (c.target_path == "weights")
                     continue;
                 if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
-                    return fail(error, where + outOfRange("sampler", c.sampler, source.samplers.size()));
+                    return fail(error, where + gltfOutOfRange("sampler", c.sampler, source.samplers.size()));
                 if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
-                    return fail(error, where + outOfRange("node", c.target_node, file.nodes.size()));
+                    return fail(error, where + gltfOutOfRange("node", c.target_node, file.nodes.size()));
                 if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
                     return fail(error, where + "node " + std::to_string(c.target_node) + " is not in the scene");
                 const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
@@ -519,16 +423,57 @@ private:
         return false;
     }
 
+    bool lights(std::string& error) {
+        for (const tinygltf::Light& l : file.lights) {
+            ModelLight light;
+            light.kind = l.type == "directional" ? ModelLight::Kind::Directional
+                         : l.type == "spot"      ? ModelLight::Kind::Spot
+                                                 : ModelLight::Kind::Point;
+            if (l.type != "directional" && l.type != "spot" && l.type != "point")
+                return fail(error, "light '" + l.name + "': type \"" + l.type + "\" is not directional, point or spot");
+            if (l.color.size() == 3)
+                light.color = math::Vec3(l.color[0], l.color[1], l.color[2]);
+            // Directional lights come in lux, the others in candela; a 1000 W lamp of a modelling
+            // tool, about 54 cd, comes out near the engine's usual 1.
+            const double scale = light.kind == ModelLight::Kind::Directional ? 1.0 : 4.0 * 3.14159265 / 683.0;
+            light.intensity = std::isfinite(l.intensity) ? static_cast<float>(std::max(l.intensity, 0.0) * scale) : 1.0f;
+            // glTF's lights without a range reach for ever; the engine's fade out at theirs.
+            light.range = std::isfinite(l.range) && l.range > 0.0 ? static_cast<float>(l.range) : 10.0f;
+            out->lights.push_back(light);
+        }
+        return true;
+    }
+
+    bool lightOf(const tinygltf::Node& n, ModelNode& made, std::string& error) {
+        auto found = n.extensions.find("KHR_lights_punctual");
+        if (found == n.extensions.end() || !found->second.IsObject() || !found->second.Has("light"))
+            return true;
+        const tinygltf::Value& index = found->second.Get("light");
+        const int light = index.IsInt() ? index.Get<int>() : -1;
+        if (light < 0 || static_cast<std::size_t>(light) >= out->lights.size())
+            return fail(error, "node '" + made.name + "': " + gltfOutOfRange("light", light, out->lights.size()));
+        made.light = light;
+        return true;
+    }
+
     const tinygltf::Model& file;
     std::filesystem::path path;
-    AccessorReader read;
+    GltfAccessors read;
     std::shared_ptr<Model> out;
+    GltfMaterials looks;
+    /// Set when a primitive of points or lines was left out, so the file is warned of once.
+    bool skippedLines = false;
     /// For each node of the file, its index among the model's nodes.
     std::vector<int> engineIndex;
 };
 
-// Colour maps are read by the renderer from the file the image names, not from memory.
-bool keepImageUri(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+// Images are decoded later, once their ranges and names are checked; here the encoded bytes of
+// an embedded or neighbouring image are kept. Those of a buffer view are left alone, as the
+// parser hands them over before checking that the view lies inside its buffer.
+bool keepImageBytes(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                    int size, void*) {
+    if (image->bufferView < 0 && bytes && size > 0)
+        image->image.assign(bytes, bytes + size);
     return true;
 }
 
@@ -548,7 +493,7 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         return nullptr;
     }
     tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(keepImageUri, nullptr);
+    loader.SetImageLoader(keepImageBytes, nullptr);
     tinygltf::Model parsed;
     std::string err, warn;
     const bool binary = file.extension() == ".glb";

@@ -17,6 +17,29 @@ struct ModelVertex {
     math::Color color{1.0f};
 };
 
+/// A colour map the model carries (decoded from its file, an embedded one or one beside it),
+/// as rows of RGBA bytes from the top.
+struct ModelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    /// Identifies the pixels for the renderer's caches, unique in the process.
+    std::uint64_t id = 0;
+};
+
+/// How a colour map repeats past its edges.
+enum class TextureWrap { Repeat, MirroredRepeat, ClampToEdge };
+
+/// How a colour map is sampled: its wrap across and down, and whether magnified texels stay
+/// square (pixel art) rather than blurring. Minifying follows the quality preset.
+struct TextureSampling {
+    TextureWrap wrapU = TextureWrap::Repeat;
+    TextureWrap wrapV = TextureWrap::Repeat;
+    bool nearest = false;
+
+    auto operator<=>(const TextureSampling&) const = default;
+};
+
 /// Triangles with one material, and the offsets its morph targets move them by.
 struct ModelPrimitive {
     std::vector<ModelVertex> vertices;
@@ -35,9 +58,27 @@ struct ModelPrimitive {
 /// The base colour of a model's surface and its colour map.
 struct ModelMaterial {
     std::string name;
+    /// Linear, as glTF gives it; vertex colours and the colour map multiply it.
     math::Color baseColor{1.0f};
-    /// The colour map's file beside the model; empty for none.
-    std::string texture;
+    /// Linear light it gives off, its strength applied.
+    math::Vec3 emission{0.0f};
+    /// Shown at its own colour whatever light falls on it.
+    bool unlit = false;
+    /// Index into Model::images of its colour map; -1 for none. Its texture-coordinate set and
+    /// transform are already applied to the vertices of the primitives that use it.
+    int image = -1;
+    TextureSampling sampling;
+};
+
+/// A light a node carries, shining along the node's forward axis.
+struct ModelLight {
+    enum class Kind { Directional, Point, Spot };
+    Kind kind = Kind::Point;
+    /// Linear colour.
+    math::Vec3 color{1.0f};
+    float intensity = 1.0f;
+    /// Reach of point and spot lights.
+    float range = 10.0f;
 };
 
 /// A node of the model's hierarchy, with its local transform and what it draws.
@@ -56,6 +97,8 @@ struct ModelNode {
     /// Index of the node whose object shows and hides this one too (the extras' "shownWith"
     /// names it), so one piece of clothing can sit on several moving parts; -1 for none.
     int shownWith = -1;
+    /// Index into Model::lights of the light it carries; -1 for none.
+    int light = -1;
 };
 
 /// A node animation: per channel, keyframes of one transform property of one node.
@@ -85,6 +128,8 @@ struct Model {
     std::vector<ModelNode> nodes;
     std::vector<ModelPrimitive> primitives;
     std::vector<ModelMaterial> materials;
+    std::vector<ModelImage> images;
+    std::vector<ModelLight> lights;
     std::vector<ModelAnimation> animations;
 
     /// Triangles in all primitives.

@@ -5,8 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/render/Light.h"
 #include "engine/render/ModelCache.h"
 #include "engine/render/ModelClips.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -92,20 +95,46 @@ void ModelRenderer::buildParts() {
         // A declared part keeps the active state its scene gave it.
         if (node.hidden && !declared)
             made.setActive(false);
+        if (node.light >= 0)
+            addLight(made, data->lights[static_cast<std::size_t>(node.light)]);
         nodes[i] = made;
     }
+}
+
+void ModelRenderer::addLight(GameObject& part, const ModelLight& from) {
+    // glTF's lights shine down their node's -Z, the engine's along their object's forward.
+    GameObject& holder = host().createObject("Light", &part);
+    holder.localRotation = glm::angleAxis(glm::pi<float>(), math::Vec3(0, 1, 0));
+    Light& light = holder.addComponent<Light>();
+    light.kind = from.kind == ModelLight::Kind::Directional ? LightKind::Directional
+                 : from.kind == ModelLight::Kind::Spot      ? LightKind::Spot
+                                                            : LightKind::Point;
+    light.color = math::Color(glm::pow(glm::max(from.color, math::Vec3(0.0f)), math::Vec3(1.0f / 2.2f)), 1.0f);
+    light.intensity = from.intensity;
+    light.range = from.range;
 }
 
 void ModelRenderer::addClips() {
     ClipAnimation* clips = gameObject().getComponent<ClipAnimation>();
     if (!clips)
         return;
-    for (const ModelAnimation& animation : data->animations) {
-        const bool declared = std::any_of(clips->clips.begin(), clips->clips.end(),
-                                          [&](const AnimationClip& c) { return c.name == animation.name; });
-        if (!declared)
-            clips->clips.push_back(toClip(*data, animation));
+    for (const ModelAnimation& animation : data->animations)
+        if (!clips->hasClip(animation.name))
+            clips->addBroughtClip(toClip(*data, animation));
+}
+
+std::vector<std::string> ModelRenderer::clipNames() const {
+    std::shared_ptr<const Model> read = data;
+    // Scene checks ask before the model is read for drawing; the cache keeps what they read.
+    if (!read && !model.empty() && isPlainName(model)) {
+        std::string error;
+        read = host().state<ModelCache>().load(services().assets.folder() / "models" / model, error);
     }
+    std::vector<std::string> names;
+    if (read)
+        for (const ModelAnimation& animation : read->animations)
+            names.push_back(animation.name);
+    return names;
 }
 
 } // namespace hari

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/ClipSource.h"
 #include "engine/assets/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -30,8 +31,9 @@ public:
 /// that name; the weights of this object's BlendShapes (0 … 100) drive the morph targets.
 /// A node the model marks hidden starts switched off unless the scene declares it, and a node
 /// shown with another draws only while that one is active.
+/// A light a node carries shines from a child "Light" of its object.
 /// A model that cannot be read is logged with its file and fault, and draws nothing.
-class ModelRenderer final : public Component {
+class ModelRenderer final : public Component, public ClipSource {
 public:
     /// File name in assets/models (.gltf or .glb).
     std::string model;
@@ -42,6 +44,8 @@ public:
     float opacity = 1.0f;
 
     void onCreate() override;
+    /// The names of the model's animations, read from the file when it is not yet loaded.
+    std::vector<std::string> clipNames() const override;
     /// Swaps the material drawn in place of the model's own (empty for its own); a material
     /// that is not declared is logged and the current one kept.
     void setMaterial(std::string name);
@@ -62,6 +66,7 @@ private:
     bool read();
     void buildParts();
     void addClips();
+    void addLight(GameObject& part, const ModelLight& light);
 
     std::shared_ptr<const Model> data;
     std::vector<Ref<GameObject>> nodes;

@@ -29,6 +29,12 @@ struct DrawItem {
     math::Vec3 shapeScale{1.0f};
     /// The colour map's file (in assets/textures); empty for none. `color` tints its texels.
     std::string texture;
+    /// A model's own colour map, drawn in place of `texture`; kept alive by RenderView::models.
+    const ModelImage* image = nullptr;
+    /// How `image` is sampled.
+    TextureSampling sampling;
+    /// Shown at its colour whatever the light (a model's unlit material).
+    bool unlit = false;
     /// Repeats of the colour map per world unit along the surface (built-in meshes).
     math::Vec2 tiling{1.0f};
     /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.

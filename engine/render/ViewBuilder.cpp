@@ -201,7 +201,10 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                     const ModelMaterial& m = model->materials[static_cast<std::size_t>(primitive.material)];
                     // glTF colours are linear; the view's are as seen on screen.
                     item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);
-                    item.texture = m.texture;
+                    item.emission = glm::pow(glm::max(m.emission, math::Vec3(0.0f)), math::Vec3(1.0f / 2.2f));
+                    item.image = m.image >= 0 ? &model->images[static_cast<std::size_t>(m.image)] : nullptr;
+                    item.sampling = m.sampling;
+                    item.unlit = m.unlit;
                 }
                 item.color.w *= opacity;
                 if (!primitive.morphPositions.empty())

@@ -179,6 +179,18 @@ public:
                     if (timeUp())
                         return Step::Working;
                 }
+                phase = Phase::Checks;
+                cursor = 0;
+                break;
+            case Phase::Checks:
+                // After every field of the scene, so a check may ask another component of
+                // its object (a clip named from the model beside it).
+                while (cursor < made.size()) {
+                    if (!passesChecks(made[cursor++].first))
+                        return Step::Failed;
+                    if (timeUp())
+                        return Step::Working;
+                }
                 phase = Phase::Finished;
                 break;
             case Phase::Finished: break;
@@ -196,7 +208,8 @@ public:
         case Phase::Objects: return 0.5f * share(entries.size(), total);
         case Phase::Parents: return 0.5f;
         case Phase::Components: return 0.5f + 0.2f * share(cursor, entries.size());
-        case Phase::Fields: return 0.7f + 0.3f * share(cursor, made.size());
+        case Phase::Fields: return 0.7f + 0.25f * share(cursor, made.size());
+        case Phase::Checks: return 0.95f + 0.05f * share(cursor, made.size());
         case Phase::Finished: break;
         }
         return 1.0f;
@@ -370,13 +383,17 @@ private:
             if (!info->read(*part, toJson(member.value), *this).empty())
                 return false;
         }
-        for (const CheckInfo& check : type.checks)
+        return true;
+    }
+
+    static bool passesChecks(const Component* part) {
+        for (const CheckInfo& check : part->type().checks)
             if (!check.run(*part).empty())
                 return false;
         return true;
     }
 
-    enum class Phase { Objects, Parents, Components, Fields, Finished };
+    enum class Phase { Objects, Parents, Components, Fields, Checks, Finished };
 
     ObjectHost& world;
     const SceneLoader::TemplateFinder& templates;

@@ -232,6 +232,9 @@ private:
                 continue;
             const std::string id = idOf(entries[i], i);
             const json& list = entries[i]["components"];
+            // Checks run once the whole object's fields are read, so one may ask another
+            // component of its object (a clip named from the model beside it).
+            std::vector<const Component*> clean;
             for (std::size_t c = 0; c < list.size(); ++c) {
                 auto it = made.find(&list[c]);
                 if (it == made.end())
@@ -259,8 +262,10 @@ private:
                 }
                 // Checks read fields together, so they only make sense once each one read cleanly.
                 if (errors.size() == faultsBefore)
-                    runChecks(part, id);
+                    clean.push_back(&part);
             }
+            for (const Component* part : clean)
+                runChecks(*part, id);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/BulletStatus.h"
 #include "game/events/EventFreeze.h"
+#include "kits/menu/MusicManager.h"
 
 #include <cassert>
 #include <cmath>
@@ -52,6 +53,10 @@ void AiEnemy::onUpdate() {
     FindClosestEnemy();
     if (!followTarget)
         return;
+    // The fight cue plays while an enemy chases or strikes, and hands back once none does.
+    if (followState != AIState::Idle)
+        if (kits::MusicManager* music = kits::MusicManager::instance(world()))
+            music->holdFight();
     distance = glm::distance(gameObject().position(), GetDestination());
     switch (followState) {
     case AIState::Idle:

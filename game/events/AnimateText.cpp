@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/core/GameObject.h"
+#include "kits/menu/MusicManager.h"
 
 #include <utility>
 
@@ -29,6 +30,10 @@ void AnimateText::onStart() {
 void AnimateText::onUpdate() {
     if (!textUI)
         return;
+    // The music steps back while a line is on screen.
+    if (!showText.empty())
+        if (kits::MusicManager* music = kits::MusicManager::instance(world()))
+            music->holdDuck();
     if (confirmPressed())
         DoneText();
     if (!begin)

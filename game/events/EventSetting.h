@@ -21,7 +21,6 @@ class Text;
 namespace hari::events {
 
 class EventActivator;
-class MovingLookingEvent;
 
 /// What one step of an event does.
 enum class ParametersType {
@@ -202,9 +201,8 @@ public:
     /// Closes this step's dialogue line and advances; called once the line is confirmed.
     void FinishDialogue();
 
-    static void describe(TypeBuilder<EventSetting>& t);
+    // For the step kinds (game/events/steps), which do the work of `Activate`:
 
-private:
     /// The activator of this step's event; logs a scene error when the object has none.
     EventActivator* activator();
     /// The shared player, refilled by tag when empty; logs when there is none.
@@ -214,28 +212,9 @@ private:
     /// The object the placing kinds act on: `target`, else the resolved player.
     GameObject* placedObject(GameObject* resolved) const;
 
-    void switchObject(bool active);
-    void deleteObject();
-    void moveObject();
-    void moveObjectTowards();
-    MovingLookingEvent& startMoving(GameObject& t, GameObject* destination);
-    void advanceOrAwait(MovingLookingEvent& mover);
-    void playLegacyAnimation();
-    void playMecanimAnimation();
-    void controlBoolean();
-    void controlVariable();
-    void conditionCheck();
-    void playAudio(bool oneShot);
-    void changeScene();
-    void setObjectLocation();
-    void setObjectRotation();
-    void setObjectAtObjectPosition();
-    void lookAtTarget();
-    void stopMovingAndLooking();
-    void fadeImage();
-    void moveImage();
-    void sendMessageStep();
+    static void describe(TypeBuilder<EventSetting>& t);
 
+private:
     Ref<AudioSource> audioSource;
 };
 

@@ -7,7 +7,7 @@ namespace hari::world {
 
 namespace {
 /// Below this flat length the camera looks almost straight up or down and has no heading.
-constexpr float minimumHeading = 0.1f;
+constexpr float minimumCameraHeading = 0.1f;
 } // namespace
 
 void RotateWithCamera::onUpdate() {
@@ -17,7 +17,7 @@ void RotateWithCamera::onUpdate() {
     }
     math::Vec3 heading = cameraTransform->forward();
     heading.y = 0.0f;
-    if (glm::length(heading) <= minimumHeading)
+    if (glm::length(heading) <= minimumCameraHeading)
         return;
     GameObject& self = gameObject();
     const float fraction = world().time.deltaTime * rotationSpeed;

@@ -9,7 +9,7 @@ namespace hari::world {
 
 namespace {
 /// Below this flat distance the target stands on the object and gives no heading.
-constexpr float minimumHeading = 0.1f;
+constexpr float minimumCharacterHeading = 0.1f;
 
 /// Normalised linear blend along the shorter way round, t clamped to 0..1.
 math::Quat lerp(const math::Quat& a, math::Quat b, float t) {
@@ -28,7 +28,7 @@ void RotateWithCharacter::Rotation() {
     GameObject& self = gameObject();
     math::Vec3 heading = cameraTransform->position() - self.position();
     heading.y = 0.0f;
-    if (glm::length(heading) <= minimumHeading)
+    if (glm::length(heading) <= minimumCharacterHeading)
         return;
     const float fraction = world().time.deltaTime * rotationSpeed;
     self.setRotation(lerp(self.rotation(), math::lookRotation(heading), fraction));

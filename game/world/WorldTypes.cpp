@@ -5,6 +5,7 @@
 #include "game/world/DestroyObjectC.h"
 #include "game/world/DoorTrigger.h"
 #include "game/world/FollowPlayerController.h"
+#include "game/world/Footsteps.h"
 #include "game/world/GhostMode.h"
 #include "game/world/GhostModePC.h"
 #include "game/world/Hantumati.h"
@@ -41,6 +42,7 @@ namespace hari::world {
 void registerWorldTypes() {
     TypeRegistry& r = types();
     r.add<TriggerSound>("TriggerSound");
+    r.add<Footsteps>("Footsteps");
     r.add<TriggerAnimSound>("TriggerAnimSound");
     r.add<destroyOnTriggerEnter>("destroyOnTriggerEnter");
     r.add<setParentOnTriggerEnter>("setParentOnTriggerEnter");

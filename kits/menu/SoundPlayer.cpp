@@ -30,6 +30,8 @@ void SoundPlayer::onCreate() {
         AudioSource& source = holder.addComponent<AudioSource>();
         source.clip = sound.clip;
         source.loop = sound.loop;
+        // Menu sounds are heard the same wherever the camera is.
+        source.spatial = false;
         sound.source = Ref<AudioSource>(&source);
     }
 }

@@ -52,7 +52,7 @@ void GlMesh::upload(const std::vector<ModelVertex>& vertices, const std::vector<
     for (GLuint column = 0; column < 3; ++column)
         instanceAttribute(6 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
     instanceAttribute(9, 4, offsetof(MeshInstance, color));
-    instanceAttribute(10, 3, offsetof(MeshInstance, emission));
+    instanceAttribute(10, 4, offsetof(MeshInstance, emission));
     instanceAttribute(11, 3, offsetof(MeshInstance, shapeScale));
     instanceAttribute(12, 2, offsetof(MeshInstance, tiling));
     glBindVertexArray(0);

@@ -17,8 +17,8 @@ struct MeshInstance {
     float normalMatrix[9];
     /// RGBA base colour.
     float color[4];
-    /// RGB light given off.
-    float emission[3];
+    /// RGB light given off, and 1 in the fourth for a surface that ignores lighting.
+    float emission[4];
     /// The blend-shape squash per axis.
     float shapeScale[3];
     /// Repeats of the colour map per world unit.

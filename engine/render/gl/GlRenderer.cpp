@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,7 @@ MeshInstance instanceOf(const DrawItem& item) {
     std::copy_n(glm::value_ptr(normals), 9, out.normalMatrix);
     std::copy_n(glm::value_ptr(item.color), 4, out.color);
     std::copy_n(glm::value_ptr(item.emission), 3, out.emission);
+    out.emission[3] = item.unlit ? 1.0f : 0.0f;
     std::copy_n(glm::value_ptr(item.shapeScale), 3, out.shapeScale);
     std::copy_n(glm::value_ptr(item.tiling), 2, out.tiling);
     return out;
@@ -365,17 +367,22 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
             shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    using BatchKey = std::pair<const GlMesh*, std::string_view>;
+    // Batches share a mesh and a colour map, a file's or a model's own with its sampling.
+    using BatchKey = std::tuple<const GlMesh*, std::string_view, const ModelImage*, TextureSampling>;
+    auto keyOf = [&](const DrawItem& item, bool morphed) {
+        if (!shading)
+            return BatchKey{morphed ? nullptr : &meshOf(item), {}, nullptr, {}};
+        return BatchKey{morphed ? nullptr : &meshOf(item), item.texture, item.image, item.sampling};
+    };
     std::vector<Batch> batches;
     std::map<BatchKey, std::size_t> opaqueBatches;
     for (const auto& [distance, item] : shown) {
         const bool morphed = std::any_of(item->morphWeights.begin(), item->morphWeights.end(), [](float w) { return w != 0.0f; });
-        const BatchKey key{morphed ? nullptr : &meshOf(*item), shading ? std::string_view(item->texture) : std::string_view()};
+        const BatchKey key = keyOf(*item, morphed);
         std::size_t at = batches.size();
         if (!morphed && !seeThrough)
             at = opaqueBatches.try_emplace(key, batches.size()).first->second;
-        else if (!morphed && !batches.empty() && !batches.back().morphed &&
-                 BatchKey{&meshOf(*batches.back().first), shading ? std::string_view(batches.back().first->texture) : std::string_view()} == key)
+        else if (!morphed && !batches.empty() && !batches.back().morphed && keyOf(*batches.back().first, false) == key)
             at = batches.size() - 1;
         if (at == batches.size())
             batches.push_back({item, morphed, {}});
@@ -384,7 +391,10 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     for (const Batch& batch : batches) {
         const GlMesh& mesh = batch.morphed ? morphedMeshOf(*batch.first) : meshOf(*batch.first);
         if (shading) {
-            textures.bind(batch.first->texture, colorUnit);
+            if (batch.first->image)
+                textures.bind(*batch.first->image, batch.first->sampling, colorUnit);
+            else
+                textures.bind(batch.first->texture, colorUnit);
             glUniform1i(shading->uniform("planarUv"), mesh.planar() ? 1 : 0);
         }
         mesh.draw(batch.instances);

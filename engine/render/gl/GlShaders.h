@@ -23,7 +23,7 @@ layout(location = 6) in vec3 normal0;
 layout(location = 7) in vec3 normal1;
 layout(location = 8) in vec3 normal2;
 layout(location = 9) in vec4 instanceColor;
-layout(location = 10) in vec3 instanceEmission;
+layout(location = 10) in vec4 instanceEmission;
 layout(location = 11) in vec3 shapeScale;
 layout(location = 12) in vec2 instanceTiling;
 layout(location = 13) in vec2 meshUv;
@@ -82,6 +82,7 @@ out vec2 uv;
 out vec3 vertexLight;
 out vec4 color;
 flat out vec3 emission;
+flat out float unlit;
 
 vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
@@ -99,7 +100,8 @@ void main() {
     for (int i = pixelLightCount; i < lightCount; ++i)
         vertexLight += lightFrom(i, worldPosition, n);
     color = vec4(toLinear(instanceColor.rgb), instanceColor.a) * vertexColor;
-    emission = toLinear(instanceEmission);
+    emission = toLinear(instanceEmission.rgb);
+    unlit = instanceEmission.a;
     gl_Position = viewProjection * p;
 }
 )";
@@ -111,6 +113,7 @@ in vec2 uv;
 in vec3 vertexLight;
 in vec4 color;
 flat in vec3 emission;
+flat in float unlit;
 out vec4 fragment;
 uniform sampler2D colorMap;
 uniform highp sampler2DShadow shadowMap;
@@ -213,7 +216,7 @@ void main() {
     }
 #endif
     vec4 base = texture(colorMap, uv) * color;
-    vec3 surface = base.rgb * lit + emission;
+    vec3 surface = base.rgb * mix(lit, vec3(1.0), unlit) + emission;
     float f = fogFactor(length(worldPosition - eye));
     vec3 linear = mix(fogColor, surface, f);
     fragment = vec4(pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)), base.a);

@@ -20,6 +20,18 @@ GLuint upload(int width, int height, const unsigned char* rgba) {
     return id;
 }
 
+GLint wrapOf(TextureWrap wrap) {
+    switch (wrap) {
+    case TextureWrap::MirroredRepeat:
+        return GL_MIRRORED_REPEAT;
+    case TextureWrap::ClampToEdge:
+        return GL_CLAMP_TO_EDGE;
+    case TextureWrap::Repeat:
+        break;
+    }
+    return GL_REPEAT;
+}
+
 bool hasAnisotropy() {
     return epoxy_is_desktop_gl() ? (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
                                     epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
@@ -42,6 +54,10 @@ GlTextures::~GlTextures() {
     for (const auto& [path, id] : loaded)
         if (id != white)
             glDeleteTextures(1, &id);
+    for (const auto& [key, id] : images)
+        glDeleteTextures(1, &id);
+    for (const auto& [key, id] : samplers)
+        glDeleteSamplers(1, &id);
     glDeleteTextures(1, &white);
     glDeleteSamplers(1, &sampler);
 }
@@ -51,19 +67,45 @@ void GlTextures::configure(const QualityPreset& quality) {
         return;
     filter = quality.textureFilter;
     anisotropy = quality.anisotropy;
+    filterSampler(sampler, false);
+    for (const auto& [sampling, id] : samplers)
+        filterSampler(id, sampling.nearest);
+}
+
+void GlTextures::filterSampler(GLuint id, bool nearest) const {
     const GLint minify = filter == TextureFilter::Point      ? GL_NEAREST_MIPMAP_NEAREST
                          : filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
                                                              : GL_LINEAR_MIPMAP_LINEAR;
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+    glSamplerParameteri(id, GL_TEXTURE_MIN_FILTER, minify);
+    glSamplerParameteri(id, GL_TEXTURE_MAG_FILTER, nearest || filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
     if (maxAnisotropy > 1.0f)
-        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, std::min(static_cast<float>(anisotropy), maxAnisotropy));
+        glSamplerParameterf(id, GL_TEXTURE_MAX_ANISOTROPY, std::min(static_cast<float>(anisotropy), maxAnisotropy));
 }
 
 void GlTextures::bind(const std::string& path, GLuint unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, path.empty() ? white : texture(path));
     glBindSampler(unit, sampler);
+}
+
+void GlTextures::bind(const ModelImage& image, const TextureSampling& sampling, GLuint unit) {
+    GLuint& id = images[image.id];
+    if (!id)
+        id = upload(image.width, image.height, image.rgba.data());
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glBindSampler(unit, samplerFor(sampling));
+}
+
+GLuint GlTextures::samplerFor(const TextureSampling& sampling) {
+    GLuint& id = samplers[sampling];
+    if (!id) {
+        glGenSamplers(1, &id);
+        glSamplerParameteri(id, GL_TEXTURE_WRAP_S, wrapOf(sampling.wrapU));
+        glSamplerParameteri(id, GL_TEXTURE_WRAP_T, wrapOf(sampling.wrapV));
+        filterSampler(id, sampling.nearest);
+    }
+    return id;
 }
 
 GLuint GlTextures::texture(const std::string& path) {

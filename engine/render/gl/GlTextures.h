@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Model.h"
 #include "engine/render/QualitySettings.h"
 
 #include <epoxy/gl.h>
@@ -9,8 +10,9 @@
 
 namespace hari::gl {
 
-/// Colour maps read from image files on first use and kept for the renderer's life, with
-/// their mipmaps, sampled through one sampler set up for the quality preset. A file that
+/// Colour maps read from image files, or a model's decoded images, on first use and kept for
+/// the renderer's life, with their mipmaps, sampled through samplers set up for the quality
+/// preset (one for files, one for each way models ask theirs to be sampled). A file that
 /// cannot be read is logged once and draws plain white.
 class GlTextures {
 public:
@@ -23,11 +25,17 @@ public:
     void configure(const QualityPreset& quality);
     /// Binds the texture of file `path` (white for an empty path) and the sampler to `unit`.
     void bind(const std::string& path, GLuint unit);
+    /// Binds a model's image, sampled as it asks, to `unit`.
+    void bind(const ModelImage& image, const TextureSampling& sampling, GLuint unit);
 
 private:
     GLuint texture(const std::string& path);
+    GLuint samplerFor(const TextureSampling& sampling);
+    void filterSampler(GLuint id, bool nearest) const;
 
     std::map<std::string, GLuint, std::less<>> loaded;
+    std::map<std::uint64_t, GLuint> images;
+    std::map<TextureSampling, GLuint> samplers;
     GLuint white = 0;
     GLuint sampler = 0;
     float maxAnisotropy = 1.0f;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/Sound.h"
 
@@ -6,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace hari {
@@ -21,10 +25,10 @@ Sound ramp(int frames, int rate = 100) {
     return s;
 }
 
-PlayedSound at(math::Vec3 position, float volume = 1.0f, float pitch = 1.0f, bool loop = false) {
+PlayedSound at(math::Vec3 position, float gain = 1.0f, float pitch = 1.0f, bool loop = false) {
     PlayedSound p;
     p.position = position;
-    p.volume = volume;
+    p.gain = gain;
     p.pitch = pitch;
     p.loop = loop;
     return p;
@@ -86,38 +90,90 @@ TEST(AudioMixerTest, TheSoundsSampleRateIsConvertedToTheOutputs) {
     expectNear(mixLeft(mixer, 4), {0.0f, 0.2f, 0.4f, 0.6f});
 }
 
-TEST(AudioMixerTest, VoicesAddUpAtTheirVolumeAndTheMixIsClipped) {
-    Sound loud;
-    loud.sampleRate = 100;
-    loud.samples = {0.8f, 0.8f, -0.8f};
+TEST(AudioMixerTest, VoicesAddUpAtTheirGainAndTheLimiterKeepsManyUnderTheCeiling) {
+    Sound quiet;
+    quiet.sampleRate = 100;
+    quiet.samples = {0.2f, 0.2f, -0.2f};
     AudioMixer mixer(100);
-    mixer.play(1, at({}, 0.5f), loud);
-    mixer.play(2, at({}, 1.0f), loud);
-    expectNear(mixLeft(mixer, 3), {1.0f, 1.0f, -1.0f});
-    mixer.play(3, at({}, 0.25f), loud);
-    expectNear(mixLeft(mixer, 1), {0.2f});
+    mixer.play(1, at({}, 0.5f), quiet);
+    mixer.play(2, at({}, 1.0f), quiet);
+    expectNear(mixLeft(mixer, 3), {0.3f, 0.3f, -0.3f});
+
+    Sound loud;
+    loud.sampleRate = 48000;
+    for (int i = 0; i < 4800; ++i)
+        loud.samples.push_back(0.9f * std::sin(static_cast<float>(i) * 0.05f));
+    AudioMixer crowd(48000);
+    for (VoiceId v = 1; v <= 32; ++v)
+        crowd.play(v, at({}, 1.0f), loud);
+    float peak = 0.0f;
+    for (float sample : mixLeft(crowd, 4800))
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, AudioMixer::ceiling + 1e-6f) << "32 loud voices at once do not clip";
+    EXPECT_GT(peak, 0.5f) << "and are still heard";
 }
 
-TEST(AudioMixerTest, DistanceToTheListenerAttenuates) {
+TEST(AudioMixerTest, PanSharesTheGainBetweenTheEars) {
     struct Case {
-        float distance;
-        float gain;
+        float pan;
+        float left, right;
     };
-    const Case cases[] = {{0.0f, 1.0f}, {AudioMixer::minDistance, 1.0f}, {4.0f, 0.25f}, {10.0f, 0.1f},
-                          {AudioMixer::maxDistance, AudioMixer::minDistance / AudioMixer::maxDistance},
-                          {1000.0f, AudioMixer::minDistance / AudioMixer::maxDistance}};
-    Sound flat;
-    flat.sampleRate = 100;
-    flat.samples = {0.5f, 0.5f};
-    for (const Case& c : cases) {
-        AudioMixer mixer(100);
-        mixer.setListener({10.0f, 0.0f, 0.0f});
-        mixer.play(1, at({10.0f, 0.0f, c.distance}), flat);
-        expectNear(mixLeft(mixer, 1), {0.5f * c.gain});
-        // The listener moving while the sound plays changes what is heard next.
-        mixer.setListener({10.0f, 0.0f, c.distance});
-        expectNear(mixLeft(mixer, 1), {0.5f});
+    for (const Case& c : {Case{0.0f, 1.0f, 1.0f}, Case{-1.0f, 1.0f, 0.0f}, Case{1.0f, 0.0f, 1.0f},
+                          Case{0.5f, 0.541f, 1.0f}, Case{-3.0f, 1.0f, 0.0f}}) {
+        const math::Vec2 ears = AudioMixer::earGains(0.5f, c.pan);
+        EXPECT_NEAR(ears.x, 0.5f * c.left, 1e-3f) << c.pan;
+        EXPECT_NEAR(ears.y, 0.5f * c.right, 1e-3f) << c.pan;
     }
+}
+
+float mixerTestLargestStep(const std::vector<float>& mix) {
+    float largest = 0.0f;
+    for (std::size_t i = 1; i < mix.size(); ++i)
+        largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
+    return largest;
+}
+
+TEST(AudioMixerTest, GainChangesAndStopsGlideInsteadOfClicking) {
+    Sound flat;
+    flat.sampleRate = 48000;
+    flat.samples.assign(48000, 0.8f);
+    AudioMixer mixer(48000);
+    mixer.play(1, at({}, 1.0f, 1.0f, true), flat);
+    mixLeft(mixer, 10);
+    mixer.setGains(1, 0.0f, 0.0f);
+    const std::vector<float> fade = mixLeft(mixer, 480);
+    EXPECT_LT(mixerTestLargestStep(fade), 0.01f);
+    EXPECT_NEAR(fade.back(), 0.0f, 1e-6f) << "the gain reaches its target within the block";
+    mixer.setGains(1, 1.0f, 1.0f);
+    mixLeft(mixer, 480);
+    mixer.stop(1);
+    const std::vector<float> stop = mixLeft(mixer, 480);
+    EXPECT_LT(mixerTestLargestStep(stop), 0.01f) << "a stop fades out";
+    EXPECT_GT(stop.front(), 0.7f) << "and begins at once";
+    EXPECT_EQ(mixer.voiceCount(), 0u) << "the stopped voice is gone once silent";
+}
+
+TEST(AudioMixerTest, AStreamedSoundPlaysTheSameSamplesAsTheDecodedOneAndLoopsWithoutAGap) {
+    const std::filesystem::path file = std::filesystem::path(HARI_SOURCE_DIR) / "tests/fixtures/sounds/tone.ogg";
+    std::string error;
+    std::optional<Sound> decoded = readOgg(file, error);
+    std::optional<Sound> streamed = openOggStream(file, error);
+    ASSERT_TRUE(decoded && streamed) << error;
+    ASSERT_EQ(streamed->frames(), decoded->frames());
+    EXPECT_TRUE(streamed->samples.empty());
+    const std::size_t frames = decoded->frames();
+    AudioMixer a(decoded->sampleRate), b(decoded->sampleRate);
+    a.play(1, at({}, 1.0f, 1.0f, true), *decoded);
+    b.play(1, at({}, 1.0f, 1.0f, true), *streamed);
+    // Two and a half times through: across blocks and twice across the loop's seam.
+    const std::vector<float> fromMemory = mixLeft(a, frames * 5 / 2), fromFile = mixLeft(b, frames * 5 / 2);
+    expectNear(fromFile, fromMemory);
+    EXPECT_EQ(b.voiceCount(), 1u);
+
+    AudioMixer once(decoded->sampleRate);
+    once.play(2, at({}), *streamed);
+    mixLeft(once, frames + 10);
+    EXPECT_EQ(once.voiceCount(), 0u) << "a streamed sound that does not loop ends with its file";
 }
 
 TEST(AudioMixerTest, StereoSoundsKeepTheirChannelsAndEmptyOnesPlayNothing) {
@@ -144,7 +200,7 @@ TEST(SdlAudioBackendTest, OpensTheDummyDriverAndMixesOnItsThread) {
     sound.sampleRate = backend->sampleRate();
     sound.samples.assign(64, 0.5f);
     backend->play(1, at({}), sound);
-    backend->setListener({1.0f, 2.0f, 3.0f});
+    backend->setGains(1, 0.5f, 0.25f);
     for (int wait = 0; wait < 200 && backend->voiceCount() > 0; ++wait)
         SDL_Delay(5);
     EXPECT_EQ(backend->voiceCount(), 0u) << "the device's callback played the sound to its end";

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/dump/StateDump.h"
@@ -147,34 +148,41 @@ TEST(AudioSource, ASceneNamingAnUndeclaredSoundIsRefused) {
                          "assets/sounds.json");
 }
 
-// Records where the device was told each voice is.
-class PlacingBackend final : public AudioBackend {
+// Records the ear gains the device was last told for each voice.
+class LevelsBackend final : public AudioBackend {
 public:
-    explicit PlacingBackend(std::map<VoiceId, math::Vec3>& at) : at(at) {}
-    void play(VoiceId voice, const PlayedSound& what, const ::hari::Sound&) override { at[voice] = what.position; }
-    void stop(VoiceId voice) override { at.erase(voice); }
-    void move(VoiceId voice, const math::Vec3& position) override { at[voice] = position; }
+    explicit LevelsBackend(std::map<VoiceId, math::Vec2>& ears) : ears(ears) {}
+    void play(VoiceId voice, const PlayedSound& what, const ::hari::Sound&) override {
+        ears[voice] = AudioMixer::earGains(what.gain, what.pan);
+    }
+    void stop(VoiceId voice) override { ears.erase(voice); }
+    void setGains(VoiceId voice, float left, float right) override { ears[voice] = {left, right}; }
 
 private:
-    std::map<VoiceId, math::Vec3>& at;
+    std::map<VoiceId, math::Vec2>& ears;
 };
 
-TEST(AudioSource, SoundsPlayingFollowTheSourceAsItMoves) {
+TEST(AudioSource, SoundsPlayingFollowTheSourceAsItMovesAndItsVolume) {
     AudioFixture f;
-    std::map<VoiceId, math::Vec3> at;
-    f.t.world.audio().setBackend(std::make_unique<PlacingBackend>(at));
+    std::map<VoiceId, math::Vec2> ears;
+    f.t.world.audio().setBackend(std::make_unique<LevelsBackend>(ears));
     AudioSource& speaker = f.source({{"clip", "Drone"}, {"playOnCreate", true}});
     speaker.playOneShot(Sound{"Beep"});
-    ASSERT_EQ(at.size(), 2u);
-    f.t.object("speaker").setPosition({5, 0, 0});
+    ASSERT_EQ(ears.size(), 2u);
+    // The listener stays at the origin facing +Z (no camera): 4 units to the right is heard a
+    // quarter as loud, all in the right ear.
+    f.t.object("speaker").setPosition({4, 0, 0});
     f.t.frames(1);
-    for (const auto& [voice, position] : at)
-        EXPECT_EQ(position, math::Vec3(5, 0, 0)) << "voice " << voice;
+    for (const auto& [voice, gains] : ears) {
+        EXPECT_NEAR(gains.x, 0.0f, 1e-5f) << "voice " << voice;
+        EXPECT_NEAR(gains.y, 0.25f, 1e-5f) << "voice " << voice;
+    }
     f.t.run(0.5f);
-    f.t.object("speaker").setPosition({6, 0, 0});
+    speaker.volume = 0.5f;
+    f.t.object("speaker").setPosition({-2, 0, 0});
     f.t.frames(1);
-    EXPECT_EQ(at.begin()->second, math::Vec3(6, 0, 0)) << "the drone still plays";
-    EXPECT_EQ(std::next(at.begin())->second, math::Vec3(5, 0, 0)) << "the beep has ended";
+    EXPECT_NEAR(ears.begin()->second.x, 0.25f, 1e-5f) << "the drone still plays, at half volume, on the left";
+    EXPECT_NEAR(std::next(ears.begin())->second.y, 0.25f, 1e-5f) << "the beep ended where it was";
 }
 
 } // namespace

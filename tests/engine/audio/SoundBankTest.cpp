@@ -171,6 +171,47 @@ TEST(SoundBank, ReadsAWavFileFromTheSoundsFolder) {
     EXPECT_FLOAT_EQ(world.audio().sounds().find("Door")->seconds(), 0.5f);
 }
 
+TEST(SoundBank, OggFilesDecodeOrStreamAndABrokenOneIsAnErrorNamingIt) {
+    const fs::path fixtures = fs::path(HARI_SOURCE_DIR) / "tests/fixtures/sounds";
+    struct Case {
+        json definition;
+        const char* error;
+        bool streamed;
+    };
+    const Case cases[] = {
+        {{{"file", "tone.ogg"}}, "", false},
+        {{{"file", "tone.ogg"}, {"stream", true}}, "", true},
+        {{{"file", "cut.ogg"}}, "sounds/cut.ogg: cut short", false},
+        {{{"file", "cut.ogg"}, {"stream", true}}, "sounds/cut.ogg: cut short", true},
+        {{{"file", "text.ogg"}}, "sounds/text.ogg: not an Ogg Vorbis file", false},
+        {{{"file", "door.wav"}, {"stream", true}}, "sounds/door.wav: only Ogg Vorbis files stream", true},
+        {{{"file", "tone.ogg"}, {"stream", "yes"}}, "\"stream\" must be true or false", true},
+    };
+    for (const Case& c : cases) {
+        prepare();
+        SoundFolder folder;
+        for (const char* name : {"tone.ogg", "cut.ogg", "text.ogg"})
+            fs::copy_file(fixtures / name, folder.dir / "sounds" / name);
+        folder.write("door.wav", wav(1, 1, 100, 16, std::string(100, '\0')));
+        folder.declare({{"S", c.definition}});
+        World world;
+        const bool loaded = world.loadAssets(folder.dir);
+        const Sound* sound = world.audio().sounds().find("S");
+        if (*c.error) {
+            EXPECT_FALSE(loaded) << c.definition.dump();
+            EXPECT_EQ(sound, nullptr) << c.definition.dump();
+            const std::string line = (folder.dir / "sounds.json").string() + ": sound 'S': ";
+            EXPECT_TRUE(logged(log::Level::Error, line + c.error)) << c.definition.dump();
+            continue;
+        }
+        ASSERT_NE(sound, nullptr) << c.definition.dump();
+        EXPECT_NEAR(sound->seconds(), 0.5f, 0.01f);
+        EXPECT_EQ(sound->sampleRate, 22050);
+        EXPECT_EQ(sound->streamed(), c.streamed);
+        EXPECT_EQ(sound->samples.empty(), c.streamed) << "only a decoded sound holds its samples";
+    }
+}
+
 TEST(SoundBank, TheShippedSoundsAllDecodeAndNameTheMenuSounds) {
     prepare();
     World world;

@@ -61,8 +61,9 @@ TEST_F(Drawn, OnlyWhatReachesTheScreenIsListedClippedToIt) {
                           Case{"okLabel", true, {540, 235, 200, 50}}}) {
         const std::optional<DrawnItem> drawn = item(c.id);
         EXPECT_EQ(drawn.has_value(), c.listed) << c.id;
-        if (drawn && c.listed)
+        if (drawn && c.listed) {
             EXPECT_EQ(drawn->visible, c.visible) << c.id;
+        }
     }
     EXPECT_EQ(item("edge")->rect, (ScreenRect{-50, 670, 100, 100})) << "the placement itself is kept for drawing";
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tinygltf {
+class Model;
+struct Material;
+}
+
+namespace hari {
+
+/// The fault text of an index into one of a glTF file's lists (`what` names the list's kind).
+std::string gltfOutOfRange(const char* what, long long index, std::size_t size);
+
+/// Reads a glTF file's accessors (sparse ones too) into plain numbers after checking that
+/// every index, count, offset and length stays inside the file's buffers.
+class GltfAccessors {
+public:
+    explicit GltfAccessors(const tinygltf::Model& file) : file(file) {}
+
+    /// The elements of accessor `index`, each of `width` floats; integer components are read
+    /// normalised (0 … 1, or -1 … 1 when signed). Empty with `error` set when it cannot be read.
+    std::vector<float> floats(int index, int width, std::string& error) const;
+    /// The elements of an accessor of unsigned integers (vertex indices, joint numbers), each
+    /// of `width` components.
+    std::vector<std::uint32_t> integers(int index, int width, std::string& error) const;
+    /// Components per element of accessor `index` (0 when it is out of range).
+    int width(int index) const;
+
+    /// The bytes of buffer view `index`; empty with `error` set when they run outside their buffer.
+    std::vector<unsigned char> viewBytes(int index, std::string& error) const;
+
+private:
+    struct Span {
+        const unsigned char* data = nullptr;
+        std::size_t stride = 0;
+    };
+    template <typename T, typename Convert>
+    std::vector<T> read(int index, int width, bool integer, std::string& error, Convert convert) const;
+    Span span(int view, std::size_t offset, std::size_t count, std::size_t element, bool strided, std::string& error) const;
+
+    const tinygltf::Model& file;
+};
+
+} // namespace hari

@@ -1,0 +1,287 @@
+#include "engine/animation/ClipAnimation.h"
+#include "engine/render/GltfReader.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ViewBuilder.h"
+#include "support/GltfWriter.h"
+#include "engine/scene/SceneLoader.h"
+#include "support/TestWorld.h"
+
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace hari::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::size_t gltfWarningsWith(const std::string& text) {
+    std::size_t n = 0;
+    for (const log::Entry& e : log::entries())
+        n += e.level == log::Level::Warning && e.text.find(text) != std::string::npos;
+    return n;
+}
+
+// A 2×1 picture, red then blue, encoded as PNG or JPEG.
+std::vector<unsigned char> encodedPicture(bool jpeg) {
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::vector<unsigned char> out;
+    auto sink = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+        bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+    };
+    if (jpeg)
+        stbi_write_jpg_to_func(sink, &out, 2, 1, 4, pixels, 95);
+    else
+        stbi_write_png_to_func(sink, &out, 2, 1, 4, pixels, 8);
+    return out;
+}
+
+// One quad as a triangle strip under `node`, with a material; the writer's document is ready
+// for more.
+GltfWriter stripQuad(json material = {{"name", "Plain"}}) {
+    GltfWriter w;
+    const int positions = w.floats({0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, "VEC3");
+    const int uv0 = w.floats({0, 0, 1, 0, 0, 1, 1, 1}, "VEC2");
+    const int uv1 = w.floats({0, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0.5f}, "VEC2");
+    const int colours = w.bytes({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}, "VEC4", true);
+    w.add("materials", material);
+    w.add("meshes", {{"primitives",
+                      {{{"attributes", {{"POSITION", positions}, {"TEXCOORD_0", uv0}, {"TEXCOORD_1", uv1}, {"COLOR_0", colours}}},
+                        {"mode", 5},
+                        {"material", 0}}}}});
+    w.add("nodes", {{"name", "Quad"}, {"mesh", 0}});
+    w.doc["scenes"] = {{{"nodes", {0}}}};
+    return w;
+}
+
+class GltfReaderFixture : public ::testing::Test {
+protected:
+    GltfReaderFixture() {
+        dir = fs::temp_directory_path() / ("hari-gltf-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "models");
+        t.world.assets.load(dir);
+    }
+    ~GltfReaderFixture() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& bytes) {
+        const fs::path file = dir / "models" / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+    std::shared_ptr<const Model> read(const std::string& name, const std::string& bytes) {
+        error.clear();
+        return readGltf(write(name, bytes), error);
+    }
+
+    TestWorld t;
+    fs::path dir;
+    std::string error;
+};
+
+TEST_F(GltfReaderFixture, StripsAndFansBecomeTrianglesAndPointsAndLinesAreLeftOutWithOneWarning) {
+    GltfWriter w = stripQuad();
+    const int fanPositions = w.floats({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, "VEC3");
+    w.doc["meshes"][0]["primitives"].push_back({{"attributes", {{"POSITION", fanPositions}}}, {"mode", 6}});
+    w.doc["meshes"][0]["primitives"].push_back({{"attributes", {{"POSITION", fanPositions}}}, {"mode", 0}});
+    w.doc["meshes"][0]["primitives"].push_back({{"attributes", {{"POSITION", fanPositions}}}, {"mode", 3}});
+    log::clear();
+    const auto model = read("modes.gltf", w.text());
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->nodes[0].primitives.size(), 2u) << "the points and the line strip are left out";
+    // Mirrored into the engine's space, each triangle's last two corners swap.
+    EXPECT_EQ(model->primitives[0].indices, (std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1})) << "a strip, every other one turned";
+    EXPECT_EQ(model->primitives[1].indices, (std::vector<std::uint32_t>{1, 0, 2, 2, 0, 3})) << "a fan around its first corner";
+    EXPECT_EQ(gltfWarningsWith("modes.gltf: its points and lines are not drawn"), 1u);
+}
+
+TEST_F(GltfReaderFixture, ANodesMatrixPlacesItAndTheDefaultSceneIsTheOneShown) {
+    GltfWriter w = stripQuad();
+    // Turned a quarter about X (a Z-up model stood upright) and moved 2 along X.
+    w.doc["nodes"][0]["matrix"] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 2, 0, 0, 1};
+    w.add("nodes", {{"name", "Other"}});
+    w.doc["scenes"] = {{{"nodes", {1}}}, {{"nodes", {0}}}};
+    w.doc["scene"] = 1;
+    const auto model = read("matrix.gltf", w.text());
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->nodes.size(), 1u);
+    const ModelNode& quad = model->nodes[0];
+    EXPECT_EQ(quad.name, "Quad");
+    EXPECT_NEAR(quad.translation.x, -2.0f, 1e-5f);
+    const math::Vec3 up = quad.rotation * math::Vec3(0, 1, 0);
+    EXPECT_NEAR(up.z, 1.0f, 1e-5f) << "the file's +Y turns to +Z";
+    EXPECT_NEAR(glm::length(quad.scale - math::Vec3(1.0f)), 0.0f, 1e-5f);
+}
+
+TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMaterialExtensionsAreRead) {
+    GltfWriter w = stripQuad({{"name", "Glow"},
+                              {"pbrMetallicRoughness",
+                               {{"baseColorTexture",
+                                 {{"index", 0},
+                                  {"texCoord", 1},
+                                  {"extensions", {{"KHR_texture_transform", {{"offset", {0.25, 0}}, {"scale", {2, 2}}}}}}}}}},
+                              {"emissiveFactor", {1, 0.5, 0}},
+                              {"extensions", {{"KHR_materials_emissive_strength", {{"emissiveStrength", 4}}}, {"KHR_materials_unlit", json::object()}}}});
+    w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
+    w.add("samplers", {{"magFilter", 9728}, {"wrapS", 33071}, {"wrapT", 33648}});
+    w.add("textures", {{"source", 0}, {"sampler", 0}});
+    w.doc["extensionsUsed"] = {"KHR_texture_transform", "KHR_materials_unlit"};
+    w.doc["extensionsRequired"] = {"KHR_texture_transform"};
+    const auto model = read("looks.gltf", w.text());
+    ASSERT_TRUE(model) << error;
+    const ModelPrimitive& p = model->primitives[0];
+    EXPECT_EQ(p.vertices[1].color, math::Color(0, 1, 0, 1));
+    EXPECT_EQ(p.vertices[3].uv, math::Vec2(1.25f, 1.0f)) << "the second set, scaled then offset";
+    const ModelMaterial& m = model->materials[0];
+    EXPECT_EQ(m.emission, math::Vec3(4, 2, 0));
+    EXPECT_TRUE(m.unlit);
+    EXPECT_EQ(m.sampling, (TextureSampling{TextureWrap::ClampToEdge, TextureWrap::MirroredRepeat, true}));
+    ASSERT_EQ(m.image, 0);
+    const ModelImage& image = model->images[0];
+    ASSERT_EQ(image.width, 2);
+    EXPECT_EQ(std::vector<unsigned char>(image.rgba.begin(), image.rgba.begin() + 8),
+              (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 255}));
+}
+
+TEST_F(GltfReaderFixture, AGlbsImageInABufferViewIsDecodedAndSparseValuesReplaceTheirElements) {
+    GltfWriter w = stripQuad({{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}});
+    w.add("images", {{"bufferView", w.view(encodedPicture(true))}, {"mimeType", "image/jpeg"}});
+    w.add("textures", {{"source", 0}});
+    // The last corner lifted to 3 by a sparse entry over the written positions.
+    const int which = w.shorts({3, 0}, "SCALAR");
+    const int lifted = w.floats({1, 3, 0}, "VEC3");
+    const int positions = w.doc["meshes"][0]["primitives"][0]["attributes"]["POSITION"];
+    w.doc["accessors"][positions]["sparse"] = {
+        {"count", 1},
+        {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
+        {"values", {{"bufferView", w.doc["accessors"][lifted]["bufferView"]}}}};
+    const auto model = read("packed.glb", w.binary());
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->images.size(), 1u);
+    EXPECT_EQ(model->images[0].width, 2);
+    EXPECT_GT(model->images[0].rgba[0], 200) << "red on the left";
+    EXPECT_GT(model->images[0].rgba[6], 200) << "blue on the right";
+    EXPECT_EQ(model->primitives[0].vertices[3].position, math::Vec3(-1, 3, 0));
+    EXPECT_EQ(model->primitives[0].vertices[2].position, math::Vec3(0, 1, 0)) << "the others keep theirs";
+}
+
+TEST_F(GltfReaderFixture, ALightANodeCarriesShinesFromItsPartAndCamerasAreLeftAlone) {
+    GltfWriter w = stripQuad();
+    w.doc["extensions"]["KHR_lights_punctual"]["lights"] = {{{"type", "spot"}, {"color", {1, 0.5, 0}}, {"intensity", 54.35}, {"range", 6}, {"spot", {{"outerConeAngle", 0.6}}}}};
+    w.add("cameras", {{"type", "perspective"}, {"perspective", {{"yfov", 1}, {"znear", 0.1}}}});
+    w.add("nodes", {{"name", "Lamp"}, {"extensions", {{"KHR_lights_punctual", {{"light", 0}}}}}, {"camera", 0}});
+    w.doc["nodes"][0]["children"] = {1};
+    write("lamp.gltf", w.text());
+    log::clear();
+    t.load({{"objects", {{{"id", "prop"}, {"components", {{{"type", "ModelRenderer"}, {"model", "lamp.gltf"}}}}}}}});
+    GameObject* lamp = t.object("prop").find("Quad/Lamp");
+    ASSERT_NE(lamp, nullptr) << (log::entries().empty() ? "" : log::entries().back().text);
+    const Light* light = lamp->children().empty() ? nullptr : lamp->children().front()->getComponent<Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->kind, LightKind::Spot);
+    EXPECT_NEAR(light->intensity, 1.0f, 0.01f);
+    EXPECT_EQ(light->range, 6.0f);
+    EXPECT_NEAR(light->gameObject().forward().z, -1.0f, 1e-5f) << "glTF lights shine down their node's -Z";
+    EXPECT_EQ(gltfWarningsWith(""), 0u) << "a camera is no fault";
+}
+
+TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
+    auto with = [](auto change) {
+        GltfWriter w = stripQuad();
+        change(w);
+        return w;
+    };
+    auto sparse = [](GltfWriter& w, int count, std::uint16_t index) {
+        const int which = w.shorts({index, 0}, "SCALAR");
+        const int values = w.floats({0, 0, 0}, "VEC3");
+        w.doc["accessors"][0]["sparse"] = {{"count", count},
+                                           {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
+                                           {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
+    };
+    auto textured = [](GltfWriter& w, json image) {
+        w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+        w.add("images", image);
+        w.add("textures", {{"source", 0}});
+    };
+    struct Case {
+        std::string name;
+        GltfWriter file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"required", with([](GltfWriter& w) { w.doc["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }),
+         "it needs the extension KHR_draco_mesh_compression, which is not supported"},
+        {"sparse-index", with([&](GltfWriter& w) { sparse(w, 1, 9); }), "accessor 0: sparse index 9 is out of range (it has 4 elements)"},
+        {"sparse-count", with([&](GltfWriter& w) { sparse(w, 40, 0); }), "accessor 0: its sparse count"},
+        {"image-view", with([&](GltfWriter& w) { textured(w, {{"bufferView", 0}, {"mimeType", "image/png"}}); }),
+         "image 0: not a PNG or JPEG picture"},
+        {"image-outside", with([&](GltfWriter& w) {
+             textured(w, {{"bufferView", w.view({1, 2, 3, 4})}, {"mimeType", "image/png"}});
+             w.doc["bufferViews"].back()["byteLength"] = 1u << 30;
+         }),
+         "image 0: its bytes run past the end of buffer 0"},
+        {"image-path", with([&](GltfWriter& w) { textured(w, {{"uri", "../secret.png"}}); }),
+         "image 0: only a file beside the model can be named"},
+        {"uv-set", with([](GltfWriter& w) {
+             w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}, {"texCoord", 3}};
+             w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
+             w.add("textures", {{"source", 0}});
+         }),
+         "texture coordinate set 3 is not read"},
+        {"light", with([](GltfWriter& w) { w.doc["nodes"][0]["extensions"] = {{"KHR_lights_punctual", {{"light", 2}}}}; }),
+         "node 'Quad': light 2 is out of range (the file has 0)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(read(c.name + ".gltf", c.file.text())) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// A quad whose node a clip "Wave" moves up by one unit over a second.
+GltfWriter wavingQuad() {
+    GltfWriter w = stripQuad();
+    const int times = w.floats({0, 1}, "SCALAR");
+    const int values = w.floats({0, 0, 0, 0, 1, 0}, "VEC3");
+    w.add("animations", {{"name", "Wave"},
+                         {"samplers", {{{"input", times}, {"output", values}}}},
+                         {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
+    return w;
+}
+
+TEST_F(GltfReaderFixture, TheDefaultClipMayBeOneOfTheModelsOwnWhicheverComponentComesFirst) {
+    write("wave.gltf", wavingQuad().text());
+    const json clips = {{"type", "ClipAnimation"}, {"defaultClip", "Wave"}, {"playOnCreate", true}};
+    const json renderer = {{"type", "ModelRenderer"}, {"model", "wave.gltf"}};
+    for (const json& components : {json{clips, renderer}, json{renderer, clips}}) {
+        log::clear();
+        t.load({{"objects", {{{"id", "flag"}, {"components", components}}}}});
+        const ClipAnimation& animation = *t.object("flag").getComponent<ClipAnimation>();
+        EXPECT_EQ(animation.playingClip(), "Wave") << components.dump();
+        t.run(0.5f);
+        EXPECT_NEAR(t.object("flag").find("Quad")->localPosition.y, 0.5f, 0.05f);
+        EXPECT_FALSE(logged(log::Level::Warning, "no clip"));
+    }
+}
+
+TEST_F(GltfReaderFixture, AWrongClipNameIsALoadErrorListingTheClipsThereAre) {
+    write("wave.gltf", wavingQuad().text());
+    DataErrors found;
+    SceneLoader loader(t.world, [](std::string_view, std::string&) { return nullptr; });
+    const auto loaded = loader.loadJson(
+        {{"objects",
+          {{{"id", "flag"},
+            {"components", {{{"type", "ClipAnimation"}, {"defaultClip", "Wav"}}, {{"type", "ModelRenderer"}, {"model", "wave.gltf"}}}}}}}},
+        "test scene", found);
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(found.lines().size(), 1u);
+    EXPECT_NE(found.lines()[0].find("no clip 'Wav' is declared or in the model (there are 'Wave')"), std::string::npos)
+        << found.lines()[0];
+}
+
+} // namespace
+} // namespace hari::test
