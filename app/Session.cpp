@@ -6,6 +6,7 @@
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneManager.h"
 #include "game/atmosphere/GraphicSettingsManager.h"
+#include "kits/menu/StoredOptions.h"
 
 #include <cassert>
 #include <chrono>
@@ -163,6 +164,7 @@ int openSession(const RunOptions& options, Session& session) {
     for (const StoredValue& stored : session.prefs)
         store(world.prefs(), stored);
     atmosphere::applyStartupQuality(world, options.quality);
+    kits::applyStoredOptions(world);
     world.setAds(
         std::make_unique<SimulatedAdvertising>(world.time, options.ads.value_or(AdMode::Watched), world.adSettings));
     if (options.offline)

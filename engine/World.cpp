@@ -201,6 +201,8 @@ void World::applicationPause(bool paused) {
     if (paused == sentAway)
         return;
     sentAway = paused;
+    // The game falls silent while the player is elsewhere.
+    audio().setSuspended(paused);
     // A listener may add another or destroy an owner; the ones there now are told, if they live.
     const std::vector<PauseListener> current = pauseListeners;
     for (const PauseListener& l : current)

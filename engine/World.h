@@ -15,6 +15,7 @@
 #include "engine/net/NetworkReachability.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -52,6 +53,8 @@ public:
     Input input;
     RenderSettings render;
     QualitySettings quality;
+    /// Fullscreen, vsync and window size as the game asks them.
+    DisplaySettings display;
     AssetLibrary assets;
     /// The pacing of advertisements from the assets; the application hands it to the package.
     AdSettings adSettings;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Builds the bundled characters (Hari, his mother, a schoolmate, the ghost) as glTF 2.0 binary
-models in assets/models: rigid body parts under a node hierarchy, eyes with blink shapes, and
-the clips the game's animators play by state name (Idle, Walk, Run, Attack1 to Attack4, Hurt,
-Midair, Death). Run it again after changing a figure; the output is the same every time.
+models in assets/models: one skinned body on a humanoid armature every figure shares (Hips,
+Torso, Neck, Head, Arm, Forearm, Hand, Leg, Shin and Foot or Shoe on each side), the hair,
+eyes with blink shapes and clothes hung on its joints, and the clips the game's animators play
+by state name (Idle, Walk, Run, Attack1 to Attack4, Hurt, Midair, Death). Run it again after
+changing a figure; the output is the same every time.
 
 glTF is right-handed with +Y up and the figure facing +Z, so its right hand is on -X."""
 
@@ -122,6 +124,7 @@ class Builder:
         self.doc = {"asset": {"version": "2.0", "generator": "make-characters.py"}, "scene": 0, "scenes": [{"nodes": [0]}],
                     "nodes": [], "meshes": [], "materials": [], "accessors": [], "bufferViews": [], "animations": []}
         self.materials = {}
+        self.bones = []
 
     def view(self, raw, target=None):
         while len(self.data) % 4:
@@ -134,9 +137,9 @@ class Builder:
         return len(self.doc["bufferViews"]) - 1
 
     def accessor(self, values, kind, component=5126, bounds=False, target=None):
-        width = {"SCALAR": 1, "VEC3": 3, "VEC4": 4}[kind]
+        width = {"SCALAR": 1, "VEC3": 3, "VEC4": 4, "MAT4": 16}[kind]
         flat = [x for v in values for x in (v if width > 1 else (v,))]
-        fmt = "<%d%s" % (len(flat), "f" if component == 5126 else "H" if component == 5123 else "I")
+        fmt = "<%d%s" % (len(flat), {5126: "f", 5123: "H", 5121: "B"}.get(component, "I"))
         entry = {"bufferView": self.view(struct.pack(fmt, *flat), target), "componentType": component,
                  "count": len(values), "type": kind}
         if bounds:
@@ -189,6 +192,53 @@ class Builder:
             self.doc["nodes"][parent].setdefault("children", []).append(index)
         return index
 
+    def bone(self, name, translation, shape, material, parent=None):
+        """A joint of the armature whose share of the body is `shape`, bound to it alone."""
+        index = self.node(name, translation, parent=parent)
+        self.bones.append((index, shape, material))
+        return index
+
+    def rest_position(self, index):
+        """Where node `index` sits at rest: the armature's joints are only moved, never turned."""
+        parents = {c: i for i, n in enumerate(self.doc["nodes"]) for c in n.get("children", [])}
+        x, y, z = 0.0, 0.0, 0.0
+        while index is not None:
+            t = self.doc["nodes"][index].get("translation", (0, 0, 0))
+            x, y, z = x + t[0], y + t[1], z + t[2]
+            index = parents.get(index)
+        return x, y, z
+
+    def skin_body(self):
+        """The bones' shapes as one mesh on a skin, a primitive per material, and its node."""
+        joints = [index for index, _, _ in self.bones]
+        by_material = {}
+        for number, (index, (positions, normals, indices), material) in enumerate(self.bones):
+            ox, oy, oz = self.rest_position(index)
+            part = by_material.setdefault(material, ([], [], [], []))
+            base = len(part[0])
+            part[0].extend((p[0] + ox, p[1] + oy, p[2] + oz) for p in positions)
+            part[1].extend(normals)
+            part[2].extend(base + k for k in indices)
+            part[3].extend([number] * len(positions))
+        primitives = []
+        for material, (positions, normals, indices, owners) in by_material.items():
+            primitives.append({"attributes": {
+                "POSITION": self.accessor(positions, "VEC3", bounds=True, target=34962),
+                "NORMAL": self.accessor(normals, "VEC3", target=34962),
+                "JOINTS_0": self.accessor([(j, 0, 0, 0) for j in owners], "VEC4", 5121, target=34962),
+                "WEIGHTS_0": self.accessor([(1.0, 0.0, 0.0, 0.0)] * len(owners), "VEC4", target=34962)},
+                "indices": self.accessor(indices, "SCALAR", 5123, target=34963), "material": material})
+        self.doc["meshes"].append({"primitives": primitives})
+        inverse_bind = []
+        for index in joints:
+            x, y, z = self.rest_position(index)
+            inverse_bind.append((1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -x, -y, -z, 1))
+        self.doc["skins"] = [{"name": "Humanoid", "joints": joints,
+                              "inverseBindMatrices": self.accessor(inverse_bind, "MAT4")}]
+        body = self.node("Body", mesh=len(self.doc["meshes"]) - 1)
+        self.doc["nodes"][body]["skin"] = 0
+        self.doc["scenes"][0]["nodes"].append(body)
+
     def find(self, name):
         return next(i for i, n in enumerate(self.doc["nodes"]) if n["name"] == name)
 
@@ -216,11 +266,10 @@ def figure(name, look):
     trouser = skin if dressed else bottom
     eyes = b.material("Eyes", (0.05, 0.05, 0.07), alpha)
 
-    hips = b.node("Hips", (0, 0.92 * h, 0))
-    b.doc["nodes"][hips]["mesh"] = b.mesh(box((0.34, 0.16, 0.2)), bottom)
-    torso = b.node("Torso", (0, 0.08, 0), b.mesh(box((0.36, 0.46, 0.21), (0, 0.23, 0)), top), hips)
-    neck = b.node("Neck", (0, 0.46, 0), b.mesh(box((0.09, 0.08, 0.09), (0, 0.04, 0)), skin), torso)
-    head = b.node("Head", (0, 0.07, 0), b.mesh(sphere(0.13, (0, 0.13, 0), (1, 1.1, 1)), skin), neck)
+    hips = b.bone("Hips", (0, 0.92 * h, 0), box((0.34, 0.16, 0.2)), bottom)
+    torso = b.bone("Torso", (0, 0.08, 0), box((0.36, 0.46, 0.21), (0, 0.23, 0)), top, hips)
+    neck = b.bone("Neck", (0, 0.46, 0), box((0.09, 0.08, 0.09), (0, 0.04, 0)), skin, torso)
+    head = b.bone("Head", (0, 0.07, 0), sphere(0.13, (0, 0.13, 0), (1, 1.1, 1)), skin, neck)
     style = look["hair_style"]
     if not dressed:
         cap = sphere(0.14, (0, 0.16, -0.01), (1.02, 0.9, 1.05))
@@ -233,20 +282,21 @@ def figure(name, look):
     targets = [[(0.0, 0.0, 0.0)] * len(eye_shape[0]) for _ in range(BLINK_SHAPE)] + [closed]
     b.node("Eyes", (0, 0, 0), b.mesh(eye_shape, eyes, targets), head)
     for side, x in (("R", -1), ("L", 1)):
-        arm = b.node("Arm" + side, (x * 0.23, 0.42, 0), b.mesh(box((0.1, 0.3, 0.1), (x * 0.02, -0.15, 0)), sleeve), torso)
-        fore = b.node("Forearm" + side, (x * 0.02, -0.3, 0), b.mesh(box((0.085, 0.26, 0.085), (0, -0.13, 0)), skin), arm)
-        b.node("Hand" + side, (0, -0.28, 0), b.mesh(box((0.08, 0.08, 0.05)), skin), fore)
+        arm = b.bone("Arm" + side, (x * 0.23, 0.42, 0), box((0.1, 0.3, 0.1), (x * 0.02, -0.15, 0)), sleeve, torso)
+        fore = b.bone("Forearm" + side, (x * 0.02, -0.3, 0), box((0.085, 0.26, 0.085), (0, -0.13, 0)), skin, arm)
+        b.bone("Hand" + side, (0, -0.28, 0), box((0.08, 0.08, 0.05)), skin, fore)
         if look["shoes"] is None:
             continue
-        leg = b.node("Leg" + side, (x * 0.09, -0.05, 0), b.mesh(box((0.13, 0.42, 0.14), (0, -0.21, 0)), trouser), hips)
-        shin = b.node("Shin" + side, (0, -0.42, 0), b.mesh(box((0.11, 0.4, 0.12), (0, -0.2, 0)), trouser), leg)
+        leg = b.bone("Leg" + side, (x * 0.09, -0.05, 0), box((0.13, 0.42, 0.14), (0, -0.21, 0)), trouser, hips)
+        shin = b.bone("Shin" + side, (0, -0.42, 0), box((0.11, 0.4, 0.12), (0, -0.2, 0)), trouser, leg)
         if dressed:
-            b.node("Foot" + side, (0, -0.42, 0.03), b.mesh(box((0.1, 0.05, 0.18), (0, -0.005, 0)), skin), shin)
+            b.bone("Foot" + side, (0, -0.42, 0.03), box((0.1, 0.05, 0.18), (0, -0.005, 0)), skin, shin)
         else:
-            b.node("Shoe" + side, (0, -0.42, 0.03), b.mesh(box((0.12, 0.07, 0.22)), b.material("Shoes", look["shoes"])), shin)
+            b.bone("Shoe" + side, (0, -0.42, 0.03), box((0.12, 0.07, 0.22)), b.material("Shoes", look["shoes"]), shin)
     if look["shoes"] is None:
         tail = merge(box((0.32, 0.3, 0.2), (0, -0.2, 0)), box((0.22, 0.3, 0.14), (0, -0.48, 0)))
-        b.node("Tail", (0, 0, 0), b.mesh(tail, top), hips)
+        b.bone("Tail", (0, 0, 0), tail, top, hips)
+    b.skin_body()
     if dressed:
         wardrobe(b)
         club_jackets(b)

@@ -136,7 +136,7 @@ echo '[{"frame": 20, "call": "#gameController.GameHUD/GameController.Gameover"}]
 read_screens() {
   local status=0
   read_screen main-menu MainMenu $'New Game\nContinue\nLevel Select\nOptions\nQuit' -- --seconds 2 || status=1
-  read_screen pause-menu School $'Resume\nOptions\nLoad Game\nMain Menu' -- --frames 60 \
+  read_screen pause-menu School $'Resume\nOptions\nSave Game\nLoad Game\nMain Menu' -- --frames 60 \
     --input "$work/pause.json" || status=1
   read_screen dialogue Home $'Ibu\nSudah pagi, Hari.' -- --seconds 1.8 || status=1
   read_screen game-over School $'GAME OVER\nTry Again\nMain Menu' -- --frames 40 --input "$work/gameover.json" ||

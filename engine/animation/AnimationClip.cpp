@@ -120,6 +120,7 @@ bool AnimationClip::Curve::activeAt(float t) const {
 void AnimationClip::Curve::describe(RecordBuilder<Curve>& t) {
     t.field("path", &Curve::path)
         .required("property", &Curve::property)
+        .field("shape", &Curve::shape)
         .field("keys", &Curve::keys, readKeys, writeKeys);
 }
 

@@ -28,11 +28,12 @@ struct EnumNames<WrapMode> {
 ///  "events": [{"t": 1, "call": "Death.Dead"}]}.
 /// A curve moves the clip's own object, or the descendant at `path` ("Body/Head"); position,
 /// rotation (Euler degrees) and scale are local and interpolated linearly, active switches at
-/// each key. An event calls "Type.Operation" on the object's component of that type, or sends
+/// each key, and weight sets blend shape `shape` of the object's BlendShapes to the keys' first
+/// component. An event calls "Type.Operation" on the object's component of that type, or sends
 /// "Operation" as a message to the object, with an optional "arg" (a list for several).
 struct AnimationClip {
     /// What a curve animates.
-    enum class Property { Position, Rotation, Scale, Active };
+    enum class Property { Position, Rotation, Scale, Active, Weight };
 
     /// One keyframe: `value` for the transform properties, `active` for the active flag.
     struct Key {
@@ -45,6 +46,8 @@ struct AnimationClip {
     struct Curve {
         std::string path;
         Property property = Property::Position;
+        /// The blend shape a weight curve drives (its keys' first component, 0 … 100).
+        int shape = 0;
         std::vector<Key> keys;
 
         /// The interpolated vector at `t`; the first or last key's outside them.
@@ -81,7 +84,7 @@ struct AnimationClip {
 
 template <>
 struct EnumNames<AnimationClip::Property> {
-    static constexpr auto names = std::to_array<std::string_view>({"position", "rotation", "scale", "active"});
+    static constexpr auto names = std::to_array<std::string_view>({"position", "rotation", "scale", "active", "weight"});
 };
 
 } // namespace hari

@@ -78,8 +78,10 @@ void Animator::playStateClip() {
     if (state == clipState)
         return;
     clipState = state;
+    // A transition's duration fades the clips as it fades the states.
+    const float fade = !layers.empty() && layers[0].next >= 0 ? layers[0].fadeLength : 0.0f;
     if (ClipAnimation* clips = gameObject().getComponentInChildren<ClipAnimation>(); clips && clips->hasClip(state))
-        clips->play(state);
+        clips->crossFade(state, fade);
 }
 
 void Animator::advance(Layer& layer, float dt) {

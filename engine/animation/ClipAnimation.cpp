@@ -127,8 +127,32 @@ void ClipAnimation::addBroughtClip(AnimationClip clip) {
 
 void ClipAnimation::onUpdate() {
     const float dt = services().time.deltaTime;
+    if (fading.clip >= 0 && dt > 0.0f) {
+        const AnimationClip& old = clips[static_cast<std::size_t>(fading.clip)];
+        fading.elapsed += dt;
+        fading.at = old.wrap == WrapMode::Once ? std::min(fading.at + dt, old.length) : std::fmod(fading.at + dt, old.length);
+        if (fading.elapsed >= fading.length) {
+            // The fade is over: what only the old clip moved is at rest exactly, not nearly.
+            fading = {};
+            if (current >= 0)
+                easeToRest(clips[static_cast<std::size_t>(current)], 1.0f);
+        }
+    }
     if (current >= 0 && dt > 0.0f)
         advance(clips[static_cast<std::size_t>(current)], dt);
+}
+
+void ClipAnimation::crossFade(const std::string& name, float seconds) {
+    const int from = current;
+    const float fromAt = at;
+    std::vector<Ref<GameObject>> fromTargets = targets;
+    const std::uint64_t before = starts;
+    play(name);
+    // Only a clip that started in place of another fades in; the first, or one already playing, does not.
+    if (seconds <= 0.0f || from < 0 || starts == before || current < 0 || current == from)
+        return;
+    fading = {from, fromAt, seconds, 0.0f, std::move(fromTargets)};
+    sample(clips[static_cast<std::size_t>(current)], at);
 }
 
 void ClipAnimation::advance(const AnimationClip& clip, float dt) {
@@ -154,18 +178,62 @@ void ClipAnimation::advance(const AnimationClip& clip, float dt) {
 }
 
 void ClipAnimation::sample(const AnimationClip& clip, float t) {
-    for (std::size_t i = 0; i < clip.curves.size() && i < targets.size(); ++i) {
-        GameObject* target = targets[i].get();
+    // While a clip fades in, the one it replaces still poses the objects, and the new one is
+    // mixed over that pose by the share of the fade that has passed.
+    const float share = fading.clip >= 0 ? std::clamp(fading.elapsed / fading.length, 0.0f, 1.0f) : 1.0f;
+    if (share < 1.0f) {
+        apply(clips[static_cast<std::size_t>(fading.clip)], fading.at, fading.targets, 1.0f);
+        easeToRest(clip, share);
+    }
+    apply(clip, t, targets, share);
+}
+
+void ClipAnimation::apply(const AnimationClip& clip, float t, const std::vector<Ref<GameObject>>& on, float share) {
+    for (std::size_t i = 0; i < clip.curves.size() && i < on.size(); ++i) {
+        GameObject* target = on[i].get();
         if (!target)
             continue;
         const AnimationClip::Curve& curve = clip.curves[i];
         switch (curve.property) {
-        case Property::Position: target->localPosition = curve.vectorAt(t); break;
-        case Property::Rotation: target->localRotation = math::fromEuler(curve.vectorAt(t)); break;
-        case Property::Scale: target->localScale = curve.vectorAt(t); break;
-        case Property::Active: target->setActive(curve.activeAt(t)); break;
+        case Property::Position: target->localPosition = glm::mix(target->localPosition, curve.vectorAt(t), share); break;
+        case Property::Rotation:
+            target->localRotation = glm::slerp(target->localRotation, math::fromEuler(curve.vectorAt(t)), share);
+            break;
+        case Property::Scale: target->localScale = glm::mix(target->localScale, curve.vectorAt(t), share); break;
+        case Property::Active:
+            if (share >= 0.5f)
+                target->setActive(curve.activeAt(t));
+            break;
+        case Property::Weight: setWeight(*target, curve.shape, curve.vectorAt(t).x); break;
         }
     }
+}
+
+// What the clip fading out moved and the one fading in leaves alone goes back to its rest
+// pose over the fade, rather than at its start or its end.
+void ClipAnimation::easeToRest(const AnimationClip& clip, float share) {
+    for (const RestPose& rest : rests) {
+        GameObject* object = rest.target.get();
+        bool moved = false;
+        for (std::size_t i = 0; i < clip.curves.size() && i < targets.size() && !moved; ++i)
+            moved = clip.curves[i].property == rest.property && targets[i].get() == object;
+        if (!object || moved)
+            continue;
+        switch (rest.property) {
+        case Property::Position: object->localPosition = glm::mix(object->localPosition, rest.value, share); break;
+        case Property::Rotation: object->localRotation = glm::slerp(object->localRotation, rest.rotation, share); break;
+        case Property::Scale: object->localScale = glm::mix(object->localScale, rest.value, share); break;
+        case Property::Active:
+        case Property::Weight: break;
+        }
+    }
+}
+
+// Blend shapes belong to the renderer, so they are reached by name rather than by type.
+void ClipAnimation::setWeight(GameObject& target, int shape, float weight) {
+    const TypeInfo* shapes = types().find("BlendShapes");
+    if (Component* receiver = shapes ? target.getComponent(*shapes) : nullptr)
+        host().call(*receiver, "SetWeight", Args{Arg(shape), Arg(weight)});
 }
 
 bool ClipAnimation::fire(const AnimationClip& clip, float from, float to, bool throughEnd) {
@@ -207,6 +275,7 @@ void ClipAnimation::play(const std::string& name) {
     if (index == current)
         return;
     const AnimationClip& clip = clips[static_cast<std::size_t>(index)];
+    fading = {};
     current = index;
     at = 0.0f;
     ++starts;
@@ -237,13 +306,14 @@ void ClipAnimation::settleRestPoses(const AnimationClip& clip) {
         case Property::Position: object->localPosition = rest.value; break;
         case Property::Rotation: object->localRotation = rest.rotation; break;
         case Property::Scale: object->localScale = rest.value; break;
-        case Property::Active: break;
+        case Property::Active:
+        case Property::Weight: break;
         }
     }
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         GameObject* object = targets[i].get();
         const Property property = clip.curves[i].property;
-        if (!object || property == Property::Active)
+        if (!object || property == Property::Active || property == Property::Weight)
             continue;
         const bool known = std::any_of(rests.begin(), rests.end(), [&](const RestPose& r) {
             return r.property == property && r.target.get() == object;
@@ -269,6 +339,7 @@ void ClipAnimation::stop(const std::string& name) {
 }
 
 void ClipAnimation::halt() {
+    fading = {};
     current = -1;
     at = 0.0f;
     ++starts;

@@ -32,6 +32,9 @@ public:
     /// Plays `name` (the default clip when empty) from its start, stopping any other clip;
     /// a clip that is already playing goes on undisturbed.
     void play(const std::string& name = {});
+    /// Plays `name` as play() does, but over `seconds` mixes it in over the pose of the clip it
+    /// replaces, which plays on beneath it until the fade ends.
+    void crossFade(const std::string& name, float seconds);
     /// Stops whatever plays; the pose stays.
     void stop();
     /// Stops `name` if it is the clip playing.
@@ -56,6 +59,11 @@ private:
     int clipIndex(const std::string& name) const;
     void advance(const AnimationClip& clip, float dt);
     void sample(const AnimationClip& clip, float t);
+    void setWeight(GameObject& target, int shape, float weight);
+    /// Sets the properties `clip`'s curves move on `on` (the clip's targets), `share` of the way
+    /// from where they are.
+    void apply(const AnimationClip& clip, float t, const std::vector<Ref<GameObject>>& on, float share);
+    void easeToRest(const AnimationClip& clip, float share);
     /// Fires the events in [from, to), or [from, to] with `throughEnd`; false when an event
     /// started or stopped a clip, which ends this pass.
     bool fire(const AnimationClip& clip, float from, float to, bool throughEnd);
@@ -75,6 +83,16 @@ private:
     /// Counts starts and stops, so a pass can tell when an event changed what plays.
     std::uint64_t starts = 0;
     std::vector<Ref<GameObject>> targets;
+    /// The clip a cross-fade is leaving, which goes on playing under the new one until the
+    /// fade's length has passed; clip -1 when none.
+    struct Fade {
+        int clip = -1;
+        float at = 0.0f;
+        float length = 0.0f;
+        float elapsed = 0.0f;
+        std::vector<Ref<GameObject>> targets;
+    };
+    Fade fading;
     /// A transform property of an object as it was before any clip moved it.
     struct RestPose {
         Ref<GameObject> target;

@@ -53,9 +53,8 @@ void AudioSource::playOneShot(const AssetName<AssetKind::Sound>& sound, float vo
 
 bool AudioSource::isPlaying() const {
     const AudioSystem& audio = services().audio;
-    return audio.isPlaying(main) ||
-           std::any_of(oneShots.begin(), oneShots.end(),
-                       [&audio](const OneShot& shot) { return audio.isPlaying(shot.voice); });
+    return audio.isPlaying(main) || std::any_of(oneShots.begin(), oneShots.end(),
+                                                [&audio](const OneShot& shot) { return audio.isPlaying(shot.voice); });
 }
 
 VoiceId AudioSource::start(const std::string& sound, float volumeScale, bool looping) {

@@ -60,7 +60,7 @@ VoiceId AudioSystem::play(PlayedSound what) {
     // A pitch of 0 holds the sound where it is, so it never reaches its end.
     const double speed = std::abs(what.pitch);
     const double endsAt = what.loop || speed == 0.0 ? std::numeric_limits<double>::infinity()
-                                                     : time.unscaledTime + sound->seconds() / speed;
+                                                    : time.unscaledTime + sound->seconds() / speed;
     const VoiceId id = ++lastId;
     device->play(id, what, *sound);
     voices.push_back({id, endsAt, std::move(what)});
@@ -97,8 +97,8 @@ void AudioSystem::setVoice(VoiceId voice, const math::Vec3& position, float volu
 }
 
 bool AudioSystem::isPlaying(VoiceId voice) const {
-    return voice != 0 && std::any_of(voices.begin(), voices.end(),
-                                     [&](const Voice& v) { return v.id == voice && !ended(v); });
+    return voice != 0 &&
+           std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.id == voice && !ended(v); });
 }
 
 void AudioSystem::playClipAtPoint(const AssetName<AssetKind::Sound>& clip, const math::Vec3& position, float volume) {

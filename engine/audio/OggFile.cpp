@@ -93,9 +93,9 @@ std::optional<Sound> readOgg(const std::filesystem::path& file, std::string& err
     sound.samples.resize(expected * static_cast<std::size_t>(sound.channels));
     std::size_t done = 0;
     while (done < expected) {
-        const int got = stb_vorbis_get_samples_float_interleaved(
-            vorbis, sound.channels, sound.samples.data() + done * sound.channels,
-            static_cast<int>((expected - done) * sound.channels));
+        const int got = stb_vorbis_get_samples_float_interleaved(vorbis, sound.channels,
+                                                                 sound.samples.data() + done * sound.channels,
+                                                                 static_cast<int>((expected - done) * sound.channels));
         if (got <= 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -103,9 +103,9 @@ std::optional<Sound> readOgg(const std::filesystem::path& file, std::string& err
     const int code = stb_vorbis_get_error(vorbis);
     stb_vorbis_close(vorbis);
     if (done < expected || done == 0) {
-        error = done == 0 ? "holds no audio" : "damaged: decoding stopped at frame " + std::to_string(done) +
-                                                   " of " + std::to_string(expected) + " (decoder error " +
-                                                   std::to_string(code) + ")";
+        error = done == 0 ? "holds no audio"
+                          : "damaged: decoding stopped at frame " + std::to_string(done) + " of " +
+                                std::to_string(expected) + " (decoder error " + std::to_string(code) + ")";
         return std::nullopt;
     }
     return sound;

@@ -44,7 +44,8 @@ std::optional<Sound> makeTone(const nlohmann::json& tone, std::string& error) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto at = static_cast<float>(i);
         const float envelope = std::min({1.0f, at / ramp, static_cast<float>(count - i) / ramp});
-        sound.samples[i] = volume * envelope * std::sin(2.0f * std::numbers::pi_v<float> * frequency * at / toneSampleRate);
+        sound.samples[i] =
+            volume * envelope * std::sin(2.0f * std::numbers::pi_v<float> * frequency * at / toneSampleRate);
     }
     return sound;
 }

@@ -73,7 +73,9 @@ json dumpQuality(const QualitySettings& q) {
             {"pixelLights", p.pixelLights},
             {"textureFilter", FieldCodec<TextureFilter>::write(p.textureFilter)},
             {"anisotropy", p.anisotropy},
-            {"spotShadows", p.spotShadows}};
+            {"spotShadows", p.spotShadows},
+            {"brightness", p.brightness},
+            {"contrast", p.contrast}};
 }
 
 json dumpSound(const PlayedSound& s) {

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -98,6 +99,31 @@ Window::~Window() {
 }
 
 void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void Window::setFullscreen(bool on) {
+    if (on != isFullscreen())
+        toggleFullscreen();
+}
+
+void Window::setVsync(bool on) {
+    if (!on || SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::setSize(int width, int height) { SDL_SetWindowSize(window, width, height); }
+
+std::vector<std::pair<int, int>> Window::displaySizes() const {
+    std::vector<std::pair<int, int>> sizes;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            sizes.emplace_back(mode.w, mode.h);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
 
 bool Window::isFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hari {
 
@@ -38,6 +40,14 @@ public:
 
     /// Switches between a window and the whole desktop.
     void toggleFullscreen();
+    /// Covers the desktop, or shows a window.
+    void setFullscreen(bool on);
+    /// Paces swaps by the display, or not.
+    void setVsync(bool on);
+    /// Resizes the window (kept for when it leaves fullscreen).
+    void setSize(int width, int height);
+    /// The display's sizes, smallest first, without repeats; empty when SDL cannot tell.
+    std::vector<std::pair<int, int>> displaySizes() const;
     /// True while it covers the desktop.
     bool isFullscreen() const;
     /// Shows the frame drawn; with vsync this waits for the display.

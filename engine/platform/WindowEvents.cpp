@@ -111,11 +111,11 @@ bool WindowEvents::presenceChanged(const SDL_Event& e) {
         devices.handle(e);
         pointer.letGoOfAll();
     }
-    // The game falls silent while the player is elsewhere; running low on memory, it pauses
-    // and stores, but nothing says the player left, and nothing would say they came back.
-    if (presence != Presence::LowOnMemory)
-        world.audio().setSuspended(away);
     world.applicationPause(away);
+    // Running low on memory says nothing of where the player is, and nothing follows it to say
+    // they are back: the game pauses and stores, and stays present, its sound on.
+    if (presence == Presence::LowOnMemory)
+        world.applicationPause(false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/Presenter.h"
 #include "engine/render/ViewBuilder.h"
 
@@ -25,11 +26,15 @@ public:
     void present() override;
 
 private:
+    /// Brings the window to the world's display choices that changed since the last frame.
+    void applyDisplay();
+
     Window& window;
     World& world;
     Renderer& renderer;
     WindowUi& ui;
     ViewBuilder views;
+    DisplaySettings shown;
 };
 
 } // namespace hari

@@ -15,7 +15,9 @@ public:
     /// Sets the weight of shape `index`; an index the mesh does not have is logged and ignored.
     void setWeight(int index, float value);
 
-    static void describe(TypeBuilder<BlendShapes>& t) { t.field("weights", &BlendShapes::weights); }
+    static void describe(TypeBuilder<BlendShapes>& t) {
+        t.field("weights", &BlendShapes::weights).operation("SetWeight", &BlendShapes::setWeight);
+    }
 };
 
 } // namespace hari

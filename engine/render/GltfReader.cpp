@@ -98,6 +98,46 @@ math::Quat mirror(const math::Quat& q) {
     return out;
 }
 
+// Cubic-spline keys (an in-tangent, a value and an out-tangent each) as linear ones, at least
+// 30 a second, so the engine's linear sampling follows the curve.
+void resampleCubic(std::vector<float>& times, std::vector<float>& values, std::size_t width, bool rotation) {
+    std::vector<float> denseTimes, dense;
+    auto value = [&](std::size_t key, std::size_t part, std::size_t k) { return values[(key * 3 + part) * width + k]; };
+    for (std::size_t key = 0; key < times.size(); ++key) {
+        const bool last = key + 1 == times.size();
+        const float dt = last ? 0.0f : times[key + 1] - times[key];
+        const int steps = last ? 1 : std::clamp(static_cast<int>(std::ceil(dt * 30.0f)), 1, 600);
+        for (int step = 0; step < steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            const float t2 = t * t, t3 = t2 * t;
+            denseTimes.push_back(times[key] + dt * t);
+            const std::size_t start = dense.size();
+            for (std::size_t k = 0; k < width; ++k) {
+                const float here = value(key, 1, k);
+                dense.push_back(last ? here
+                                     : (2 * t3 - 3 * t2 + 1) * here + (t3 - 2 * t2 + t) * dt * value(key, 2, k) +
+                                           (-2 * t3 + 3 * t2) * value(key + 1, 1, k) + (t3 - t2) * dt * value(key + 1, 0, k));
+            }
+            if (rotation) {
+                const math::Vec4 q = glm::normalize(math::Vec4(dense[start], dense[start + 1], dense[start + 2], dense[start + 3]));
+                for (int k = 0; k < 4; ++k)
+                    dense[start + static_cast<std::size_t>(k)] = std::isfinite(q[k]) ? q[k] : (k == 3 ? 1.0f : 0.0f);
+            }
+        }
+    }
+    times = std::move(denseTimes);
+    values = std::move(dense);
+}
+
+// A matrix of glTF's space in the engine's, whose X is mirrored: X's row and column change sign.
+glm::mat4 mirror(glm::mat4 m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if ((c == 0) != (r == 0))
+                m[c][r] = -m[c][r];
+    return m;
+}
+
 // Corners of the triangles a strip or a fan makes, in the order a list would give them.
 std::vector<std::uint32_t> asTriangleList(const std::vector<std::uint32_t>& corners, int mode) {
     std::vector<std::uint32_t> list;
@@ -125,7 +165,7 @@ public:
         for (const std::string& required : file.extensionsRequired)
             if (!supportedExtensions.contains(required))
                 return fail(error, "it needs the extension " + required + ", which is not supported"), nullptr;
-        if (!looks.read(error) || !lights(error) || !nodes(error) || !animations(error))
+        if (!looks.read(error) || !lights(error) || !nodes(error) || !skins(error) || !animations(error))
             return nullptr;
         if (skippedLines)
             log::warning("Model {}: its points and lines are not drawn", out->file);
@@ -244,6 +284,10 @@ private:
             return false;
         made.hidden = n.extras.IsObject() && n.extras.Has("hidden") && n.extras.Get("hidden").IsBool() &&
                       n.extras.Get("hidden").Get<bool>();
+        if (n.skin >= 0 && static_cast<std::size_t>(n.skin) >= file.skins.size())
+            return fail(error, "node '" + made.name + "': " + gltfOutOfRange("skin", n.skin, file.skins.size()));
+        made.skin = n.mesh >= 0 ? n.skin : -1;
+        const std::size_t joints = made.skin >= 0 ? file.skins[static_cast<std::size_t>(made.skin)].joints.size() : 0;
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
                 return fail(error, "node '" + made.name + "': " + gltfOutOfRange("mesh", n.mesh, file.meshes.size()));
@@ -252,7 +296,7 @@ private:
                     skippedLines = true;
                     continue;
                 }
-                std::optional<ModelPrimitive> primitive = this->primitive(p, error);
+                std::optional<ModelPrimitive> primitive = this->primitive(p, joints, error);
                 if (!primitive)
                     return fail(error, "mesh " + std::to_string(n.mesh) + ": " + error);
                 made.primitives.push_back(static_cast<int>(out->primitives.size()));
@@ -264,7 +308,7 @@ private:
         return true;
     }
 
-    std::optional<ModelPrimitive> primitive(const tinygltf::Primitive& p, std::string& error) {
+    std::optional<ModelPrimitive> primitive(const tinygltf::Primitive& p, std::size_t joints, std::string& error) {
         if (p.mode != -1 && (p.mode < TINYGLTF_MODE_TRIANGLES || p.mode > TINYGLTF_MODE_TRIANGLE_FAN))
             return fail(error, "primitive mode " + std::to_string(p.mode) + " is not one glTF defines"), std::nullopt;
         if (p.material >= static_cast<int>(file.materials.size()))
@@ -301,6 +345,8 @@ private:
                 out.vertices[v].color = math::Color(f[0], f[1], f[2], colourWidth == 4 ? f[3] : 1.0f);
             }))
             return std::nullopt;
+        if (joints > 0 && !influences(attribute("JOINTS_0"), attribute("WEIGHTS_0"), joints, out, error))
+            return std::nullopt;
         if (p.indices >= 0) {
             out.indices = read.integers(p.indices, 1, error);
             if (!error.empty())
@@ -335,6 +381,84 @@ private:
         return out;
     }
 
+    // Four joints a vertex and their weights, scaled to add up to 1 (exporters round them).
+    bool influences(int jointsAccessor, int weightsAccessor, std::size_t joints, ModelPrimitive& out, std::string& error) {
+        if (jointsAccessor < 0 || weightsAccessor < 0)
+            return fail(error, "a skinned primitive has no JOINTS_0 or no WEIGHTS_0");
+        const std::vector<std::uint32_t> numbers = read.integers(jointsAccessor, 4, error);
+        const std::vector<float> weights = error.empty() ? read.floats(weightsAccessor, 4, error) : std::vector<float>{};
+        if (!error.empty())
+            return false;
+        const std::size_t count = out.vertices.size();
+        if (numbers.size() != count * 4 || weights.size() != count * 4)
+            return fail(error, "JOINTS_0 and WEIGHTS_0 must have an element for each of the " + std::to_string(count) + " vertices");
+        for (std::size_t v = 0; v < count; ++v) {
+            math::Vec4 w(0.0f), j(0.0f);
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t at = v * 4 + static_cast<std::size_t>(k);
+                const float weight = std::isfinite(weights[at]) ? std::max(weights[at], 0.0f) : 0.0f;
+                if (weight > 0.0f && numbers[at] >= joints)
+                    return fail(error, "vertex " + std::to_string(v) + " names joint " + std::to_string(numbers[at]) +
+                                           "; its skin has " + std::to_string(joints));
+                w[k] = weight;
+                j[k] = weight > 0.0f ? static_cast<float>(numbers[at]) : 0.0f;
+            }
+            const float sum = w.x + w.y + w.z + w.w;
+            out.vertices[v].joints = j;
+            out.vertices[v].weights = sum > 0.0f ? w / sum : math::Vec4(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        return true;
+    }
+
+    bool skins(std::string& error) {
+        for (std::size_t s = 0; s < file.skins.size(); ++s) {
+            const tinygltf::Skin& source = file.skins[s];
+            ModelSkin skin;
+            skin.name = source.name.empty() ? "skin" + std::to_string(s) : source.name;
+            const std::string where = "skin '" + skin.name + "': ";
+            if (source.joints.empty() || source.joints.size() > maxSkinJoints)
+                return fail(error, where + "it has " + std::to_string(source.joints.size()) + " joints; from 1 to " +
+                                       std::to_string(maxSkinJoints) + " are drawn");
+            for (int joint : source.joints) {
+                if (joint < 0 || static_cast<std::size_t>(joint) >= file.nodes.size())
+                    return fail(error, where + "joint " + gltfOutOfRange("node", joint, file.nodes.size()));
+                if (engineIndex[static_cast<std::size_t>(joint)] < 0)
+                    return fail(error, where + "joint node " + std::to_string(joint) + " is not in the scene");
+                skin.joints.push_back(engineIndex[static_cast<std::size_t>(joint)]);
+            }
+            skin.inverseBind.assign(skin.joints.size(), glm::mat4(1.0f));
+            if (source.inverseBindMatrices >= 0) {
+                const std::vector<float> m = read.floats(source.inverseBindMatrices, 16, error);
+                if (!error.empty())
+                    return fail(error, where + error);
+                if (m.size() < skin.joints.size() * 16)
+                    return fail(error, where + "it has fewer inverse bind matrices than joints");
+                for (std::size_t j = 0; j < skin.joints.size(); ++j)
+                    skin.inverseBind[j] = mirror(glm::make_mat4(m.data() + j * 16));
+            }
+            out->skins.push_back(std::move(skin));
+        }
+        for (const ModelNode& node : out->nodes)
+            if (node.skin >= 0)
+                for (int p : node.primitives)
+                    boundJoints(out->primitives[static_cast<std::size_t>(p)], out->skins[static_cast<std::size_t>(node.skin)]);
+        return true;
+    }
+
+    // Each joint's share of the mesh, in the joint's space, where the pose cannot change it.
+    static void boundJoints(ModelPrimitive& primitive, const ModelSkin& skin) {
+        std::vector<std::vector<math::Vec3>> points(skin.joints.size());
+        for (const ModelVertex& v : primitive.vertices)
+            for (int k = 0; k < 4; ++k)
+                if (v.weights[k] > 0.0f) {
+                    const std::size_t j = static_cast<std::size_t>(v.joints[k]);
+                    points[j].push_back(math::Vec3(skin.inverseBind[j] * math::Vec4(v.position, 1.0f)));
+                }
+        primitive.jointBounds.clear();
+        for (const std::vector<math::Vec3>& share : points)
+            primitive.jointBounds.push_back(share.empty() ? BoundingSphere{math::Vec3(0.0f), -1.0f} : enclosing(share));
+    }
+
     template <typename Apply>
     bool optionalAttribute(int accessor, int width, std::size_t count, std::string& error, Apply apply) {
         if (accessor < 0)
@@ -358,51 +482,71 @@ private:
             made.name = source.name.empty() ? "animation" + std::to_string(a) : source.name;
             if (source.extras.IsObject() && source.extras.Has("loop") && source.extras.Get("loop").IsBool())
                 made.loop = source.extras.Get("loop").Get<bool>();
-            for (const tinygltf::AnimationChannel& c : source.channels) {
-                const std::string where = "animation '" + made.name + "': ";
-                if (c.target_path == "weights")
-                    continue;
-                if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
-                    return fail(error, where + gltfOutOfRange("sampler", c.sampler, source.samplers.size()));
-                if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
-                    return fail(error, where + gltfOutOfRange("node", c.target_node, file.nodes.size()));
-                if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
-                    return fail(error, where + "node " + std::to_string(c.target_node) + " is not in the scene");
-                const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
-                ModelAnimation::Channel channel;
-                channel.node = engineIndex[static_cast<std::size_t>(c.target_node)];
-                channel.step = s.interpolation == "STEP";
-                const bool rotation = c.target_path == "rotation";
-                channel.property = rotation                        ? ModelAnimation::Property::Rotation
-                                   : c.target_path == "scale"      ? ModelAnimation::Property::Scale
-                                                                   : ModelAnimation::Property::Translation;
-                if (s.interpolation == "CUBICSPLINE")
-                    return fail(error, where + "cubic-spline keys are not supported");
-                channel.times = read.floats(s.input, 1, error);
-                if (error.empty())
-                    checkTimes(channel.times, error);
-                const std::vector<float> values = error.empty() ? read.floats(s.output, rotation ? 4 : 3, error)
-                                                                : std::vector<float>{};
-                if (!error.empty())
-                    return fail(error, where + error);
-                const std::size_t width = rotation ? 4 : 3;
-                if (values.size() != channel.times.size() * width)
-                    return fail(error, where + "its sampler has a different number of times and values");
-                for (std::size_t k = 0; k < channel.times.size(); ++k) {
-                    const float* f = values.data() + k * width;
-                    if (rotation)
-                        channel.values.emplace_back(f[0], -f[1], -f[2], f[3]);
-                    else if (channel.property == ModelAnimation::Property::Translation)
-                        channel.values.emplace_back(-f[0], f[1], f[2], 0.0f);
-                    else
-                        channel.values.emplace_back(f[0], f[1], f[2], 0.0f);
-                }
-                if (!channel.times.empty())
-                    made.length = std::max(made.length, channel.times.back());
-                made.channels.push_back(std::move(channel));
-            }
+            for (const tinygltf::AnimationChannel& c : source.channels)
+                if (!channel(source, c, made, error))
+                    return fail(error, "animation '" + made.name + "': " + error);
             out->animations.push_back(std::move(made));
         }
+        return true;
+    }
+
+    bool channel(const tinygltf::Animation& source, const tinygltf::AnimationChannel& c, ModelAnimation& made,
+                 std::string& error) {
+        if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= source.samplers.size())
+            return fail(error, gltfOutOfRange("sampler", c.sampler, source.samplers.size()));
+        if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= file.nodes.size())
+            return fail(error, gltfOutOfRange("node", c.target_node, file.nodes.size()));
+        if (engineIndex[static_cast<std::size_t>(c.target_node)] < 0)
+            return fail(error, "node " + std::to_string(c.target_node) + " is not in the scene");
+        const tinygltf::AnimationSampler& s = source.samplers[static_cast<std::size_t>(c.sampler)];
+        const bool rotation = c.target_path == "rotation", weights = c.target_path == "weights";
+        ModelAnimation::Channel channel;
+        channel.node = engineIndex[static_cast<std::size_t>(c.target_node)];
+        channel.step = s.interpolation == "STEP";
+        channel.property = rotation                   ? ModelAnimation::Property::Rotation
+                           : weights                  ? ModelAnimation::Property::Weight
+                           : c.target_path == "scale" ? ModelAnimation::Property::Scale
+                                                      : ModelAnimation::Property::Translation;
+        // A weights channel keys every morph target of the node's mesh at once.
+        const tinygltf::Node& target = file.nodes[static_cast<std::size_t>(c.target_node)];
+        const std::size_t width = rotation ? 4
+                                  : weights ? (target.mesh >= 0 && !file.meshes[static_cast<std::size_t>(target.mesh)].primitives.empty()
+                                                   ? file.meshes[static_cast<std::size_t>(target.mesh)].primitives[0].targets.size()
+                                                   : 0)
+                                            : 3;
+        if (width == 0)
+            return fail(error, "node " + std::to_string(c.target_node) + "'s weights are keyed but its mesh has no morph targets");
+        const bool cubic = s.interpolation == "CUBICSPLINE";
+        std::vector<float> times = read.floats(s.input, 1, error);
+        if (error.empty())
+            checkTimes(times, error);
+        std::vector<float> values = error.empty() ? read.floats(s.output, weights ? 1 : static_cast<int>(width), error)
+                                                  : std::vector<float>{};
+        if (!error.empty())
+            return false;
+        if (values.size() != times.size() * width * (cubic ? 3 : 1))
+            return fail(error, "its sampler has a different number of times and values");
+        if (cubic)
+            resampleCubic(times, values, width, rotation);
+        for (std::size_t shape = 0; shape < (weights ? width : 1); ++shape) {
+            ModelAnimation::Channel made1 = channel;
+            made1.shape = static_cast<int>(shape);
+            made1.times = times;
+            for (std::size_t k = 0; k < times.size(); ++k) {
+                const float* f = values.data() + k * width;
+                if (weights)
+                    made1.values.emplace_back(f[shape], 0.0f, 0.0f, 0.0f);
+                else if (rotation)
+                    made1.values.emplace_back(f[0], -f[1], -f[2], f[3]);
+                else if (channel.property == ModelAnimation::Property::Translation)
+                    made1.values.emplace_back(-f[0], f[1], f[2], 0.0f);
+                else
+                    made1.values.emplace_back(f[0], f[1], f[2], 0.0f);
+            }
+            made.channels.push_back(std::move(made1));
+        }
+        if (!times.empty())
+            made.length = std::max(made.length, times.back());
         return true;
     }
 

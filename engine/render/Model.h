@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Frustum.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,10 @@ struct ModelVertex {
     math::Vec3 normal{0.0f, 1.0f, 0.0f};
     math::Vec2 uv{0.0f};
     math::Color color{1.0f};
+    /// The joints of its skin that move it (as numbers, indices into ModelSkin::joints), and how
+    /// much each does; the weights add up to 1 on a skinned primitive and are 0 elsewhere.
+    math::Vec4 joints{0.0f};
+    math::Vec4 weights{0.0f};
 };
 
 /// A colour map the model carries (decoded from its file, an embedded one or one beside it),
@@ -53,6 +59,19 @@ struct ModelPrimitive {
     std::uint64_t id = 0;
     /// Holds the vertices wherever the morph targets move them; unbounded unless set.
     BoundingSphere bounds;
+    /// On a skinned primitive, per joint of its skin, a sphere in the joint's space around the
+    /// vertices it moves (radius below 0 for a joint that moves none), so the bounds can follow
+    /// the pose.
+    std::vector<BoundingSphere> jointBounds;
+};
+
+/// The joints that deform a skinned mesh, and where each sat when the mesh was bound to it.
+struct ModelSkin {
+    std::string name;
+    /// Index into Model::nodes of each joint.
+    std::vector<int> joints;
+    /// Per joint, the model's space at rest to the joint's space.
+    std::vector<glm::mat4> inverseBind;
 };
 
 /// The base colour of a model's surface and its colour map.
@@ -99,14 +118,18 @@ struct ModelNode {
     int shownWith = -1;
     /// Index into Model::lights of the light it carries; -1 for none.
     int light = -1;
+    /// Index into Model::skins of the skin its primitives follow; -1 when they move with it.
+    int skin = -1;
 };
 
 /// A node animation: per channel, keyframes of one transform property of one node.
 struct ModelAnimation {
-    enum class Property { Translation, Rotation, Scale };
+    enum class Property { Translation, Rotation, Scale, Weight };
     struct Channel {
         int node = 0;
         Property property = Property::Translation;
+        /// The morph target a weight channel keys (its values' x).
+        int shape = 0;
         std::vector<float> times;
         /// Vectors as (x, y, z, 0) and rotations as (x, y, z, w), one per time.
         std::vector<math::Vec4> values;
@@ -121,6 +144,9 @@ struct ModelAnimation {
     std::vector<Channel> channels;
 };
 
+/// Most joints a skin may have: the mesh shader holds each joint's matrix.
+inline constexpr std::size_t maxSkinJoints = 128;
+
 /// A model read from a glTF file, converted to the engine's left-handed space: its nodes in
 /// parents-first order, its geometry, materials and node animations.
 struct Model {
@@ -130,6 +156,7 @@ struct Model {
     std::vector<ModelMaterial> materials;
     std::vector<ModelImage> images;
     std::vector<ModelLight> lights;
+    std::vector<ModelSkin> skins;
     std::vector<ModelAnimation> animations;
 
     /// Triangles in all primitives.

@@ -45,6 +45,15 @@ AnimationClip::Curve curveOf(const Model& model, const ModelAnimation::Channel& 
     curve.path = nodePath(model, c.node);
     if (c.times.empty())
         return curve;
+    if (c.property == ModelAnimation::Property::Weight) {
+        // Morph targets are driven by the BlendShapes of the model's object, 0 … 100.
+        curve.path.clear();
+        curve.property = AnimationClip::Property::Weight;
+        curve.shape = c.shape;
+        for (std::size_t k = 0; k < c.times.size(); ++k)
+            curve.keys.push_back({c.times[k], math::Vec3(c.values[k].x * 100.0f, 0.0f, 0.0f)});
+        return curve;
+    }
     if (c.property != ModelAnimation::Property::Rotation) {
         curve.property = c.property == ModelAnimation::Property::Scale ? AnimationClip::Property::Scale
                                                                        : AnimationClip::Property::Position;

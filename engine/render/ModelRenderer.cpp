@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/render/BlendShapes.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelCache.h"
 #include "engine/render/ModelClips.h"
@@ -21,6 +22,14 @@ void ModelRenderer::onCreate() {
     if (!read())
         return;
     buildParts();
+    // Room for a weight per morph target, so the model's weight clips have shapes to drive.
+    if (BlendShapes* shapes = gameObject().getComponent<BlendShapes>()) {
+        std::size_t targets = 0;
+        for (const ModelPrimitive& p : data->primitives)
+            targets = std::max(targets, p.morphPositions.size());
+        if (shapes->weights.size() < targets)
+            shapes->weights.resize(targets, 0.0f);
+    }
     addClips();
 }
 

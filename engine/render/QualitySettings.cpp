@@ -99,7 +99,7 @@ std::optional<QualityPreset> readPreset(const json& entry, const std::string& so
 
 } // namespace
 
-QualitySettings::QualitySettings() : list{QualityPreset{"Default"}} {}
+QualitySettings::QualitySettings() : list{QualityPreset{"Default"}} { apply(); }
 
 bool QualitySettings::load(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file))
@@ -133,6 +133,7 @@ bool QualitySettings::load(const json& presets, const std::string& source) {
     if (!read.empty()) {
         list = std::move(read);
         current = std::min(current, static_cast<int>(list.size()) - 1);
+        apply();
     }
     return errors.empty();
 }
@@ -143,6 +144,28 @@ void QualitySettings::setQualityLevel(int index) {
     if (clamped != index)
         log::warning("Quality level {} is outside the presets 0 to {}; using {}", index, last, clamped);
     current = clamped;
+    apply();
+}
+
+void QualitySettings::setOverrides(const QualityOverrides& chosen) {
+    laid = chosen;
+    apply();
+}
+
+void QualitySettings::apply() {
+    applied = list[static_cast<std::size_t>(current)];
+    if (!laid.shadows) {
+        applied.shadowMapSize = 0;
+        applied.spotShadows = 0;
+    }
+    if (!laid.antiAliasing)
+        applied.antiAliasing = 0;
+    if (!laid.anisotropicFiltering)
+        applied.anisotropy = 1;
+    if (!laid.textureQuality && applied.textureFilter == TextureFilter::Trilinear)
+        applied.textureFilter = TextureFilter::Bilinear;
+    applied.brightness = laid.brightness;
+    applied.contrast = laid.contrast;
 }
 
 } // namespace hari

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/QualityOverrides.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -54,6 +56,10 @@ struct QualityPreset {
     /// Most spot lights (0 to 4) that cast shadows, among those shaded per pixel that ask for
     /// them, each through a map of half the main map's side; none without the main shadows.
     int spotShadows = 0;
+    /// Final picture adjustment: the drawn scene's colours are scaled by brightness, and
+    /// spread from mid grey by contrast; 1 leaves them as drawn.
+    float brightness = 1.0f;
+    float contrast = 1.0f;
 
     /// True when this preset draws shadows.
     bool shadows() const { return shadowMapSize > 0; }
@@ -78,14 +84,23 @@ public:
     void setQualityLevel(int index);
     /// Index of the preset in use.
     int level() const { return current; }
-    /// The preset in use.
-    const QualityPreset& preset() const { return list[static_cast<std::size_t>(current)]; }
+    /// Lays the player's switches and picture settings over every preset.
+    void setOverrides(const QualityOverrides& chosen);
+    /// The player's switches and picture settings.
+    const QualityOverrides& overrides() const { return laid; }
+    /// The preset in use, with the player's overrides laid over it.
+    const QualityPreset& preset() const { return applied; }
     /// Every preset, by index.
     const std::vector<QualityPreset>& presets() const { return list; }
 
 private:
+    /// Recomputes `applied` from the preset in use and the overrides.
+    void apply();
+
     std::vector<QualityPreset> list;
     int current = 0;
+    QualityOverrides laid;
+    QualityPreset applied;
 };
 
 } // namespace hari

@@ -39,6 +39,9 @@ struct DrawItem {
     math::Vec2 tiling{1.0f};
     /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.
     const ModelPrimitive* primitive = nullptr;
+    /// Per joint of a skinned primitive's skin, mesh space to world space in the current pose
+    /// (`model` is then the identity); null for an item that moves as one piece.
+    std::shared_ptr<const std::vector<glm::mat4>> joints;
     /// Weights (0 … 1) of the primitive's morph targets; empty when none moves it.
     std::vector<float> morphWeights;
     /// Holds the item in world space, so the renderer can leave out what a view cannot see;

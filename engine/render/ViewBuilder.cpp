@@ -86,6 +86,74 @@ glm::mat4 meshToWorld(const GameObject& object) {
     return glm::scale(m, object.lossyScale());
 }
 
+namespace {
+
+struct SkinPose {
+    std::shared_ptr<const std::vector<glm::mat4>> matrices;
+    std::vector<glm::mat4> jointWorld;
+};
+
+glm::mat4 localMatrix(const GameObject& object) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), object.localPosition);
+    m *= glm::mat4_cast(object.localRotation);
+    return glm::scale(m, object.localScale);
+}
+
+// Every part's world matrix, each from its parent's (the nodes come parents first), so a deep
+// skeleton costs one product a joint rather than a walk up the chain for each. A part moved
+// out from under its node's parent is measured on its own.
+std::vector<glm::mat4> partWorlds(const Model& model, const ModelRenderer& renderer) {
+    std::vector<glm::mat4> worlds(model.nodes.size(), glm::mat4(1.0f));
+    const glm::mat4 root = meshToWorld(renderer.gameObject());
+    for (std::size_t n = 0; n < model.nodes.size(); ++n) {
+        const GameObject* part = renderer.parts()[n].get();
+        if (!part)
+            continue;
+        const int up = model.nodes[n].parent;
+        const GameObject* expected = up >= 0 ? renderer.parts()[static_cast<std::size_t>(up)].get() : &renderer.gameObject();
+        if (part->parent() != expected)
+            worlds[n] = meshToWorld(*part);
+        else
+            worlds[n] = (up >= 0 ? worlds[static_cast<std::size_t>(up)] : root) * localMatrix(*part);
+    }
+    return worlds;
+}
+
+// Where a skin's joints are this frame: each joint's world matrix, and that after its inverse
+// bind matrix, which takes the mesh from where it was bound to where the joint is now.
+SkinPose skinPose(const Model& model, const std::vector<glm::mat4>& worlds, int skinIndex) {
+    const ModelSkin& skin = model.skins[static_cast<std::size_t>(skinIndex)];
+    SkinPose pose;
+    auto matrices = std::make_shared<std::vector<glm::mat4>>(skin.joints.size());
+    pose.jointWorld.resize(skin.joints.size(), glm::mat4(1.0f));
+    for (std::size_t j = 0; j < skin.joints.size(); ++j) {
+        pose.jointWorld[j] = worlds[static_cast<std::size_t>(skin.joints[j])];
+        (*matrices)[j] = pose.jointWorld[j] * skin.inverseBind[j];
+    }
+    pose.matrices = std::move(matrices);
+    return pose;
+}
+
+// Around every joint's share of the mesh, each carried where its joint is.
+BoundingSphere posedBounds(const ModelPrimitive& primitive, const std::vector<glm::mat4>& jointWorld) {
+    std::vector<BoundingSphere> shares;
+    for (std::size_t j = 0; j < primitive.jointBounds.size() && j < jointWorld.size(); ++j)
+        if (primitive.jointBounds[j].radius >= 0.0f)
+            shares.push_back(primitive.jointBounds[j].transformed(jointWorld[j]));
+    if (shares.empty())
+        return {};
+    math::Vec3 centre(0.0f);
+    for (const BoundingSphere& share : shares)
+        centre += share.centre;
+    centre /= static_cast<float>(shares.size());
+    float radius = 0.0f;
+    for (const BoundingSphere& share : shares)
+        radius = std::max(radius, glm::distance(centre, share.centre) + share.radius);
+    return {centre, radius};
+}
+
+} // namespace
+
 math::Vec3 blendShapeScale(const std::vector<float>& weights) {
     math::Vec3 scale{1.0f};
     for (std::size_t k = 0; k < weights.size(); ++k)
@@ -177,6 +245,7 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
         if (const BlendShapes* shapes = renderer->gameObject().getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
             for (float w : shapes->weights)
                 weights.push_back(w / 100.0f);
+        std::vector<glm::mat4> worlds;
         for (std::size_t n = 0; n < model->nodes.size(); ++n) {
             const GameObject* part = renderer->parts()[n].get();
             if (!part || !part->activeInHierarchy())
@@ -186,12 +255,16 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                 if (!leader || !leader->activeInHierarchy())
                     continue;
             }
+            if (model->nodes[n].skin >= 0 && worlds.empty())
+                worlds = partWorlds(*model, *renderer);
+            const SkinPose pose = model->nodes[n].skin >= 0 ? skinPose(*model, worlds, model->nodes[n].skin) : SkinPose{};
             for (int p : model->nodes[n].primitives) {
                 const ModelPrimitive& primitive = model->primitives[static_cast<std::size_t>(p)];
                 DrawItem item;
-                item.model = meshToWorld(*part);
+                item.model = pose.matrices ? glm::mat4(1.0f) : meshToWorld(*part);
                 item.primitive = &primitive;
-                item.bounds = primitive.bounds.transformed(item.model);
+                item.joints = pose.matrices;
+                item.bounds = pose.matrices ? posedBounds(primitive, pose.jointWorld) : primitive.bounds.transformed(item.model);
                 if (!renderer->material.name.empty()) {
                     const Material& m = material(renderer->material.name);
                     item.color = m.color;

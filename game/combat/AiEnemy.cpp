@@ -41,6 +41,10 @@ void AiEnemy::onStart() {
 void AiEnemy::onUpdate() {
     if (!status || !capsule)
         return;
+    // The fight cue plays while an enemy chases, strikes or reels, and hands back once none does.
+    if (followTarget && followState != AIState::Idle)
+        if (kits::MusicManager* music = kits::MusicManager::instance(world()))
+            music->holdFight();
     const float dt = world().time.deltaTime;
     if (status->flinch) {
         flinchBack(dt);
@@ -53,10 +57,6 @@ void AiEnemy::onUpdate() {
     FindClosestEnemy();
     if (!followTarget)
         return;
-    // The fight cue plays while an enemy chases or strikes, and hands back once none does.
-    if (followState != AIState::Idle)
-        if (kits::MusicManager* music = kits::MusicManager::instance(world()))
-            music->holdFight();
     distance = glm::distance(gameObject().position(), GetDestination());
     switch (followState) {
     case AIState::Idle:

@@ -31,6 +31,10 @@ public:
             .field("caption", &ExperiencePrize::caption)
             .field("label", &ExperiencePrize::label);
     }
+
+private:
+    /// Adds the prize to the character's experience.
+    void addToCharacter();
 };
 
 } // namespace hari::wardrobe

@@ -3,9 +3,11 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "game/wardrobe/UnlockedItem.h"
 
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace hari::wardrobe {
 namespace {
@@ -68,6 +70,9 @@ void Gacha::CompleteMethod(bool completed) {
     }
     outcome.object->setActive(true);
     startRoutine(hideLater(outcome.object));
+    // A prize that is an item stays the player's: the wardrobe offers it from then on.
+    if (std::string_view(outcome.field) != "Exp")
+        world().prefs().setInt(unlockedKey(outcome.field), 1);
     if (result) {
         result->text = completed ? "Video watched: your prize" : "Video skipped: a smaller draw";
         result->gameObject().setActive(true);

@@ -18,6 +18,7 @@
 #include "game/wardrobe/SetActiveAcc.h"
 #include "game/wardrobe/SetNotActiveAcc.h"
 #include "game/wardrobe/Shoes.h"
+#include "game/wardrobe/UnlockedItem.h"
 
 namespace hari::wardrobe {
 
@@ -28,6 +29,7 @@ void registerWardrobeTypes() {
     r.add<CostumeGF>("CostumeGF");
     r.add<GetCostume>("GetCostume");
     r.add<Hair>("Hair");
+    r.add<UnlockedItem>("UnlockedItem");
     r.add<Shoes>("Shoes");
     r.add<Accessories>("Accessories");
     r.add<Accs>("Accs");

@@ -55,7 +55,8 @@ void MusicManager::playScene(const SceneMusic& scene) {
 void MusicManager::keep(Role role, const std::string& clip, float volume) {
     if (clip.empty())
         return;
-    auto same = std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.role == role && l.clip == clip; });
+    auto same =
+        std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.role == role && l.clip == clip; });
     if (same != layers.end()) {
         same->leaving = false;
         same->volume = volume;
@@ -81,7 +82,8 @@ bool MusicManager::fighting() const { return world().time.unscaledTime < fightUn
 bool MusicManager::ducked() const { return world().time.unscaledTime < duckUntil; }
 
 MusicManager::Layer* MusicManager::fightLayer() {
-    auto it = std::find_if(layers.begin(), layers.end(), [](const Layer& l) { return l.role == Role::Fight && !l.leaving; });
+    auto it =
+        std::find_if(layers.begin(), layers.end(), [](const Layer& l) { return l.role == Role::Fight && !l.leaving; });
     return it == layers.end() ? nullptr : &*it;
 }
 

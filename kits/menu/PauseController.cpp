@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "kits/menu/OptionsScreen.h"
 
 namespace hari::kits {
 
@@ -24,7 +25,12 @@ void PauseController::onStart() {
 
 void PauseController::onUpdate() {
     const Input& input = world().input;
-    if (input.getKeyDown(pauseKey) || input.getKeyDown(gamepadPauseKey))
+    if (!input.getKeyDown(pauseKey) && !input.getKeyDown(gamepadPauseKey))
+        return;
+    // Options opened from the pause menu close first and leave the game paused.
+    if (OptionsScreen* options = isPaused ? OptionsScreen::openOne(world()) : nullptr)
+        options->Close();
+    else
         TogglePause();
 }
 
@@ -38,6 +44,9 @@ void PauseController::Pause() {
         log::error("PauseController on '{}': pauseMenu is not set", gameObject().name);
         return;
     }
+    for (const Ref<GameObject>& menu : subMenus)
+        if (menu)
+            menu->setActive(false);
     pauseMenu->setActive(true);
     world().sendMessage(*pauseMenu, "Init");
     world().time.timeScale = pausedTimeScale;
@@ -47,6 +56,8 @@ void PauseController::Pause() {
 void PauseController::Resume() {
     if (pauseMenu)
         pauseMenu->setActive(false);
+    if (OptionsScreen* options = OptionsScreen::openOne(world()))
+        options->Close();
     world().time.timeScale = 1.0f;
     isPaused = false;
 }

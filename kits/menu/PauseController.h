@@ -18,6 +18,9 @@ class PauseController final : public Component {
 public:
     /// The pause menu panel; hidden while the game runs.
     Ref<GameObject> pauseMenu;
+    /// Screens opened from the menu (save slots, load slots); each opening starts with them
+    /// closed.
+    std::vector<Ref<GameObject>> subMenus;
     /// Game time runs this much slower while the menu is open.
     float pausedTimeScale = 0.0001f;
     /// Keys that open and close the menu.
@@ -51,6 +54,7 @@ public:
 
     static void describe(TypeBuilder<PauseController>& t) {
         t.field("pauseMenu", &PauseController::pauseMenu)
+            .field("subMenus", &PauseController::subMenus)
             .field("pausedTimeScale", &PauseController::pausedTimeScale)
             .field("pauseKey", &PauseController::pauseKey)
             .field("gamepadPauseKey", &PauseController::gamepadPauseKey)

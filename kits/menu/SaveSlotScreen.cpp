@@ -34,6 +34,13 @@ std::string slotName(const PreferenceStore& prefs, int slot) {
 
 void SaveSlotScreen::onEnable() { Refresh(); }
 
+void SaveSlotScreen::Open() {
+    gameObject().setActive(true);
+    Refresh();
+}
+
+void SaveSlotScreen::Close() { gameObject().setActive(false); }
+
 bool SaveSlotScreen::validSlot(int slot) const {
     if (slot >= 1)
         return true;

@@ -23,6 +23,10 @@ public:
 
     /// Shows the slots each time the screen is shown.
     void onEnable() override;
+    /// Shows the screen (its own object), filled from the store.
+    void Open();
+    /// Hides the screen.
+    void Close();
     /// Fills the slot texts from the store.
     void Refresh();
     /// Saves the active scene into `slot` and makes it durable at once.
@@ -36,6 +40,8 @@ public:
     static void describe(TypeBuilder<SaveSlotScreen>& t) {
         t.field("slotTexts", &SaveSlotScreen::slotTexts)
             .field("loader", &SaveSlotScreen::loader)
+            .operation("Open", &SaveSlotScreen::Open)
+            .operation("Close", &SaveSlotScreen::Close)
             .operation("Refresh", &SaveSlotScreen::Refresh)
             .operation("SaveSlot", &SaveSlotScreen::SaveSlot)
             .operation("LoadSlot", &SaveSlotScreen::LoadSlot)

@@ -96,7 +96,7 @@ TEST_F(WardrobeRun, ButtonsDressHariAndTheCatwalkShowsTheChoice) {
                                     {{"t", 0.4}, {"click", "#shoes_SetShoes"}},
                                     {{"t", 0.5}, {"click", "#top_SetTop3"}},
                                     {{"t", 1.0}, {"click", "#walkOut"}}});
-    const json dump = run(steps, 1.5);
+    const json dump = run(steps, 1.5, "--pref Unlocked_Dress=1 --pref Unlocked_Glass=1");
     ASSERT_EQ(dump["scene"], "Catwalk");
     std::map<std::string, bool> on = active(dump);
     for (const char* id : {"costume4", "rambut2", "acc1", "shoe1"})
@@ -145,6 +145,42 @@ TEST_F(WardrobeRun, TheRewardButtonPlaysAVideoAndShowsOnePrizeWithHowTheVideoEnd
     const json later = run(steps, 4.6);
     EXPECT_EQ(prizesShown(later), 0) << "the prize hides four seconds after the draw";
     EXPECT_FALSE(active(later)["rewardResult"]);
+}
+
+// The draws of seeds 2 and 1: the dress, then experience.
+TEST_F(WardrobeRun, APrizeStaysThePlayersInTheNextRunAndExperienceCountsTowardsTheLevel) {
+    const auto drawnButton = [](const json& dump, const std::string& id) -> const json* {
+        for (const json& item : dump["drawn"])
+            if (item["id"] == id && item["kind"] == "Button")
+                return &item;
+        return nullptr;
+    };
+    const auto drawnImage = [](const json& dump, const std::string& id) {
+        for (const json& item : dump["drawn"])
+            if (item["id"] == id && item["kind"] == "Image")
+                return true;
+        return false;
+    };
+    const json before = run(json::array(), 0.3);
+    ASSERT_NE(drawnButton(before, "outfit_SetCostume4"), nullptr);
+    EXPECT_FALSE((*drawnButton(before, "outfit_SetCostume4"))["takesInput"]) << "the dress is locked at first";
+    EXPECT_TRUE(drawnImage(before, "outfit_SetCostume4Lock"));
+
+    const json steps = json::array({{{"t", 0.2}, {"click", "#rewardButton"}}});
+    const json won = run(steps, 1.0, "--seed 2");
+    ASSERT_TRUE(active(won)["prizeDress"]);
+    const json next = run(json::array(), 0.3);
+    EXPECT_EQ(next["prefs"]["Unlocked_Dress"]["value"], 1);
+    ASSERT_NE(drawnButton(next, "outfit_SetCostume4"), nullptr);
+    EXPECT_TRUE((*drawnButton(next, "outfit_SetCostume4"))["takesInput"]) << "the next run offers the dress";
+    EXPECT_FALSE(drawnImage(next, "outfit_SetCostume4Lock"));
+    EXPECT_FALSE((*drawnButton(next, "outfit_SetCostume5"))["takesInput"]) << "the ninja suit is still to win";
+    EXPECT_TRUE(drawnImage(next, "outfit_SetCostume5Lock"));
+
+    const json exp = run(steps, 1.0, "--seed 1");
+    ASSERT_TRUE(active(exp)["prizeExp"]);
+    EXPECT_EQ(exp["prefs"]["PlayerExp"]["value"], 10) << "the next game scene's controller reads it";
+    EXPECT_EQ(exp["prefs"]["PlayerLevel"]["value"], 1);
 }
 
 TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused) {

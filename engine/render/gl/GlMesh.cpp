@@ -46,14 +46,15 @@ void GlMesh::upload(const std::vector<ModelVertex>& vertices, const std::vector<
     vertexAttribute(1, 3, offsetof(ModelVertex, normal));
     vertexAttribute(13, 2, offsetof(ModelVertex, uv));
     vertexAttribute(14, 4, offsetof(ModelVertex, color));
+    vertexAttribute(11, 4, offsetof(ModelVertex, joints));
+    vertexAttribute(15, 4, offsetof(ModelVertex, weights));
     glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
     for (GLuint column = 0; column < 4; ++column)
         instanceAttribute(2 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
     for (GLuint column = 0; column < 3; ++column)
-        instanceAttribute(6 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
+        instanceAttribute(6 + column, 4, offsetof(MeshInstance, normalMatrix) + column * 4 * sizeof(float));
     instanceAttribute(9, 4, offsetof(MeshInstance, color));
     instanceAttribute(10, 4, offsetof(MeshInstance, emission));
-    instanceAttribute(11, 3, offsetof(MeshInstance, shapeScale));
     instanceAttribute(12, 2, offsetof(MeshInstance, tiling));
     glBindVertexArray(0);
 }

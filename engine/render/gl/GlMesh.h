@@ -13,21 +13,20 @@ namespace hari::gl {
 struct MeshInstance {
     /// Mesh to world space, column by column.
     float model[16];
-    /// Turns mesh normals into world normals, column by column.
-    float normalMatrix[9];
+    /// Turns mesh normals into world normals, column by column, each with the blend-shape
+    /// squash of its axis in the fourth row.
+    float normalMatrix[12];
     /// RGBA base colour.
     float color[4];
     /// RGB light given off, and 1 in the fourth for a surface that ignores lighting.
     float emission[4];
-    /// The blend-shape squash per axis.
-    float shapeScale[3];
     /// Repeats of the colour map per world unit.
     float tiling[2];
 };
 
-/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1, texture coordinates at
-/// 13, colours at 14) with a buffer of instances (attributes 2 to 12), so all copies of one
-/// mesh draw in a single call.
+/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1, joints at 11, texture
+/// coordinates at 13, colours at 14, joint weights at 15) with a buffer of instances
+/// (attributes 2 to 10 and 12), so all copies of one mesh draw in a single call.
 class GlMesh {
 public:
     /// A built-in shape, whose colour map is laid along its surface.

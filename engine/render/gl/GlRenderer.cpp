@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,11 +86,13 @@ MeshInstance instanceOf(const DrawItem& item) {
     const glm::mat3 squash(glm::scale(glm::mat4(1.0f), item.shapeScale));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model) * squash));
     std::copy_n(glm::value_ptr(item.model), 16, out.model);
-    std::copy_n(glm::value_ptr(normals), 9, out.normalMatrix);
+    for (int c = 0; c < 3; ++c) {
+        std::copy_n(glm::value_ptr(normals[c]), 3, out.normalMatrix + 4 * c);
+        out.normalMatrix[4 * c + 3] = item.shapeScale[c];
+    }
     std::copy_n(glm::value_ptr(item.color), 4, out.color);
     std::copy_n(glm::value_ptr(item.emission), 3, out.emission);
     out.emission[3] = item.unlit ? 1.0f : 0.0f;
-    std::copy_n(glm::value_ptr(item.shapeScale), 3, out.shapeScale);
     std::copy_n(glm::value_ptr(item.tiling), 2, out.tiling);
     return out;
 }
@@ -97,9 +100,11 @@ MeshInstance instanceOf(const DrawItem& item) {
 } // namespace
 
 GlRenderer::GlRenderer()
-    : depthShader("depth", depthVertex, depthFragment),
+    : depthShader("depth", "#define SKINNED 0\n" + depthVertex, depthFragment),
+      skinnedDepthShader("skinned depth", "#define SKINNED 1\n" + depthVertex, depthFragment),
       skyShader("sky", skyVertex, skyFragment),
-      trailShader("trail", trailVertex, trailFragment) {
+      trailShader("trail", trailVertex, trailFragment),
+      pictureShader("picture", pictureVertex, pictureFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i] = std::make_unique<GlMesh>(buildPrimitive(static_cast<PrimitiveShape>(i)));
     glGenVertexArrays(1, &emptyArray);
@@ -150,6 +155,41 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
         drawTrails(view, viewProjection);
     }
     target.finish();
+    adjustPicture(quality.brightness, quality.contrast);
+}
+
+void GlRenderer::adjustPicture(float brightness, float contrast) {
+    // out = brightness * ((c - 0.5) * contrast + 0.5), done by blending flat colours onto
+    // the finished picture: a scale, then an offset. Blending needs no copy of the picture,
+    // which keeps this cheap on the phones' tiled GPUs.
+    const float scale = brightness * contrast;
+    const float offset = brightness * 0.5f * (1.0f - contrast);
+    if ((scale == 1.0f && offset == 0.0f) || !pictureShader.valid())
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    pictureShader.use();
+    glBindVertexArray(emptyArray);
+    const auto pass = [&](float value) {
+        setVec3(pictureShader, "colour", math::Vec3(value));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    if (scale < 1.0f) {
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        pass(scale);
+    } else if (scale > 1.0f) {
+        glBlendFunc(GL_DST_COLOR, GL_ONE);
+        pass(scale - 1.0f);
+    }
+    if (offset != 0.0f) {
+        glBlendFunc(GL_ONE, GL_ONE);
+        glBlendEquation(offset > 0.0f ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT);
+        pass(std::abs(offset));
+        glBlendEquation(GL_FUNC_ADD);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::drawShadows(const RenderView& view, const QualityPreset& quality) {
@@ -179,11 +219,17 @@ void GlRenderer::drawDepth(const RenderView& view, GlShadowMap& map, const std::
     // Sloped surfaces need more depth offset than flat ones to keep clear of their own shadow.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    depthShader.use();
+    const bool anySkinned = std::any_of(view.items.begin(), view.items.end(), [](const DrawItem& i) { return i.joints != nullptr; });
     for (std::size_t c = 0; c < slices.size(); ++c) {
         map.selectSlice(static_cast<int>(c));
-        glUniformMatrix4fv(depthShader.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(slices[c]));
-        drawItems(view, false, nullptr, Frustum(slices[c]));
+        for (const bool skinned : {false, true}) {
+            const GlShader& program = skinned ? skinnedDepthShader : depthShader;
+            if ((skinned && !anySkinned) || !program.valid())
+                continue;
+            program.use();
+            glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(slices[c]));
+            drawItems(view, false, nullptr, Frustum(slices[c]), skinned, program);
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -282,7 +328,17 @@ void GlRenderer::setFog(const RenderView& view) {
 }
 
 void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
-    shading = &meshProgram(view);
+    // Skinned meshes draw with a program of their own, after the others of their kind.
+    const bool anySkinned = std::any_of(view.items.begin(), view.items.end(), [&](const DrawItem& i) {
+        return i.joints != nullptr && (i.color.w < 1.0f) == seeThrough;
+    });
+    for (const bool skinned : {false, true})
+        if (!skinned || anySkinned)
+            drawMeshes(view, viewProjection, seeThrough, skinned);
+}
+
+void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, bool skinned) {
+    shading = &meshProgram(view, skinned);
     if (!shading->valid())
         return;
     // The meshes wind (b - a) × (c - a) outwards; seen through a left-handed view that is
@@ -305,13 +361,13 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
     setShadows(view);
     if (!spotShadows.empty())
         setSpotShadows();
-    drawItems(view, seeThrough, shading, Frustum(viewProjection));
+    drawItems(view, seeThrough, shading, Frustum(viewProjection), skinned, *shading);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-const GlShader& GlRenderer::meshProgram(const RenderView& view) {
+const GlShader& GlRenderer::meshProgram(const RenderView& view, bool skinned) {
     const int lights = std::min(static_cast<int>(shadingOrder.size()), maxLights);
     const int pixelLights = std::clamp(preset.pixelLights, 0, lights);
     int directional = 0, spot = 0;
@@ -321,7 +377,7 @@ const GlShader& GlRenderer::meshProgram(const RenderView& view) {
         spot |= kind == LightKind::Spot ? 1 << i : 0;
     }
     const std::string defines = meshDefines(pixelLights, directional, spot, static_cast<int>(cascades.size()),
-                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()));
+                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()), skinned);
     std::unique_ptr<GlShader>& program = meshPrograms[defines];
     if (!program)
         program = std::make_unique<GlShader>("mesh", defines + meshVertex, defines + meshFragment);
@@ -351,19 +407,23 @@ const GlMesh& GlRenderer::morphedMeshOf(const DrawItem& item) {
     return *mesh;
 }
 
-void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum) {
+void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum,
+                           bool skinned, const GlShader& program) {
     // Opaque items draw by mesh and colour map, nearest batch first and each batch near to
     // far, so the depth test turns away most hidden pixels before they are shaded.
     // See-through ones keep their far-to-near order, so only neighbours with both alike
-    // share a call. A morphed item has geometry of its own and draws alone.
+    // share a call. A morphed item has geometry of its own and draws alone, and so does a
+    // skinned one, with its pose.
     struct Batch {
         const DrawItem* first = nullptr;
+        bool alone = false;
         bool morphed = false;
         std::vector<MeshInstance> instances;
     };
     std::vector<std::pair<float, const DrawItem*>> shown;
     for (const DrawItem& item : view.items)
-        if ((item.color.w < 1.0f) == seeThrough && (shading || item.castsShadows) && frustum.sees(item.bounds))
+        if ((item.color.w < 1.0f) == seeThrough && (item.joints != nullptr) == skinned && (shading || item.castsShadows) &&
+            frustum.sees(item.bounds))
             shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -378,14 +438,15 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     std::map<BatchKey, std::size_t> opaqueBatches;
     for (const auto& [distance, item] : shown) {
         const bool morphed = std::any_of(item->morphWeights.begin(), item->morphWeights.end(), [](float w) { return w != 0.0f; });
+        const bool alone = morphed || skinned;
         const BatchKey key = keyOf(*item, morphed);
         std::size_t at = batches.size();
-        if (!morphed && !seeThrough)
+        if (!alone && !seeThrough)
             at = opaqueBatches.try_emplace(key, batches.size()).first->second;
-        else if (!morphed && !batches.empty() && !batches.back().morphed && keyOf(*batches.back().first, false) == key)
+        else if (!alone && !batches.empty() && !batches.back().alone && keyOf(*batches.back().first, false) == key)
             at = batches.size() - 1;
         if (at == batches.size())
-            batches.push_back({item, morphed, {}});
+            batches.push_back({item, alone, morphed, {}});
         batches[at].instances.push_back(instanceOf(*item));
     }
     for (const Batch& batch : batches) {
@@ -397,6 +458,9 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
                 textures.bind(batch.first->texture, colorUnit);
             glUniform1i(shading->uniform("planarUv"), mesh.planar() ? 1 : 0);
         }
+        if (const auto& pose = batch.first->joints; skinned && pose)
+            glUniformMatrix4fv(program.uniform("joints"), static_cast<GLsizei>(std::min(pose->size(), maxSkinJoints)), GL_FALSE,
+                               glm::value_ptr(pose->front()));
         mesh.draw(batch.instances);
     }
 }

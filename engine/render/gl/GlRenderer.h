@@ -40,29 +40,37 @@ private:
     void drawSky(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque items, or the see-through ones.
     void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough);
+    void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, bool skinned);
     void setLights(const RenderView& view);
     void setShadows(const RenderView& view);
     void setSpotShadows();
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
+    /// Applies the player's brightness and contrast to the finished scene.
+    void adjustPicture(float brightness, float contrast);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
     /// colour maps and texture-coordinate source are set too; without it (a shadow map's depth)
     /// items that cast no shadows are left out. Items `frustum` cannot see are left out.
-    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum);
+    /// Only skinned items are drawn with `skinned`, only the others without it; `program` is
+    /// the one in use, which takes each skinned item's pose.
+    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum, bool skinned,
+                   const GlShader& program);
     const GlMesh& meshOf(const DrawItem& item);
     /// The item's primitive with its morph targets applied, in a buffer of its own.
     const GlMesh& morphedMeshOf(const DrawItem& item);
 
     /// The mesh program for this frame's lights, shadows and fog, compiled when first needed.
-    const GlShader& meshProgram(const RenderView& view);
+    const GlShader& meshProgram(const RenderView& view, bool skinned);
 
     /// Mesh programs by the lines that set them up (meshDefines).
     std::map<std::string, std::unique_ptr<GlShader>> meshPrograms;
     /// The mesh program of this frame.
     const GlShader* shading = nullptr;
     GlShader depthShader;
+    GlShader skinnedDepthShader;
     GlShader skyShader;
     GlShader trailShader;
+    GlShader pictureShader;
     std::array<std::unique_ptr<GlMesh>, 5> meshes;
     /// Model primitives by their id, uploaded when first drawn.
     std::map<std::uint64_t, std::unique_ptr<GlMesh>> modelMeshes;

@@ -19,16 +19,32 @@ layout(location = 2) in vec4 model0;
 layout(location = 3) in vec4 model1;
 layout(location = 4) in vec4 model2;
 layout(location = 5) in vec4 model3;
-layout(location = 6) in vec3 normal0;
-layout(location = 7) in vec3 normal1;
-layout(location = 8) in vec3 normal2;
+layout(location = 6) in vec4 normal0;
+layout(location = 7) in vec4 normal1;
+layout(location = 8) in vec4 normal2;
 layout(location = 9) in vec4 instanceColor;
 layout(location = 10) in vec4 instanceEmission;
-layout(location = 11) in vec3 shapeScale;
+layout(location = 11) in vec4 jointIndices;
 layout(location = 12) in vec2 instanceTiling;
 layout(location = 13) in vec2 meshUv;
 layout(location = 14) in vec4 vertexColor;
+layout(location = 15) in vec4 jointWeights;
 uniform mat4 viewProjection;
+
+// The squash rides in the normal matrix's spare fourth row.
+vec3 shapeScaleOf() { return vec3(normal0.w, normal1.w, normal2.w); }
+
+// Mesh space to the instance's space: a skinned mesh's joints in their pose (the instance's
+// model matrix is then the identity), the identity for the others.
+#if SKINNED
+uniform mat4 joints[128];
+mat4 skinOf() {
+    return joints[int(jointIndices.x)] * jointWeights.x + joints[int(jointIndices.y)] * jointWeights.y +
+           joints[int(jointIndices.z)] * jointWeights.z + joints[int(jointIndices.w)] * jointWeights.w;
+}
+#else
+mat4 skinOf() { return mat4(1.0); }
+#endif
 )";
 
 /// The lights, shared by the per-vertex and the per-pixel pass; colours are linear. Software
@@ -87,14 +103,15 @@ flat out float unlit;
 vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
 void main() {
-    vec3 local = position * shapeScale;
+    mat4 skin = skinOf();
+    vec3 local = (skin * vec4(position * shapeScaleOf(), 1.0)).xyz;
     vec4 p = mat4(model0, model1, model2, model3) * vec4(local, 1.0);
     vec3 sized = local * vec3(length(model0.xyz), length(model1.xyz), length(model2.xyz));
     vec3 a = abs(normal);
     vec2 planar = a.x >= a.y && a.x >= a.z ? sized.zy : (a.y >= a.z ? sized.xz : sized.xy);
     uv = planarUv == 1 ? planar * instanceTiling : meshUv;
     worldPosition = p.xyz;
-    worldNormal = mat3(normal0, normal1, normal2) * normal;
+    worldNormal = mat3(normal0.xyz, normal1.xyz, normal2.xyz) * (mat3(skin) * normal);
     vec3 n = normalize(worldNormal);
     vertexLight = vec3(0.0);
     for (int i = pixelLightCount; i < lightCount; ++i)
@@ -223,14 +240,14 @@ void main() {
 }
 )";
 
-/// The first lines of a mesh program for a frame: how many lights are shaded per pixel and
+/// The first lines of a mesh program for a frame: whether it draws skinned meshes, how many lights are shaded per pixel and
 /// which of those are directional and which spots (a bit each, the first light lowest), the
 /// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
 /// the spot shadows. Software rasterisers run both sides of every branch and every turn of
 /// a loop whose end they cannot see, so each frame's program has these built in.
 inline std::string meshDefines(int pixelLights, int directionalMask, int spotMask, int cascades, int taps, int fog,
-                               int spotShadows) {
-    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
+                               int spotShadows, bool skinned) {
+    return std::string(skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") + "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
            std::to_string(directionalMask) + "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
            "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
            "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
@@ -239,7 +256,7 @@ inline std::string meshDefines(int pixelLights, int directionalMask, int spotMas
 /// Depth from the main light, for the shadow map.
 inline const std::string depthVertex = std::string(meshInputs) + R"(
 void main() {
-    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(position * shapeScale, 1.0));
+    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * (skinOf() * vec4(position * shapeScaleOf(), 1.0)));
 }
 )";
 
@@ -292,6 +309,20 @@ inline constexpr const char* trailFragment = R"(
 in float fade;
 out vec4 fragment;
 void main() { fragment = vec4(1.0, 1.0, 1.0, 0.85 * fade); }
+)";
+
+/// A flat colour over the whole screen, blended onto what is there to adjust the picture.
+inline constexpr const char* pictureVertex = R"(
+void main() {
+    vec2 screen = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(screen, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* pictureFragment = R"(
+out vec4 fragment;
+uniform vec3 colour;
+void main() { fragment = vec4(colour, 1.0); }
 )";
 
 } // namespace hari::gl

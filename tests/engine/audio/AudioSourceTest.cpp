@@ -13,7 +13,7 @@ namespace hari::test {
 namespace {
 
 using nlohmann::json;
-using Sound = AssetName<AssetKind::Sound>;
+using SoundClipName = AssetName<AssetKind::Sound>;
 
 // "Beep" lasts 0.2 s and "Drone" 1 s, so a fault in which sound a voice times shows.
 class AudioFixture {
@@ -56,13 +56,13 @@ TEST(AudioSource, PlaysStopsAndEndsAsTheClipAndSettingsSay) {
         {"playing again restarts the one sound", {{"clip", "Beep"}},
          [](AudioSource& s) { s.play(); s.play(); }, 1, 0.1f, true, 2},
         {"a one-shot plays on a source without a clip", json::object(),
-         [](AudioSource& s) { s.playOneShot(Sound{"Beep"}); }, 1, 0.1f, true, 1},
+         [](AudioSource& s) { s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.1f, true, 1},
         {"a one-shot ends at its own end", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.playOneShot(Sound{"Beep"}); }, 1, 0.25f, false, 1},
+         [](AudioSource& s) { s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.25f, false, 1},
         {"a one-shot plays over the main sound", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(Sound{"Beep"}); }, 1, 0.5f, true, 2},
+         [](AudioSource& s) { s.play(); s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.5f, true, 2},
         {"stop ends one-shots too", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(Sound{"Beep"}); s.stop(); }, 1, 0, false, 2},
+         [](AudioSource& s) { s.play(); s.playOneShot(SoundClipName{"Beep"}); s.stop(); }, 1, 0, false, 2},
         {"play on create starts the clip", {{"clip", "Beep"}, {"playOnCreate", true}}, [](AudioSource&) {}, 1, 0.1f,
          true, 1},
         {"no clip plays nothing", json::object(), play, 1, 0, false, 0},
@@ -90,7 +90,7 @@ TEST(AudioSource, RecordsWhatPlayedFromWhereWithItsSettings) {
     AudioSource& source = f.source({{"clip", "Drone"}, {"loop", true}, {"volume", 0.5}, {"pitch", 1.5}});
     f.t.frames(3);
     source.play();
-    source.playOneShot(Sound{"Beep"}, 0.5f);
+    source.playOneShot(SoundClipName{"Beep"}, 0.5f);
     ASSERT_EQ(f.recorder().played().size(), 2u);
     const PlayedSound& main = f.recorder().played()[0];
     EXPECT_EQ(main.clip, "Drone");
@@ -109,7 +109,7 @@ TEST(AudioSource, RecordsWhatPlayedFromWhereWithItsSettings) {
 TEST(AudioSource, ClipAtAPointPlaysFromNoSourceAndShowsInTheDump) {
     AudioFixture f;
     f.t.frames(1);
-    f.t.world.audio().playClipAtPoint(Sound{"Beep"}, {4, 0, -2}, 3.0f);
+    f.t.world.audio().playClipAtPoint(SoundClipName{"Beep"}, {4, 0, -2}, 3.0f);
     const PlayedSound& played = f.recorder().played().at(0);
     EXPECT_EQ(played.source, "");
     EXPECT_EQ(played.position, math::Vec3(4, 0, -2));
@@ -128,7 +128,7 @@ TEST(AudioSource, ClipAtAPointPlaysFromNoSourceAndShowsInTheDump) {
 TEST(AudioSource, ASoundThatIsNotDeclaredWarnsAndPlaysNothing) {
     AudioFixture f;
     AudioSource& source = f.source();
-    source.clip = Sound{"Missing"};
+    source.clip = SoundClipName{"Missing"};
     source.play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(f.recorder().playedCount(), 0u);
@@ -167,7 +167,7 @@ TEST(AudioSource, SoundsPlayingFollowTheSourceAsItMovesAndItsVolume) {
     std::map<VoiceId, math::Vec2> ears;
     f.t.world.audio().setBackend(std::make_unique<LevelsBackend>(ears));
     AudioSource& speaker = f.source({{"clip", "Drone"}, {"playOnCreate", true}});
-    speaker.playOneShot(Sound{"Beep"});
+    speaker.playOneShot(SoundClipName{"Beep"});
     ASSERT_EQ(ears.size(), 2u);
     // The listener stays at the origin facing +Z (no camera): 4 units to the right is heard a
     // quarter as loud, all in the right ear.

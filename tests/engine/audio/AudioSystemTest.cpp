@@ -12,9 +12,7 @@ using nlohmann::json;
 
 class SystemFixture {
 public:
-    SystemFixture() {
-        t.world.assets.add(AssetKind::Sound, "Hum", {{"tone", {{"frequency", 220}, {"seconds", 1.0}}}});
-    }
+    SystemFixture() { t.world.assets.add(AssetKind::Sound, "Hum", {{"tone", {{"frequency", 220}, {"seconds", 1.0}}}}); }
     AudioSystem& audio() { return t.world.audio(); }
     PlayedSound sound(math::Vec3 at, float volume = 1.0f) {
         PlayedSound s;
@@ -39,10 +37,10 @@ TEST(AudioSystem, DistanceFallsOffByTheSourcesRolloffBetweenItsDistances) {
         float minDistance, maxDistance, distance, gain;
     };
     const Case cases[] = {
-        {Rolloff::Logarithmic, 1, 50, 0, 1},        {Rolloff::Logarithmic, 1, 50, 4, 0.25f},
-        {Rolloff::Logarithmic, 2, 50, 4, 0.5f},     {Rolloff::Logarithmic, 1, 10, 100, 0.1f},
-        {Rolloff::Linear, 2, 12, 1, 1},             {Rolloff::Linear, 2, 12, 7, 0.5f},
-        {Rolloff::Linear, 2, 12, 12, 0},            {Rolloff::Linear, 2, 12, 40, 0},
+        {Rolloff::Logarithmic, 1, 50, 0, 1},    {Rolloff::Logarithmic, 1, 50, 4, 0.25f},
+        {Rolloff::Logarithmic, 2, 50, 4, 0.5f}, {Rolloff::Logarithmic, 1, 10, 100, 0.1f},
+        {Rolloff::Linear, 2, 12, 1, 1},         {Rolloff::Linear, 2, 12, 7, 0.5f},
+        {Rolloff::Linear, 2, 12, 12, 0},        {Rolloff::Linear, 2, 12, 40, 0},
         {Rolloff::Linear, 5, 5, 40, 1},
     };
     for (const Case& c : cases) {
@@ -60,7 +58,9 @@ TEST(AudioSystem, DistanceFallsOffByTheSourcesRolloffBetweenItsDistances) {
 TEST(AudioSystem, TheMainCameraHearsAndPansByDirectionHeadless) {
     SystemFixture f;
     f.t.load({{"objects",
-               {{{"id", "eye"}, {"position", {10, 0, 0}}, {"rotation", {0, 90, 0}},
+               {{{"id", "eye"},
+                 {"position", {10, 0, 0}},
+                 {"rotation", {0, 90, 0}},
                  {"components", {{{"type", "Camera"}, {"main", true}}}}}}}});
     // The camera looks along +X, so its right is -Z.
     f.audio().play(f.sound({10, 0, -3}));

@@ -87,5 +87,25 @@ TEST_F(WindowEventsTest, AFingersMouseCopyDoesNotPressASecondTime) {
     EXPECT_FALSE(game->world.input.getKey("mouse 0")) << "nor does the copy reach the game as the mouse";
 }
 
+void pushWindowStateEvent(const Window& window, SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+    e.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowEventsTest, TheGameIsSilentWhileTheWindowIsOutOfFocusOrMinimised) {
+    AudioSystem& audio = game->world.audio();
+    for (auto [away, back] : {std::pair(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED),
+                              std::pair(SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED)}) {
+        pushWindowStateEvent(*window, away);
+        ASSERT_TRUE(events->poll());
+        EXPECT_TRUE(audio.suspended()) << away;
+        pushWindowStateEvent(*window, back);
+        ASSERT_TRUE(events->poll());
+        EXPECT_FALSE(audio.suspended()) << back;
+    }
+}
 } // namespace
 } // namespace hari::test

@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
+#include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -281,6 +283,155 @@ TEST_F(GltfReaderFixture, AWrongClipNameIsALoadErrorListingTheClipsThereAre) {
     ASSERT_EQ(found.lines().size(), 1u);
     EXPECT_NE(found.lines()[0].find("no clip 'Wav' is declared or in the model (there are 'Wave')"), std::string::npos)
         << found.lines()[0];
+}
+
+// A bar one unit tall on two joints: its lower corners follow "Root", its upper ones "Tip",
+// which sits one unit up. A clip "Bend" turns the tip a quarter about Z over a second.
+GltfWriter skinnedBar() {
+    GltfWriter w;
+    const int positions = w.floats({0, 0, 0, 0.2f, 0, 0, 0, 1, 0, 0.2f, 1, 0}, "VEC3");
+    const int joints = w.bytes({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, "VEC4");
+    const int weights = w.floats({1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0}, "VEC4");
+    const int inverseBind = w.floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,  //
+                                      1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1}, "MAT4");
+    w.add("meshes", {{"primitives", {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}}},
+                                      {"mode", 5}}}}});
+    w.add("nodes", {{"name", "Root"}, {"children", {1}}});
+    w.add("nodes", {{"name", "Tip"}, {"translation", {0, 1, 0}}});
+    w.add("nodes", {{"name", "Bar"}, {"mesh", 0}, {"skin", 0}, {"translation", {5, 0, 0}}});
+    w.add("skins", {{"joints", {0, 1}}, {"inverseBindMatrices", inverseBind}});
+    w.doc["scenes"] = {{{"nodes", {0, 2}}}};
+    const int times = w.floats({0, 1}, "SCALAR");
+    const float h = std::sqrt(0.5f);
+    const int turns = w.floats({0, 0, 0, 1, 0, 0, h, h}, "VEC4");
+    w.add("animations", {{"name", "Bend"},
+                         {"samplers", {{{"input", times}, {"output", turns}}}},
+                         {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "rotation"}}}}}}});
+    return w;
+}
+
+// A vertex as the mesh shader places it.
+math::Vec3 gltfSkinned(const ModelVertex& v, const std::vector<glm::mat4>& joints) {
+    glm::mat4 skin(0.0f);
+    for (int k = 0; k < 4; ++k)
+        skin += joints[static_cast<std::size_t>(v.joints[k])] * v.weights[k];
+    return math::Vec3(skin * math::Vec4(v.position, 1.0f));
+}
+
+TEST_F(GltfReaderFixture, ASkinnedMeshFollowsItsJointsWhichArePartsLikeAnyNode) {
+    write("bar.glb", skinnedBar().binary());
+    t.load({{"objects",
+             {{{"id", "eye"}, {"position", {0, 1, -6}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+              {{"id", "bar"}, {"components", {{{"type", "ClipAnimation"}}, {{"type", "ModelRenderer"}, {"model", "bar.glb"}}}}}}}});
+    const ModelRenderer& renderer = *t.object("bar").getComponent<ModelRenderer>();
+    const Model& model = *renderer.loaded();
+    ASSERT_EQ(model.skins.size(), 1u);
+    EXPECT_EQ(model.primitives[0].vertices[2].weights, math::Vec4(0.5f, 0.5f, 0, 0));
+    GameObject* tip = t.object("bar").find("Root/Tip");
+    ASSERT_NE(tip, nullptr) << "a joint is a part a script can hang a prop on";
+
+    ViewBuilder views(t.world);
+    DrawItem rest = views.build(640, 360).items.at(0);
+    ASSERT_TRUE(rest.joints);
+    EXPECT_EQ(rest.model, glm::mat4(1.0f)) << "the skinned mesh's own node does not move it";
+    const ModelPrimitive& bar = model.primitives[0];
+    EXPECT_NEAR(glm::distance(gltfSkinned(bar.vertices[3], *rest.joints), math::Vec3(-0.2f, 1, 0)), 0.0f, 1e-5f)
+        << "at rest it stands where it was bound";
+
+    t.object("bar").getComponent<ClipAnimation>()->play("Bend");
+    t.run(1.0f);
+    DrawItem bent = views.build(640, 360).items.at(0);
+    // The tip turned a quarter about Z: its corner 0.2 across now points up.
+    const math::Vec3 corner = gltfSkinned(bar.vertices[3], *bent.joints);
+    EXPECT_NEAR(corner.y, 1.2f, 0.02f) << corner.x << " " << corner.y;
+    EXPECT_NEAR(corner.x, 0.0f, 0.02f);
+    EXPECT_NEAR(gltfSkinned(bar.vertices[0], *bent.joints).y, 0.0f, 1e-5f) << "the root's corners stay";
+    EXPECT_LE(glm::distance(bent.bounds.centre, corner), bent.bounds.radius + 1e-4f) << "the bounds follow the pose";
+    EXPECT_LT(bent.bounds.radius, 2.0f);
+}
+
+TEST_F(GltfReaderFixture, DamagedSkinsAreRefusedWithTheirReason) {
+    auto with = [](auto change) {
+        GltfWriter w = skinnedBar();
+        change(w);
+        return w;
+    };
+    struct Case {
+        std::string name;
+        GltfWriter file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"joint-number", with([](GltfWriter& w) { w.doc["skins"][0]["joints"] = {0}; }), "vertex 2 names joint 1; its skin has 1"},
+        {"joint-node", with([](GltfWriter& w) { w.doc["skins"][0]["joints"] = {0, 9}; }), "joint node 9 is out of range"},
+        {"no-weights", with([](GltfWriter& w) { w.doc["meshes"][0]["primitives"][0]["attributes"].erase("WEIGHTS_0"); }),
+         "a skinned primitive has no JOINTS_0 or no WEIGHTS_0"},
+        {"few-matrices", with([](GltfWriter& w) { w.doc["accessors"][3]["count"] = 1; }),
+         "fewer inverse bind matrices than joints"},
+        {"no-skin", with([](GltfWriter& w) { w.doc["nodes"][2]["skin"] = 4; }), "node 'Bar': skin 4 is out of range"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(read(c.name + ".glb", c.file.binary())) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST_F(GltfReaderFixture, AnAnimatorsTransitionCrossFadesTheModelsClipsOverItsDuration) {
+    GltfWriter w = stripQuad();
+    const int times = w.floats({0, 1}, "SCALAR");
+    for (float height : {0.0f, 2.0f}) {
+        const int values = w.floats({0, height, 0, 0, height, 0}, "VEC3");
+        w.add("animations", {{"name", height == 0.0f ? "Low" : "High"},
+                             {"samplers", {{{"input", times}, {"output", values}}}},
+                             {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
+    }
+    write("fade.gltf", w.text());
+    t.load({{"objects",
+             {{{"id", "quad"},
+               {"components",
+                {{{"type", "Animator"},
+                  {"states", {{{"name", "Low"}}, {{"name", "High"}}}},
+                  {"parameters", {{{"name", "Up"}, {"kind", "bool"}}}},
+                  {"transitions",
+                   {{{"from", "Low"}, {"to", "High"}, {"duration", 1.0}, {"conditions", {{{"parameter", "Up"}, {"is", true}}}}}}}},
+                 {{"type", "ClipAnimation"}},
+                 {{"type", "ModelRenderer"}, {"model", "fade.gltf"}}}}}}}});
+    t.frames(2);
+    GameObject& quad = *t.object("quad").find("Quad");
+    EXPECT_NEAR(quad.localPosition.y, 0.0f, 1e-4f);
+    t.object("quad").getComponent<Animator>()->setBool("Up", true);
+    t.run(0.5f);
+    EXPECT_NEAR(quad.localPosition.y, 1.0f, 0.15f) << "halfway through the fade, halfway between the poses";
+    t.run(0.7f);
+    EXPECT_NEAR(quad.localPosition.y, 2.0f, 1e-4f) << "the new clip alone once the fade is over";
+}
+
+TEST_F(GltfReaderFixture, AWeightsClipOnCubicSplineKeysDrivesTheMorphsAsDrawn) {
+    GltfWriter w = stripQuad();
+    const int lift = w.floats({0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}, "VEC3");
+    w.doc["meshes"][0]["primitives"][0]["targets"] = {{{"POSITION", lift}}};
+    // In-tangent, value, out-tangent per key: flat at 0 and at 1, so halfway is 0.5 and a
+    // quarter of the way 0.15625.
+    const int times = w.floats({0, 1}, "SCALAR");
+    const int values = w.floats({0, 0, 0, 0, 1, 0}, "SCALAR");
+    w.add("animations", {{"name", "Rise"},
+                         {"samplers", {{{"input", times}, {"output", values}, {"interpolation", "CUBICSPLINE"}}}},
+                         {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "weights"}}}}}}});
+    write("rise.gltf", w.text());
+    t.load({{"objects",
+             {{{"id", "eye"}, {"position", {0, 1, -6}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+              {{"id", "quad"},
+               {"components",
+                {{{"type", "ClipAnimation"}, {"defaultClip", "Rise"}, {"playOnCreate", true}},
+                 {{"type", "BlendShapes"}},
+                 {{"type", "ModelRenderer"}, {"model", "rise.gltf"}}}}}}}});
+    t.run(0.25f);
+    EXPECT_NEAR(t.object("quad").getComponent<BlendShapes>()->weights.at(0), 15.625f, 1.0f) << "eased in, not linear";
+    t.run(0.25f);
+    ViewBuilder views(t.world);
+    const DrawItem item = views.build(640, 360).items.at(0);
+    ASSERT_EQ(item.morphWeights.size(), 1u);
+    EXPECT_NEAR(item.morphWeights[0], 0.5f, 0.02f);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace hari::test {
 namespace {
 
 /// Quarter-second frames keep the expected values exact.
-constexpr float step = 0.25f;
+constexpr float imageFrameStep = 0.25f;
 
 struct ImageScene {
     TestWorld t;
@@ -32,13 +32,13 @@ TEST(MoveImage, SlidesAndResizesAtItsSpeedsAndStaysAtTheTarget) {
     move.onScaling = true;
     move.size = {100.0f, 150.0f};
     move.scalingSpeed = 20.0f;
-    s.t.frames(2, step);
+    s.t.frames(2, imageFrameStep);
     EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(25.0f, 0.0f));
     EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 110.0f));
-    s.t.frames(6, step);
+    s.t.frames(6, imageFrameStep);
     EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(100.0f, 0.0f));
     EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 140.0f));
-    s.t.frames(4, step);
+    s.t.frames(4, imageFrameStep);
     EXPECT_EQ(layoutOf(s.picture).anchoredPosition, math::Vec2(100.0f, 0.0f));
     EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 150.0f));
     EXPECT_TRUE(move.onMoving) << "the flags stay set at the target";
@@ -51,7 +51,7 @@ TEST(MoveImage, ADepthInTheTargetCountsInTheDistance) {
     move.onMoving = true;
     move.destinationPosition = {30.0f, 0.0f, 40.0f};
     move.speed = 20.0f;
-    s.t.frames(1, step);
+    s.t.frames(1, imageFrameStep);
     // 5 pixels along (30, 0, 40) / 50.
     EXPECT_NEAR(layoutOf(s.picture).anchoredPosition.x, 3.0f, 1e-4f);
     EXPECT_EQ(layoutOf(s.picture).size, math::Vec2(100.0f, 100.0f)) << "resizing is off";
@@ -73,7 +73,7 @@ TEST(FadeImage, FadesOverLerpSpeedSecondsAndStopsAtTheEndColor) {
         std::vector<math::Color> colors;
         std::vector<bool> fading;
         for (int i = 0; i < c.framesToEnd; ++i) {
-            s.t.frames(1, step);
+            s.t.frames(1, imageFrameStep);
             colors.push_back(s.image.color);
             fading.push_back(fade.fading);
         }
@@ -90,10 +90,10 @@ TEST(FadeImage, SetFirstColorShowsTheColourAtOnceAndRestartsTheFade) {
     ImageScene s;
     auto& fade = s.picture.addComponent<events::FadeImage>();
     fade.fading = true;
-    s.t.frames(3, step);
+    s.t.frames(3, imageFrameStep);
     fade.SetFirstColor({0.0f, 0.0f, 1.0f, 1.0f});
     EXPECT_EQ(s.image.color, math::Color(0.0f, 0.0f, 1.0f, 1.0f));
-    s.t.frames(2, step);
+    s.t.frames(2, imageFrameStep);
     EXPECT_EQ(s.image.color, math::Color(0.75f, 0.75f, 0.75f, 1.0f)) << "the fade starts over from startColor";
 }
 
@@ -101,7 +101,7 @@ TEST(FadeImage, WithoutAnImageTheFadeStopsWithAnError) {
     TestWorld t;
     auto& fade = t.world.createObject("Bare").addComponent<events::FadeImage>();
     fade.fading = true;
-    t.frames(3, step);
+    t.frames(3, imageFrameStep);
     EXPECT_FALSE(fade.fading);
     EXPECT_TRUE(logged(log::Level::Error, "FadeImage on 'Bare' has no Image"));
 }

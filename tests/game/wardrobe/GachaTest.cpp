@@ -86,7 +86,13 @@ TEST(Gacha, EveryBoundaryOfBothTablesShowsItsRow) {
         Stand s;
         s.drawWith(c.completed, c.r);
         EXPECT_EQ(s.shown(), std::vector<std::string>{c.shown}) << (c.completed ? "watched" : "skipped") << " r=" << c.r;
-        EXPECT_TRUE(s.t.world.prefs().all().empty());
+        // The tables keep their keys; an item won stays the player's under a key of its own.
+        const std::string shown = c.shown;
+        const auto& stored = s.t.world.prefs().all();
+        EXPECT_EQ(stored.size(), shown == "Exp" ? 0u : 1u) << shown;
+        if (shown != "Exp") {
+            EXPECT_EQ(s.t.world.prefs().getInt("Unlocked_" + shown), 1);
+        }
     }
 }
 
