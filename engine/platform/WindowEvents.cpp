@@ -6,7 +6,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace hari {
 
@@ -35,12 +34,12 @@ bool copiedFinger(const SDL_Event& e) {
 }
 
 /// What an event says of the application's place on the screen.
-enum class Presence { Unchanged, Away, Hidden, Back, Shown };
+enum class Presence { Unchanged, Away, Hidden, LowOnMemory, Back, Shown };
 
 // A phone sends the application events of its own; a desktop says the same through the window.
 Presence presenceOf(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_APP_LOWMEMORY:
+    case SDL_APP_LOWMEMORY: return Presence::LowOnMemory;
     case SDL_APP_WILLENTERBACKGROUND: return Presence::Away;
     case SDL_APP_DIDENTERBACKGROUND: return Presence::Hidden;
     case SDL_APP_DIDENTERFOREGROUND: return Presence::Shown;
@@ -104,7 +103,7 @@ bool WindowEvents::presenceChanged(const SDL_Event& e) {
     const Presence presence = presenceOf(e);
     if (presence == Presence::Unchanged)
         return false;
-    const bool away = presence == Presence::Away || presence == Presence::Hidden;
+    const bool away = presence != Presence::Back && presence != Presence::Shown;
     if (presence == Presence::Hidden || presence == Presence::Shown)
         hidden = presence == Presence::Hidden;
     // Keys and fingers held as the application went are let go of; none comes back up here.
@@ -113,6 +112,10 @@ bool WindowEvents::presenceChanged(const SDL_Event& e) {
         pointer.letGoOfAll();
     }
     world.applicationPause(away);
+    // Running low on memory says nothing of where the player is, and nothing follows it to say
+    // they are back: the game pauses and stores, and stays present, its sound on.
+    if (presence == Presence::LowOnMemory)
+        world.applicationPause(false);
     return true;
 }
 

@@ -78,15 +78,18 @@ TEST_F(AppLifeCycleTest, BeingSentAwayPausesAndStoresAndComingBackShowsThePauseM
         const char* what;
         std::vector<SDL_Event> away, back;
         bool hides;
+        bool silences;
     };
     const std::vector<Case> cases{
         {"focus lost", {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_LOST)},
-         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false},
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false, true},
         {"minimised", {lifeWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED)},
-         {lifeWindowEvent(*window, SDL_WINDOWEVENT_RESTORED)}, true},
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_RESTORED)}, true, true},
         {"phone background", {appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERBACKGROUND)},
-         {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND)}, true},
-        {"low memory", {appEvent(SDL_APP_LOWMEMORY)}, {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false},
+         {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND)}, true, true},
+        // Low on memory the game stores and pauses, but the player is still there, listening.
+        {"low memory", {appEvent(SDL_APP_LOWMEMORY)}, {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false,
+         false},
     };
     auto* pause = game->world.findObjectOfType<kits::PauseController>();
     flow::GameController* controller = flow::GameController::instance();
@@ -105,6 +108,7 @@ TEST_F(AppLifeCycleTest, BeingSentAwayPausesAndStoresAndComingBackShowsThePauseM
         EXPECT_TRUE(pause->isPaused);
         EXPECT_LT(game->world.time.timeScale, 0.01f);
         EXPECT_EQ(events->isHidden(), c.hides);
+        EXPECT_EQ(game->world.audio().suspended(), c.silences);
         EXPECT_EQ(onDisk("PlayerExp"), 10 * n) << "the game's progress is on disk";
         EXPECT_EQ(onDisk("Day"), n) << "the frame's own writes are on disk too";
 
@@ -112,6 +116,7 @@ TEST_F(AppLifeCycleTest, BeingSentAwayPausesAndStoresAndComingBackShowsThePauseM
             SDL_PushEvent(&e);
         step(3);
         EXPECT_FALSE(events->isHidden());
+        EXPECT_FALSE(game->world.audio().suspended()) << "the sound comes back";
         EXPECT_TRUE(pause->isPaused) << "the game comes back into its pause menu";
         const DrawnItem* resume = game->drawnButton("gameController.resumeButton");
         ASSERT_NE(resume, nullptr);
