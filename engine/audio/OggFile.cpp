@@ -1,14 +1,12 @@
 #include "engine/audio/OggFile.h"
 
-#include "engine/core/JsonFile.h"
+#include "engine/audio/SoundFileBytes.h"
 
 // The decoder is compiled here, once for the engine.
 #include <stb/stb_vorbis.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace hari {
@@ -18,19 +16,6 @@ namespace {
 // An Ogg page is at most 27 + 255 + 255 × 255 bytes; the last one lies within this tail.
 constexpr std::size_t pageTail = 27 + 255 + 255 * 255;
 constexpr std::uint8_t endOfStream = 0x04;
-
-std::optional<std::vector<unsigned char>> readBytes(const std::filesystem::path& file, std::string& error) {
-    if (isSpecialFile(file)) {
-        error = "is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return std::vector<unsigned char>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::size_t pageSize(const unsigned char* page, std::size_t available) {
     if (available < 27 || available < 27u + page[26])
@@ -79,15 +64,31 @@ Sound soundOf(stb_vorbis* vorbis) {
     return sound;
 }
 
+// A file's bytes and the decoder reading them; the decoder keeps pointing into the bytes, which
+// a move of the vector leaves where they are.
+struct OpenedOgg {
+    std::vector<unsigned char> bytes;
+    stb_vorbis* vorbis = nullptr;
+};
+
+std::optional<OpenedOgg> openOgg(const std::filesystem::path& file, std::string& error) {
+    auto bytes = readSoundFileBytes(file, error);
+    if (!bytes)
+        return std::nullopt;
+    OpenedOgg opened{std::move(*bytes)};
+    opened.vorbis = openChecked(opened.bytes, error);
+    if (!opened.vorbis)
+        return std::nullopt;
+    return opened;
+}
+
 } // namespace
 
 std::optional<Sound> readOgg(const std::filesystem::path& file, std::string& error) {
-    const auto bytes = readBytes(file, error);
-    if (!bytes)
+    const std::optional<OpenedOgg> opened = openOgg(file, error);
+    if (!opened)
         return std::nullopt;
-    stb_vorbis* vorbis = openChecked(*bytes, error);
-    if (!vorbis)
-        return std::nullopt;
+    stb_vorbis* vorbis = opened->vorbis;
     Sound sound = soundOf(vorbis);
     const std::size_t expected = stb_vorbis_stream_length_in_samples(vorbis);
     sound.samples.resize(expected * static_cast<std::size_t>(sound.channels));
@@ -112,12 +113,10 @@ std::optional<Sound> readOgg(const std::filesystem::path& file, std::string& err
 }
 
 std::optional<Sound> openOggStream(const std::filesystem::path& file, std::string& error) {
-    const auto bytes = readBytes(file, error);
-    if (!bytes)
+    const std::optional<OpenedOgg> opened = openOgg(file, error);
+    if (!opened)
         return std::nullopt;
-    stb_vorbis* vorbis = openChecked(*bytes, error);
-    if (!vorbis)
-        return std::nullopt;
+    stb_vorbis* vorbis = opened->vorbis;
     Sound sound = soundOf(vorbis);
     sound.streamFrames = stb_vorbis_stream_length_in_samples(vorbis);
     stb_vorbis_close(vorbis);

@@ -1,12 +1,10 @@
 #include "engine/audio/WavFile.h"
 
-#include "engine/core/JsonFile.h"
+#include "engine/audio/SoundFileBytes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace hari {
 
@@ -80,16 +78,10 @@ std::string checkFormat(const Format& f) {
 } // namespace
 
 std::optional<Sound> readWav(const std::filesystem::path& file, std::string& error) {
-    if (isSpecialFile(file)) {
-        error = "is not a regular file";
+    const std::optional<std::vector<unsigned char>> read = readSoundFileBytes(file, error);
+    if (!read)
         return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t>& bytes = *read;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF WAVE file";
