@@ -198,7 +198,9 @@ private:
             for (int child : file.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= file.nodes.size())
                     return fail(error, "node " + std::to_string(n) + ": child " + gltfOutOfRange("node", child, file.nodes.size()));
-                if (parent[static_cast<std::size_t>(child)] >= 0 || child == static_cast<int>(n))
+                if (child == static_cast<int>(n))
+                    return fail(error, "node " + std::to_string(child) + " is its own ancestor");
+                if (parent[static_cast<std::size_t>(child)] >= 0)
                     return fail(error, "node " + std::to_string(child) + " has more than one parent");
                 parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
             }
@@ -223,6 +225,9 @@ private:
             if (!tree(root, error))
                 return false;
         }
+        // A model placed in a scene to show nothing is a fault of its export, not a choice.
+        if (out->nodes.empty())
+            return fail(error, file.nodes.empty() ? "it has no nodes" : "its scene shows none of its nodes");
         return linkShownWith(error);
     }
 

@@ -207,6 +207,10 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
     cycle["nodes"][2]["children"] = {0};
     cycle.erase("scene");
     cycle.erase("scenes");
+    json selfChild = chain(2);
+    selfChild["nodes"][1]["children"] = {1};
+    json emptyScene = twoNodeModel();
+    emptyScene["scenes"][0]["nodes"] = json::array();
     json hugeCount = twoNodeModel();
     hugeCount["accessors"][0]["count"] = (std::uint64_t{1} << 62) + 1;
     json wrappedOffset = twoNodeModel();
@@ -231,6 +235,8 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
     const Case cases[] = {
         {"deep-chain", chain(100000), "nested deeper than 128 levels"},
         {"cycle", cycle, "is its own ancestor"},
+        {"self-child", selfChild, "node 1 is its own ancestor"},
+        {"empty-scene", emptyScene, "its scene shows none of its nodes"},
         {"huge-count", hugeCount, "accessor 0: its bytes run past the end of buffer 0"},
         {"wrapped-offset", wrappedOffset, "its bytes run past the end of buffer 0"},
         {"old-version", oldVersion, "asset version \"1.0\" is not glTF 2.0"},
