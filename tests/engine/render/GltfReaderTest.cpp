@@ -240,6 +240,13 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
              w.add("textures", {{"source", 0}});
          }),
          "texture coordinate set 3 is not read"},
+        {"uv-set-huge", with([](GltfWriter& w) {
+             w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {
+                 {"index", 0}, {"extensions", {{"KHR_texture_transform", {{"texCoord", 1e300}}}}}};
+             w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
+             w.add("textures", {{"source", 0}});
+         }),
+         "texture coordinate set -1 is not read"},
         {"light", with([](GltfWriter& w) { w.doc["nodes"][0]["extensions"] = {{"KHR_lights_punctual", {{"light", 2}}}}; }),
          "node 'Quad': light 2 is out of range (the file has 0)"},
     };
