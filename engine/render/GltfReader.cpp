@@ -1,5 +1,6 @@
 #include "engine/render/GltfReader.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/GltfAccessors.h"
 #include "engine/render/GltfMaterials.h"
@@ -11,6 +12,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -673,6 +676,36 @@ bool keepImageBytes(tinygltf::Image* image, const int, std::string*, std::string
     return true;
 }
 
+// Larger than any model the game could hold in its budget of numbers, and than the parser's
+// lengths can count.
+constexpr std::uintmax_t maxFileBytes = std::uintmax_t{1} << 29;
+
+bool readBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(file, failed);
+    if (failed || size > maxFileBytes) {
+        error = failed ? "cannot be read" : "it is larger than " + std::to_string(maxFileBytes >> 20) + " MB";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+// The JSON chunk of a .glb (its first, after the 12-byte header and the chunk's 8), as far as
+// the file holds it; empty when the file is too short to have one.
+std::string_view glbJson(std::string_view bytes) {
+    if (bytes.size() < 20)
+        return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, sizeof length);
+    return bytes.substr(20, std::min<std::size_t>(length, bytes.size() - 20));
+}
+
 // A version as glTF writes it, "major.minor" in plain digits.
 std::optional<std::pair<int, int>> versionOf(const std::string& text) {
     const std::size_t dot = text.find('.');
@@ -719,13 +752,25 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         error = "no such file";
         return nullptr;
     }
+    std::string bytes;
+    if (!readBytes(file, bytes, error))
+        return nullptr;
+    const bool binary = file.extension() == ".glb";
+    // The parser turns extras and extensions into values recursively, so nesting past any
+    // stack is refused before it sees the text.
+    if (jsonNesting(binary ? glbJson(bytes) : std::string_view(bytes)) > maxJsonDepth) {
+        error = "malformed JSON: arrays and objects nest deeper than " + std::to_string(maxJsonDepth) + " levels";
+        return nullptr;
+    }
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(keepImageBytes, nullptr);
     tinygltf::Model parsed;
     std::string err, warn;
-    const bool binary = file.extension() == ".glb";
-    const bool ok = binary ? loader.LoadBinaryFromFile(&parsed, &err, &warn, file.string())
-                           : loader.LoadASCIIFromFile(&parsed, &err, &warn, file.string());
+    const std::string folder = file.parent_path().string();
+    const auto length = static_cast<unsigned int>(bytes.size());
+    const bool ok = binary ? loader.LoadBinaryFromMemory(&parsed, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                         length, folder)
+                           : loader.LoadASCIIFromString(&parsed, &err, &warn, bytes.data(), length, folder);
     if (!ok) {
         error = err.empty() ? "not a glTF 2.0 file" : err;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' '))

@@ -328,6 +328,25 @@ TEST_F(GltfReaderFixture, RotationKeysBecomeEulerKeysThirtyASecondUpToABound) {
     }
 }
 
+// The parser walks extras recursively: nesting past any stack is refused in either container.
+TEST_F(GltfReaderFixture, ExtrasNestedPastAnyStackAreRefusedInEitherContainer) {
+    GltfWriter w = stripQuad();
+    w.doc["nodes"][0]["extras"] = "deep";
+    std::string text = w.text();
+    text.replace(text.find("\"deep\""), 6, std::string(100000, '[') + std::string(100000, ']'));
+    std::string glb = "glTF";
+    auto word = [&](std::uint32_t v) { glb.append(reinterpret_cast<const char*>(&v), 4); };
+    word(2);
+    word(static_cast<std::uint32_t>(20 + text.size()));
+    word(static_cast<std::uint32_t>(text.size()));
+    word(0x4E4F534A);
+    glb += text;
+    for (const auto& [name, bytes] : {std::pair{"deep.gltf", text}, std::pair{"deep.glb", glb}}) {
+        EXPECT_FALSE(read(name, bytes)) << name;
+        EXPECT_EQ(error, "malformed JSON: arrays and objects nest deeper than 256 levels") << name;
+    }
+}
+
 // Nodes that draw one mesh share its primitives, however many there are, and each is drawn.
 TEST_F(GltfReaderFixture, AMeshManyNodesDrawIsReadOnceAndDrawnByEach) {
     GltfWriter w = stripQuad();
