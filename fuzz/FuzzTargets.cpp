@@ -9,6 +9,7 @@
 #include "engine/input/InputTimeline.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GltfReader.h"
+#include "engine/render/ModelClips.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 
@@ -150,8 +151,13 @@ int modelFile(const std::uint8_t* data, std::size_t size) {
 
 void readChecked(const std::filesystem::path& file) {
     std::string error;
-    if (const std::shared_ptr<const Model> model = readGltf(file, error))
-        checkModel(*model);
+    const std::shared_ptr<const Model> model = readGltf(file, error);
+    if (!model)
+        return;
+    checkModel(*model);
+    // As a ModelRenderer hands them to the object's clips.
+    for (const ModelAnimation& animation : model->animations)
+        toClip(*model, animation);
 }
 
 void appendWord(std::string& out, std::uint32_t word) {
@@ -176,7 +182,7 @@ std::string glbAround(std::string json, std::string bytes) {
     return out;
 }
 
-// The glTF reader alone, with every accepted model checked for a sound shape. An input that
+// The glTF reader alone, with every accepted model checked for a sound shape and its clips made. An input that
 // starts as a .glb does is read as one; any other is a JSON part, then optionally a zero byte
 // and the bytes of its buffer, read both as a .gltf beside "Fuzz.bin" and as a .glb around
 // the same two parts.

@@ -366,6 +366,9 @@ private:
         if (!error.empty())
             return std::nullopt;
         const std::size_t count = positions.size() / 3;
+        // Each vertex holds far more than its position: the budget counts what is made.
+        if (!read.spend(count * (sizeof(ModelVertex) / sizeof(float)), error))
+            return std::nullopt;
         ModelPrimitive out;
         out.material = p.material;
         out.vertices.resize(count);
