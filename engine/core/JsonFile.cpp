@@ -32,6 +32,8 @@ int nesting(std::string_view text) {
 
 } // namespace
 
+int jsonNesting(std::string_view text) { return nesting(text); }
+
 std::string briefJson(const nlohmann::json& value) {
     if (value.is_array())
         return "an array";
