@@ -58,12 +58,12 @@ std::string checkCall(const InputTimeline::Entry& entry) {
         return "\"call\" must look like \"#id/Type.Operation\"";
     const TypeInfo* type = types().find(typeName);
     if (!type)
-        return "\"call\": no component class '" + typeName + "'";
+        return "\"call\": no component class '" + briefText(typeName) + "'";
     // Compared by text, so names read from a file are not all made message ids.
     const auto op = std::find_if(type->operations.begin(), type->operations.end(),
                                  [&operation](const OperationInfo& o) { return o.name.name() == operation; });
     if (op == type->operations.end())
-        return "\"call\": " + typeName + " has no operation '" + operation + "'";
+        return "\"call\": " + typeName + " has no operation '" + briefText(operation) + "'";
     // Objects named as arguments are looked for when the entry runs; here only the form counts.
     auto idForm = [](std::string_view text, Ref<GameObject>&) -> std::string {
         return text.size() >= 2 && text.front() == '#' ? std::string() : "expected \"#id\", got \"" + std::string(text) + "\"";

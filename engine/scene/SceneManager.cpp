@@ -347,7 +347,7 @@ void SceneManager::onSceneLoaded(Handle owner, std::function<void(const std::str
 
 GameObject* SceneManager::templateRoot(std::string_view name, std::string& error) {
     if (!isPlainName(name)) {
-        error = "'" + std::string(name) + "' is not a template name";
+        error = "'" + briefText(name) + "' is not a template name";
         return nullptr;
     }
     if (auto it = templates.find(name); it != templates.end())
