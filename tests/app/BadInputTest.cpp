@@ -271,6 +271,7 @@ TEST_F(BadInputTest, TheCheckRefusesTheScenesFoldersARunRefuses) {
     const std::vector<FolderCase> cases{
         {"build.json", "[]", "build.json: lists no scene", 2},
         {"build.json", R"(["build"])", "build.json: \"build\" names the build list itself, not a scene", 2},
+        {"build.json", R"(["Start", "Start"])", "build.json: scene 'Start' is listed twice", 2},
         {"build.json", R"(["Start", )" + std::string(300, '[') + std::string(300, ']') + "]",
          "build.json: malformed JSON: arrays and objects nest deeper than 256 levels", 2},
         {"Start.json", "{ }\n", "Start.json: expected an object with \"objects\"", 1},
