@@ -28,7 +28,8 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(folder))
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
+            // A pipe or device named like a scene is listed too, for the check to refuse.
+            if (!entry.is_directory() && entry.path().extension() == ".json")
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;

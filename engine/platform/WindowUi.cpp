@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/ads/AdScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/DrawnItem.h"
@@ -226,6 +227,11 @@ std::uint32_t WindowUi::texture(const std::string& sprite) {
     if (!definition || !definition->contains("file") || !(*definition)["file"].is_string())
         return id;
     const std::filesystem::path file = world.assets.folder() / "sprites" / (*definition)["file"].get<std::string>();
+    // A pipe where a picture should be would hold the frame until someone wrote to it.
+    if (isSpecialFile(file)) {
+        log::error("Sprite '{}': {} is not a regular file", sprite, file.string());
+        return id;
+    }
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
     if (!pixels) {

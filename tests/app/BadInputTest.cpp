@@ -260,13 +260,50 @@ TEST_F(BadInputTest, AReadOnlyDataFolderIsReadAndTheEndCountsWhatIsLost) {
     EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 7) << "the saved day, 6, was read";
 }
 
+// The check and a run read a scenes folder through the same loader, so what one refuses the
+// other refuses too, with the same words.
+TEST_F(BadInputTest, TheCheckRefusesTheScenesFoldersARunRefuses) {
+    struct FolderCase {
+        std::string file, text, error;
+        int runCode;
+    };
+    constexpr const char* pipe = "";
+    const std::vector<FolderCase> cases{
+        {"build.json", "[]", "build.json: lists no scene", 2},
+        {"build.json", R"(["build"])", "build.json: \"build\" names the build list itself, not a scene", 2},
+        {"build.json", R"(["Start", "Start"])", "build.json: scene 'Start' is listed twice", 2},
+        {"build.json", R"(["Start", )" + std::string(300, '[') + std::string(300, ']') + "]",
+         "build.json: malformed JSON: arrays and objects nest deeper than 256 levels", 2},
+        {"Start.json", "{ }\n", "Start.json: expected an object with \"objects\"", 1},
+        {"Start.json", pipe, "Start.json: is not a regular file", 1},
+        {"templates/Sign.json", R"({"render": {}})", "templates/Sign.json: expected an object with \"objects\"", 1},
+        {"templates/Sign.json", pipe, "templates/Sign.json: is not a regular file", 1},
+    };
+    const fs::path scenes = dir / "scenes";
+    for (const FolderCase& c : cases) {
+        fs::remove_all(scenes);
+        fs::create_directories(scenes / "templates");
+        std::ofstream(scenes / "build.json") << R"(["Start"])";
+        std::ofstream(scenes / "Start.json")
+            << R"({"objects": [{"id": "sign", "components": [{"type": "TemplateInstance", "source": "@Sign"}]}]})";
+        std::ofstream(scenes / "templates" / "Sign.json") << R"({"objects": [{"id": "board"}]})";
+        fs::remove(scenes / c.file);
+        if (c.text == pipe)
+            ASSERT_EQ(::mkfifo((scenes / c.file).c_str(), 0600), 0);
+        else
+            std::ofstream(scenes / c.file) << c.text;
+        expectRefused({c.file, c.runCode, c.error}, hari("run --headless --frames 1 --scenes " + scenes.string()));
+        expectRefused({c.file, 1, c.error}, hari("validate " + scenes.string()));
+    }
+}
+
 TEST_F(BadInputTest, APipeOrATimelineEntryThatCannotRunFailsTheRun) {
     const fs::path pipe = dir / "pipe.json";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     expectRefused({"", 1, "pipe.json: is not a regular file"},
                   hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --scene " + pipe.string()));
     const fs::path steps = dir / "steps.json";
-    std::ofstream(steps) << R"([{"frame": 1, "call": "#nobody/Text.Show"}])";
+    std::ofstream(steps) << R"([{"frame": 1, "call": "#nobody/ChangeDay.GantiHari"}])";
     expectRefused({"", 2, "1 timeline entry could not run"},
                   hari("run --headless --frames 2 --scenes " HARI_FIXTURES_DIR "/cli/good --input " + steps.string()));
 }
