@@ -300,7 +300,8 @@ void GameController::LoadPlayerData() {
 
 void GameController::copyMaxima() {
     maxHealth = currentController->maxHealth;
-    maxStamina = static_cast<int>(std::trunc(currentController->maxStamina));
+    // A scene may give the character any stamina; the copy the store keeps stays an integer.
+    maxStamina = progression::storedWhole(currentController->maxStamina);
 }
 
 void GameController::describe(TypeBuilder<GameController>& t) {

@@ -67,10 +67,10 @@ inline int levelsAbove(int level, int count) {
 /// The line each level-up call logs: the spelled-out one for a single level, one line for many.
 void logLevelUps(int count, int newLevel);
 
-/// Experience as the whole number the store keeps, truncated toward zero and held inside the
-/// integer's range.
-inline int wholeExp(float currentExp) {
-    const float whole = std::trunc(currentExp);
+/// A float (experience, a maximum) as the whole number the store keeps, truncated toward zero
+/// and held inside the integer's range; NaN reads as the lowest.
+inline int storedWhole(float value) {
+    const float whole = std::trunc(value);
     if (!(whole > static_cast<float>(std::numeric_limits<int>::min())))
         return std::numeric_limits<int>::min();
     if (whole >= static_cast<float>(std::numeric_limits<int>::max()))

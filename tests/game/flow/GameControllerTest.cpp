@@ -194,6 +194,18 @@ TEST(GameController, ALargeGainCountsItsRewardedLevelsAndSavesThemOnce) {
     EXPECT_EQ(g.countLogged("Player data saved!"), 3);
 }
 
+TEST(GameController, StaminaBeyondTheIntegersRangeIsStoredAtItsLimit) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::pair<float, int> cases[] = {{1e30f, most}, {-1e30f, -most - 1}, {299.9f, 299}};
+    for (const auto& [stamina, stored] : cases) {
+        Game g;
+        g.start();
+        g.hero().maxStamina = stamina;
+        g.t.world.applicationQuit();
+        EXPECT_EQ(g.stored("PlayerMaxStamina"), stored) << stamina;
+    }
+}
+
 TEST(GameController, KeepsWhatWasEarnedInsideALevelAtEveryWayOut) {
     const std::map<std::string, std::function<void(Game&)>> ways{
         {"the application ends", [](Game& g) { g.t.world.applicationQuit(); }},
