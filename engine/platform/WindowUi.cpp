@@ -47,9 +47,12 @@ void text(ImDrawList& list, const ScreenRect& r, const std::string& s, float siz
     ImFont* font = ImGui::GetFont();
     const float wrap = r.width > 0.0f ? r.width : 0.0f;
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, s.c_str());
+    // The alignments run row by row through a 3 by 3 grid.
     const int a = static_cast<int>(alignment);
-    const float x = r.x + (r.width - extent.x) * 0.5f * static_cast<float>(a % 3);
-    const float y = r.y + (r.height - extent.y) * 0.5f * static_cast<float>(a / 3);
+    const int column = a % 3;
+    const int row = a / 3;
+    const float x = r.x + (r.width - extent.x) * 0.5f * static_cast<float>(column);
+    const float y = r.y + (r.height - extent.y) * 0.5f * static_cast<float>(row);
     const float width = std::max(1.0f, std::round(size / 16.0f));
     const ImU32 outline = colour(outlineFor(c));
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
