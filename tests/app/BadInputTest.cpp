@@ -233,8 +233,9 @@ TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWha
 }
 
 // A data folder the game may read but not write: the saved day is read, every write is kept
-// in memory and counted as lost at the end. Root writes anywhere, so as root the run goes
-// through an unprivileged user, where that user can reach the program at all.
+// in memory and counted as lost at the end, with the reason, also when the store cannot be read
+// and cannot be moved aside either. Root writes anywhere, so as root the run goes through an
+// unprivileged user, where that user can reach the program at all.
 TEST_F(BadInputTest, AReadOnlyDataFolderIsReadAndTheEndCountsWhatIsLost) {
     const std::string run = "run --headless --frames 30 --scenes " HARI_FIXTURES_DIR "/cli/good";
     ASSERT_EQ(hari(run + " --pref Day=5").code, 0) << "a first run stores the day";
@@ -245,19 +246,30 @@ TEST_F(BadInputTest, AReadOnlyDataFolderIsReadAndTheEndCountsWhatIsLost) {
             GTEST_SKIP() << "an unprivileged user cannot run the program from here";
     }
     const fs::path data = dir / "data";
-    fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(dir, fs::perms::all);
     const fs::path dump = dir / "dump.json";
     const fs::path err = dir / "stderr.txt";
-    const std::string command = prefix + HARI_BINARY " " + run + " --pref Money=2 --dump " + dump.string() +
-                                " --data-dir " + data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
-    const int status = std::system(command.c_str());
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << read(err);
+    auto runReadOnly = [&] {
+        fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dir, fs::perms::all);
+        const std::string command = prefix + HARI_BINARY " " + run + " --pref Money=2 --dump " + dump.string() +
+                                    " --data-dir " + data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        fs::permissions(data, fs::perms::owner_all);
+        fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::owner_write);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runReadOnly(), 3) << read(err);
     EXPECT_NE(read(err).find("could not be written"), std::string::npos) << read(err);
     EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 7) << "the saved day, 6, was read";
+
+    std::ofstream(data / "prefs.sqlite", std::ios::binary | std::ios::trunc) << std::string(5000, 'z');
+    EXPECT_EQ(runReadOnly(), 3) << read(err);
+    EXPECT_NE(read(err).find("(file is not a database; the file could not be moved aside) and are lost"),
+              std::string::npos)
+        << read(err);
+    EXPECT_EQ(read(data / "prefs.sqlite"), std::string(5000, 'z')) << "the unreadable store is left as it was";
 }
 
 // The check and a run read a scenes folder through the same loader, so what one refuses the
