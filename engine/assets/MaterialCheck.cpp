@@ -1,6 +1,9 @@
 #include "engine/assets/MaterialCheck.h"
 
+#include "engine/assets/PictureCheck.h"
 #include "engine/core/PlainName.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -13,12 +16,17 @@ constexpr double mostTiling = 10000.0;
 
 bool isFinite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 
-std::string colourFault(const nlohmann::json& v) {
+// A colour's parts run from 0 to 1 (beyond a float they would turn the surface into
+// infinities); an emission may glow brighter than white, as a glTF's emissive strength does.
+constexpr double mostEmission = 100.0;
+
+std::string colourFault(const nlohmann::json& v, double most) {
+    const std::string expected = fmt::format("expected 3 or 4 numbers from 0 to {} (RGB or RGBA)", most);
     if (!v.is_array() || v.size() < 3 || v.size() > 4)
-        return "expected 3 or 4 numbers (RGB or RGBA)";
+        return expected;
     for (const nlohmann::json& part : v)
-        if (!isFinite(part))
-            return "expected 3 or 4 numbers (RGB or RGBA)";
+        if (!isFinite(part) || part.get<double>() < 0.0 || part.get<double>() > most)
+            return expected;
     return {};
 }
 
@@ -35,8 +43,11 @@ std::string tilingFault(const nlohmann::json& v) {
 std::string textureFault(const nlohmann::json& v, const std::filesystem::path& textures) {
     if (!v.is_string() || !isPlainName(v.get<std::string>()))
         return "must name a file in assets/textures";
-    if (!std::filesystem::is_regular_file(textures / v.get<std::string>()))
+    const std::filesystem::path file = textures / v.get<std::string>();
+    if (!std::filesystem::is_regular_file(file))
         return "no texture '" + v.get<std::string>() + "' in assets/textures";
+    if (std::string fault = pictureFault(file, PictureRead::Header); !fault.empty())
+        return "assets/textures/" + v.get<std::string>() + ": " + fault;
     return {};
 }
 
@@ -51,8 +62,10 @@ void checkMaterial(const std::string& name, const nlohmann::json& definition, co
     }
     for (const auto& [key, v] : definition.items()) {
         std::string fault;
-        if (key == "color" || key == "emission")
-            fault = colourFault(v);
+        if (key == "color")
+            fault = colourFault(v, 1.0);
+        else if (key == "emission")
+            fault = colourFault(v, mostEmission);
         else if (key == "tiling")
             fault = tilingFault(v);
         else if (key == "texture")

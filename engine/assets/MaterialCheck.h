@@ -9,9 +9,10 @@
 
 namespace hari {
 
-/// Checks one entry of assets/materials.json as the renderer reads it: "color" and "emission"
-/// as RGB or RGBA numbers, "texture" as a file in `textures`, "tiling" as one or two positive
-/// repeats, and nothing else. Each fault is added to `errors` against `file` and the material.
+/// Checks one entry of assets/materials.json as the renderer reads it: "color" (parts from 0 to
+/// 1) and "emission" (0 to 100) as RGB or RGBA numbers, "texture" as a picture in `textures`
+/// (its header read: kind and size), "tiling" as one or two positive repeats, and nothing else.
+/// Each fault is added to `errors` against `file` and the material.
 void checkMaterial(const std::string& name, const nlohmann::json& definition, const std::filesystem::path& textures,
                    const std::string& file, DataErrors& errors);
 
