@@ -62,18 +62,8 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
 std::string checkFormat(const Format& f) {
     if (f.tag != formatPcm && f.tag != formatFloat)
         return "only PCM and float samples are supported";
-    if (f.channels == 0 || f.sampleRate == 0)
-        return "no channels or no sample rate";
-    // The mixer plays mono and stereo; the further channels of a surround file would be lost.
-    if (f.channels > 2)
-        return std::to_string(f.channels) + " channels; only mono and stereo are supported";
-    // Outside what any recording uses; such a rate is a damaged header, and resampling from it
-    // would make nothing of the sound.
-    constexpr std::uint32_t lowestRate = 1000;
-    constexpr std::uint32_t highestRate = 384000;
-    if (f.sampleRate < lowestRate || f.sampleRate > highestRate)
-        return "a sample rate of " + std::to_string(f.sampleRate) + " is outside " + std::to_string(lowestRate) +
-               " to " + std::to_string(highestRate);
+    if (std::string fault = soundShapeFault(f.channels, f.sampleRate); !fault.empty())
+        return fault;
     const bool pcmBits = f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
     if ((f.tag == formatPcm && !pcmBits) || (f.tag == formatFloat && f.bits != 32))
         return "unsupported sample size of " + std::to_string(f.bits) + " bits";

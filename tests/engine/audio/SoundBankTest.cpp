@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace hari::test {
@@ -42,6 +43,11 @@ std::string wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, s
     std::string file = "RIFF";
     put(file, static_cast<std::uint32_t>(body.size()), 4);
     return file + body;
+}
+
+std::string readSoundFixture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SoundFolder {
@@ -203,13 +209,22 @@ TEST(SoundBank, OggFilesDecodeOrStreamAndABrokenOneIsAnErrorNamingIt) {
         {{{"file", "text.ogg"}}, "sounds/text.ogg: not an Ogg Vorbis file", false},
         {{{"file", "door.wav"}, {"stream", true}}, "sounds/door.wav: only Ogg Vorbis files stream", true},
         {{{"file", "tone.ogg"}, {"stream", "yes"}}, "\"stream\" must be true or false", true},
+        {{{"file", "rate.ogg"}}, "sounds/rate.ogg: a sample rate of 4294967295 is outside 1000 to 384000", false},
+        {{{"file", "rate.ogg"}, {"stream", true}}, "sounds/rate.ogg: a sample rate of 4294967295 is outside", true},
     };
+    // The tone with the largest rate in its identification header (after "\x01vorbis", a
+    // version of four bytes and the channel count); the decoder itself does not mind it.
+    std::string fastest = readSoundFixture(fixtures / "tone.ogg");
+    const std::size_t header = fastest.find("\x01vorbis");
+    ASSERT_NE(header, std::string::npos);
+    fastest.replace(header + 12, 4, "\xff\xff\xff\xff");
     for (const Case& c : cases) {
         prepare();
         SoundFolder folder;
         for (const char* name : {"tone.ogg", "cut.ogg", "text.ogg"})
             fs::copy_file(fixtures / name, folder.dir / "sounds" / name);
         folder.write("door.wav", wav(1, 1, 1000, 16, std::string(1000, '\0')));
+        folder.write("rate.ogg", fastest);
         folder.declare({{"S", c.definition}});
         World world;
         const bool loaded = world.loadAssets(folder.dir);
