@@ -1,4 +1,4 @@
-#include "engine/assets/MaterialCheck.h"
+#include "engine/assets/AssetCheck.h"
 #include "engine/assets/PictureCheck.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
     return bytes;
 }
 
-// A textures folder with one good picture and one of each fault.
-class TextureFolder {
+// A folder of pictures, one good one and one of each fault.
+class PictureFolder {
 public:
-    TextureFolder() : dir(fs::temp_directory_path() / ("hari-textures-" + std::to_string(::getpid()))) {
+    PictureFolder() : dir(fs::temp_directory_path() / ("hari-pictures-" + std::to_string(::getpid()))) {
         fs::create_directories(dir);
         const unsigned char pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
         stbi_write_png((dir / "good.png").c_str(), 2, 2, 4, pixels, 8);
@@ -39,7 +39,7 @@ public:
         std::ofstream(dir / "notes.txt") << "not a picture";
         fs::create_directory(dir / "folder.png");
     }
-    ~TextureFolder() { fs::remove_all(dir); }
+    ~PictureFolder() { fs::remove_all(dir); }
 
     fs::path dir;
 };
@@ -62,8 +62,8 @@ TEST(MaterialCheck, EachFaultNamesTheFileTheMaterialAndTheField) {
         {{{"texture", "../x"}}, "texture", "must name a file in assets/textures"},
         {{{"texture", "/etc/passwd"}}, "texture", "must name a file in assets/textures"},
         {{{"texture", 3}}, "texture", "must name a file in assets/textures"},
-        {{{"texture", "absent.png"}}, "texture", "no texture 'absent.png' in assets/textures"},
-        {{{"texture", "folder.png"}}, "texture", "no texture 'folder.png' in assets/textures"},
+        {{{"texture", "absent.png"}}, "texture", "no file 'absent.png' in assets/textures"},
+        {{{"texture", "folder.png"}}, "texture", "no file 'folder.png' in assets/textures"},
         {{{"texture", "notes.txt"}}, "texture", "assets/textures/notes.txt: not a readable PNG"},
         {{{"texture", "huge.png"}},
          "texture",
@@ -78,7 +78,7 @@ TEST(MaterialCheck, EachFaultNamesTheFileTheMaterialAndTheField) {
         {4, "", "expected an object"},
         {json::array({1, 1, 1}), "", "expected an object"},
     };
-    TextureFolder textures;
+    PictureFolder textures;
     for (const Case& c : cases) {
         DataErrors errors;
         checkMaterial("Brick", c.definition, textures.dir, "materials.json", errors);
@@ -91,8 +91,38 @@ TEST(MaterialCheck, EachFaultNamesTheFileTheMaterialAndTheField) {
     }
 }
 
+TEST(SpriteCheck, EachFaultNamesTheFileTheSpriteAndTheField) {
+    struct Case {
+        json definition;
+        const char* field;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{{"file", "../logo.png"}}, "file", "must name a file in assets/sprites"},
+        {{{"file", "absent.png"}}, "file", "no file 'absent.png' in assets/sprites"},
+        {{{"file", "huge.png"}}, "file", "assets/sprites/huge.png: 9000 × 16 pixels, more than the 8192"},
+        {{{"file", "good.png"}, {"color", {1, 1, 1, 2}}}, "color", "expected 3 or 4 numbers from 0 to 1"},
+        {{{"color", "white"}}, "color", "expected 3 or 4 numbers from 0 to 1"},
+        {{{"colour", {1, 1, 1}}}, "colour", "unknown field"},
+        {7, "", "expected an object"},
+    };
+    PictureFolder sprites;
+    for (const Case& c : cases) {
+        DataErrors errors;
+        checkSprite("Logo", c.definition, sprites.dir, "sprites.json", errors);
+        ASSERT_EQ(errors.size(), 1u) << c.definition.dump();
+        EXPECT_EQ(errors[0].object, "sprite 'Logo'");
+        EXPECT_EQ(errors[0].field, c.field) << c.definition.dump();
+        EXPECT_NE(errors[0].message.find(c.error), std::string::npos)
+            << c.definition.dump() << ": " << errors[0].text();
+    }
+    DataErrors errors;
+    checkSprite("Logo", {{"file", "good.png"}, {"color", {1, 0.5, 0, 0.5}}}, sprites.dir, "sprites.json", errors);
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+}
+
 TEST(MaterialCheck, EveryFieldWithinItsRangeIsTaken) {
-    TextureFolder textures;
+    PictureFolder textures;
     DataErrors errors;
     checkMaterial(
         "Brick",

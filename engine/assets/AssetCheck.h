@@ -16,4 +16,9 @@ namespace hari {
 void checkMaterial(const std::string& name, const nlohmann::json& definition, const std::filesystem::path& textures,
                    const std::string& file, DataErrors& errors);
 
+/// Checks one entry of assets/sprites.json as the interface draws it: "file" as a picture in
+/// `sprites` (its header read), "color" as the tint (parts from 0 to 1), and nothing else.
+void checkSprite(const std::string& name, const nlohmann::json& definition, const std::filesystem::path& sprites,
+                 const std::string& file, DataErrors& errors);
+
 } // namespace hari
