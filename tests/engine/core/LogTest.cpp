@@ -39,8 +39,9 @@ TEST(Log, ALineRepeatedEveryFrameCollapsesIntoCountsOfItsRepeats) {
     log::summariseRepeats();
     EXPECT_EQ(log::entries().size(), summarised) << "a second summary finds nothing new";
     const std::map<std::string, int> ended = countLines();
-    EXPECT_EQ(ended.count("\u2026 repeated 12345 times in all: RotateWithCharacter on 'Camera': cameraTransform is not set"),
-              1u);
+    EXPECT_EQ(
+        ended.count("\u2026 repeated 12345 times in all: RotateWithCharacter on 'Camera': cameraTransform is not set"),
+        1u);
     EXPECT_EQ(ended.count("\u2026 repeated 13 times in all: Scene 'City' loaded"), 1u);
     EXPECT_EQ(log::entries()[summarised - 1].level, log::Level::Info) << "each total keeps its line's level";
     log::error("Shown {} times", 3);
