@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,24 +167,47 @@ fs::path gameWith(const fs::path& root, const fs::path& file, const std::string&
     return root;
 }
 
+// The signature and header chunk of a PNG of `width` × `height` pixels, and nothing after it.
+std::string badInputPngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+// One fault of each kind of file reaches the same end as a bad scene's: the check fails, and a
+// run stops before its first frame with exit 2. The readers' own tests hold the full tables.
 TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
     struct AssetCase {
         std::string file, text, error;
+        // A picture cut short after its header is found only by decoding it, which the check
+        // does and a run leaves to the window's renderer.
+        bool onlyChecked = false;
     };
     const std::vector<AssetCase> cases{
         {"input.json", R"({"buttons": {"Fire1": [5]}})", "input.json"},
+        {"input.json", R"({"axes": {"Horizontal": {"source": "joystick x", "gravity": 1e39}}})",
+         "axis 'Horizontal': 'gravity' must be a number from 0 to 1000"},
         {"input.json", "[" + std::string(100000, '[') + std::string(100000, ']') + "]", "nest deeper than 256 levels"},
         {"quality.json", R"([{"renderScale": 1}])", "quality.json: preset [0]"},
+        {"quality.json", R"([{"name": "Big", "renderScale": 1e39}])", "preset [0], field 'renderScale'"},
         {"sounds.json", R"({"Click": {"tone": {"frequency": "high"}}})", "sounds.json"},
+        {"sounds.json", R"({"Click": {"tone": {"frequency": 1e39, "seconds": 1}}})",
+         "sound 'Click': a tone needs a frequency from 20 to 20000 Hz"},
         {"materials.json", R"({"Default": {"color": "red"}})", "material 'Default', field 'color': expected 3 or 4 numbers"},
         {"materials.json", R"({"Default": {"color": [1]}})", "material 'Default', field 'color'"},
         {"materials.json", R"({"Default": {"texture": "../x"}})", "field 'texture': must name a file in assets/textures"},
-        {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no texture 'absent.png'"},
+        {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no file 'absent.png' in assets/textures"},
         {"materials.json", R"({"Default": {"tiling": 0}})", "field 'tiling': expected repeats above 0"},
         {"materials.json", R"({"Default": {"tiling": 1e38}})", "field 'tiling'"},
         {"materials.json", R"({"Default": {"shine": 1}})", "field 'shine': unknown field"},
         {"materials.json", R"({"Default": 4})", "material 'Default': expected an object"},
+        {"sprites.json", R"({"Logo": {"file": "../logo.png"}})", "sprite 'Logo', field 'file': must name a file in assets/sprites"},
         {"textures/grass.png", "\x89PNG\r\n\x1a\n cut short", "assets/textures/grass.png: not a readable PNG"},
+        {"textures/grass.png", badInputPngHeader(16, 9000), "grass.png: 16 × 9000 pixels, more than the 8192 a side"},
+        {"textures/grass.png", badInputPngHeader(64, 64), "assets/textures/grass.png: not a readable PNG", true},
     };
     for (const AssetCase& c : cases) {
         const fs::path game = gameWith(dir / "game", c.file, c.text);
@@ -199,10 +223,11 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
         EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
         EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
                                                                        << checked.err;
-        // Pictures are read only by a window's renderer, so only the check finds a broken one.
-        if (c.file.ends_with(".png"))
-            continue;
         const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
+        if (c.onlyChecked) {
+            EXPECT_EQ(played.code, 0) << c.file << "\n" << played.err;
+            continue;
+        }
         EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
         EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
     }
