@@ -565,6 +565,32 @@ TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
     }
 }
 
+TEST_F(PlayThrough, TheLevelListOpensHomeAndTheSchoolOnTheirOwnDayInANewStore) {
+    // A newcomer may skip the first scenes: the level list's card, clicked where it is drawn,
+    // opens the place on the day the story has it there, never on a day 0. Home is the first
+    // day's, the school the second's.
+    struct Level {
+        std::string name, dayText, day;
+    };
+    for (const Level& level : {Level{"Home", "calendar", "1"}, Level{"School", "dayBoard", "2"}}) {
+        SCOPED_TRACE(level.name);
+        json steps = json::parse(R"([{"t": 0.5, "click": "#levelSelectButton"}])");
+        const json list = play(steps, 1.4, dir / ("list-" + level.name), "--scene MainMenu");
+        const json* card = nullptr;
+        for (const json& item : list["drawn"])
+            if (item.value("text", "") == level.name && item.value("id", "").find("levelName") != std::string::npos)
+                card = &item;
+        ASSERT_TRUE(card) << drawnTexts(list);
+        steps.push_back({{"t", 1.5}, {"click", middle(*card)}});
+        const json opened = play(steps, 12, dir / ("opened-" + level.name), "--scene MainMenu");
+        ASSERT_EQ(opened["scene"], level.name);
+        EXPECT_EQ(prefInt(opened, "Day"), std::stoi(level.day));
+        const json* day = drawnId(opened, level.dayText);
+        ASSERT_TRUE(day) << drawnTexts(opened);
+        EXPECT_EQ((*day)["text"], level.day);
+    }
+}
+
 // From anywhere in Hari's room onto the bed, which sleeps to the next day: up to the back wall,
 // back to the bed's row and across onto it.
 Hands& toTheBed(Hands& hands) {
