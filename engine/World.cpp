@@ -43,6 +43,8 @@ bool World::loadAssets(const std::filesystem::path& folder) {
     bool ok = assets.load(folder);
     ok = quality.load(folder / "quality.json") && ok;
     ok = adSettings.load(folder / "ads.json") && ok;
+    if (std::filesystem::exists(folder / "strings.json"))
+        ok = gui.strings.load(folder / "strings.json") && ok;
     return audioSystem->sounds().checkAll() && ok;
 }
 
