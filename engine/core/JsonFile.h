@@ -23,6 +23,10 @@ int jsonNesting(std::string_view text);
 /// reading could wait for ever.
 bool isSpecialFile(const std::filesystem::path& path);
 
+/// Text as an error line quotes it: cut short past a few dozen characters, so a name thousands
+/// of characters long read from a file keeps its line readable.
+std::string briefText(std::string_view text);
+
 /// A value as an error line quotes it: a plain value as JSON, cut short past a few dozen
 /// characters; an array or object by its kind, however large or deep it is.
 std::string briefJson(const nlohmann::json& value);
