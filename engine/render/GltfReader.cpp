@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/render/GltfAccessors.h"
 #include "engine/render/GltfMaterials.h"
 
@@ -699,6 +700,34 @@ bool readBytes(const std::filesystem::path& file, std::string& bytes, std::strin
     return true;
 }
 
+// Files a model names (its buffers, its images) are read only when they lie beside it and are
+// plain files: a name that climbs out of its folder is refused, and a folder, a pipe or a
+// device is never opened, as reading one could fail on its size or wait for ever.
+bool anyFileExists(const std::string& path, void*) {
+    std::error_code failed;
+    return std::filesystem::exists(path, failed);
+}
+
+std::string unexpanded(const std::string& path, void*) { return path; }
+
+bool readNeighbour(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* folder) {
+    const std::filesystem::path file(path);
+    std::error_code failed;
+    std::string error;
+    std::string bytes;
+    if (file.parent_path() != *static_cast<const std::filesystem::path*>(folder) || !isPlainName(file.filename().string()))
+        error = "only a file beside the model can be named";
+    else if (!std::filesystem::is_regular_file(file, failed))
+        error = "it is not a regular file";
+    else if (readBytes(file, bytes, error))
+        out->assign(bytes.begin(), bytes.end());
+    if (err && !error.empty())
+        *err = error;
+    return error.empty();
+}
+
+bool writeNothing(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
 // The JSON chunk of a .glb (its first, after the 12-byte header and the chunk's 8), as far as
 // the file holds it; empty when the file is too short to have one.
 std::string_view glbJson(std::string_view bytes) {
@@ -767,9 +796,11 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
     }
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(keepImageBytes, nullptr);
+    std::filesystem::path neighbours = file.parent_path();
+    loader.SetFsCallbacks({anyFileExists, unexpanded, readNeighbour, writeNothing, &neighbours});
     tinygltf::Model parsed;
     std::string err, warn;
-    const std::string folder = file.parent_path().string();
+    const std::string folder = neighbours.string();
     const auto length = static_cast<unsigned int>(bytes.size());
     const bool ok = binary ? loader.LoadBinaryFromMemory(&parsed, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
                                                          length, folder)

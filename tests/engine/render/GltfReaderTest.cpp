@@ -11,6 +11,7 @@
 #include "support/TestWorld.h"
 
 #include <stb_image_write.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -344,6 +345,34 @@ TEST_F(GltfReaderFixture, ExtrasNestedPastAnyStackAreRefusedInEitherContainer) {
     for (const auto& [name, bytes] : {std::pair{"deep.gltf", text}, std::pair{"deep.glb", glb}}) {
         EXPECT_FALSE(read(name, bytes)) << name;
         EXPECT_EQ(error, "malformed JSON: arrays and objects nest deeper than 256 levels") << name;
+    }
+}
+
+// A model's buffers and images come only from plain files beside it: reading a pipe would wait
+// for ever, and a folder's size is no size.
+TEST_F(GltfReaderFixture, BuffersAndImagesAreReadOnlyFromPlainFilesBesideTheModel) {
+    const fs::path models = dir / "models";
+    std::ofstream(dir / "outside.bin") << "1234";
+    ASSERT_EQ(::mkfifo((models / "pipe.bin").c_str(), 0600), 0);
+    fs::create_directories(models / "folder.bin");
+    auto bufferAt = [](const std::string& uri) {
+        json doc = json::parse(stripQuad().text());
+        doc["buffers"][0]["uri"] = uri;
+        return doc.dump();
+    };
+    GltfWriter pictured = stripQuad();
+    pictured.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    pictured.add("images", {{"uri", "pipe.bin"}});
+    pictured.add("textures", {{"source", 0}});
+    const std::pair<std::string, std::string> cases[] = {
+        {bufferAt("../outside.bin"), "only a file beside the model can be named"},
+        {bufferAt("pipe.bin"), "it is not a regular file"},
+        {bufferAt("folder.bin"), "it is not a regular file"},
+        {pictured.text(), "image 0: 'pipe.bin' cannot be read"},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_FALSE(read("named.gltf", text)) << fault;
+        EXPECT_NE(error.find(fault), std::string::npos) << error;
     }
 }
 
