@@ -1,10 +1,15 @@
 #include "engine/assets/PictureCheck.h"
 
+#include "engine/core/JsonFile.h"
+
 #include <stb_image.h>
 
 namespace hari {
 
 std::string pictureFault(const std::filesystem::path& file, PictureRead read) {
+    // A pipe named like a picture would hold the check until someone wrote to it.
+    if (isSpecialFile(file))
+        return "is not a regular file";
     int width = 0, height = 0, channels = 0;
     if (!stbi_info(file.c_str(), &width, &height, &channels))
         return std::string("not a readable PNG (") + stbi_failure_reason() + ")";

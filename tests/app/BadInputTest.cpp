@@ -233,6 +233,23 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
     }
 }
 
+// Bounded by `timeout`, so a check that waits on the pipe fails rather than hangs.
+TEST_F(BadInputTest, APictureThatIsAPipeIsRefusedWithoutWaitingOnIt) {
+    const fs::path game = gameWith(dir / "game", "textures/grass.png", "");
+    fs::remove(game / "assets/textures/grass.png");
+    ASSERT_EQ(::mkfifo((game / "assets/textures/grass.png").c_str(), 0600), 0);
+    const fs::path err = dir / "stderr.txt";
+    auto run = [&](const std::string& args) {
+        const std::string command = "cd " + game.string() + " && timeout 60 " + HARI_BINARY + " " + args +
+                                    " >/dev/null 2>" + err.string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(err)};
+    };
+    expectRefused({"validate", 1, "assets/textures/grass.png: is not a regular file"}, run("validate"));
+    expectRefused({"run", 2, "no file 'grass.png' in assets/textures"},
+                  run("run --headless --frames 1 --data-dir " + (dir / "data").string()));
+}
+
 TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWhatIsLost) {
     const std::string run = "run --headless --frames 30 --scenes " HARI_FIXTURES_DIR "/cli/good";
     ASSERT_EQ(hari(run + " --pref Day=5").code, 0) << "a first run stores the day";
