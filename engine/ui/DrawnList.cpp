@@ -76,9 +76,9 @@ std::optional<DrawnItem> image(const Image& image, const ObjectHost& world, floa
     return item;
 }
 
-std::optional<DrawnItem> text(const Text& text, float scale) {
+std::optional<DrawnItem> text(const Text& text, const StringTable& strings, float scale) {
     DrawnItem item = fromWidget(text, Kind::Text, scale);
-    item.text = text.text;
+    item.text = strings.translate(text.text);
     item.textColor = text.color;
     item.fontSize = static_cast<float>(text.fontSize) * scale;
     item.alignment = text.alignment;
@@ -99,7 +99,7 @@ DrawnItem slider(const Slider& slider, float scale) {
 DrawnItem button(const Button& button, const ObjectHost& world, float scale) {
     DrawnItem item = fromWidget(button, Kind::Button, scale);
     if (const Text* label = button.gameObject().getComponentInChildren<Text>())
-        item.text = label->text;
+        item.text = world.services().gui.strings.translate(label->text);
     const Image* look = button.gameObject().getComponent<Image>();
     item.framed = !look;
     item.selected = button.selected;
@@ -110,10 +110,10 @@ DrawnItem button(const Button& button, const ObjectHost& world, float scale) {
 
 // Its icon and word are widgets of their own under it, as a button's label is, and the word
 // is what it reads as; the input name it holds is a binding, not a word for the player.
-DrawnItem touchButton(const TouchButton& touch, float scale) {
+DrawnItem touchButton(const TouchButton& touch, const StringTable& strings, float scale) {
     DrawnItem item = fromWidget(touch, Kind::TouchButton, scale);
     if (const Text* label = touch.gameObject().getComponentInChildren<Text>())
-        item.text = label->text;
+        item.text = strings.translate(label->text);
     item.held = touch.isHeld();
     item.color = {1.0f, 1.0f, 1.0f, item.held ? 0.7f : 0.35f};
     item.opacity = item.color.w;
@@ -130,28 +130,29 @@ DrawnItem joystick(const TouchJoystick& stick, float scale) {
 }
 
 std::optional<DrawnItem> describe(const Widget& widget, const ObjectHost& world) {
+    const StringTable& strings = world.services().gui.strings;
     const Canvas* canvas = widget.gameObject().getComponentInParent<Canvas>();
     const float scale = canvas ? canvas->scaleFor(world.services().gui.safeRect()) : 1.0f;
     if (const auto* w = dynamic_cast<const Image*>(&widget))
         return image(*w, world, scale);
     if (const auto* w = dynamic_cast<const Text*>(&widget))
-        return text(*w, scale);
+        return text(*w, strings, scale);
     if (const auto* w = dynamic_cast<const Slider*>(&widget))
         return slider(*w, scale);
     if (const auto* w = dynamic_cast<const Button*>(&widget))
         return button(*w, world, scale);
     if (const auto* w = dynamic_cast<const TouchButton*>(&widget))
-        return touchButton(*w, scale);
+        return touchButton(*w, strings, scale);
     if (const auto* w = dynamic_cast<const TouchJoystick*>(&widget))
         return joystick(*w, scale);
     return std::nullopt;
 }
 
-std::optional<DrawnItem> guiItem(const GuiItem& gui) {
+std::optional<DrawnItem> guiItem(const GuiItem& gui, const StringTable& strings) {
     DrawnItem item;
     item.kind = gui.kind == GuiItem::Kind::Box ? Kind::Box : Kind::Label;
     item.rect = gui.rect;
-    item.text = gui.text;
+    item.text = strings.translate(gui.text);
     item.textColor = gui.style.color;
     item.fontSize = static_cast<float>(gui.style.fontSize);
     item.alignment = item.kind == Kind::Box ? TextAlignment::UpperCenter : gui.style.alignment;
@@ -239,7 +240,7 @@ void DrawnList::build(ObjectHost& world) {
             drawn.back().takesInput = !ad && reachable(*widget, widgets, drawn.back().visible);
     }
     for (const GuiItem& gui : world.services().gui.items())
-        if (std::optional<DrawnItem> item = guiItem(gui))
+        if (std::optional<DrawnItem> item = guiItem(gui, world.services().gui.strings))
             keep(std::move(*item));
     if (ad)
         for (DrawnItem& part : advertisement(*ad, world.services().gui.screenWidth, world.services().gui.screenHeight,

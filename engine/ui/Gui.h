@@ -5,6 +5,7 @@
 #include "engine/ui/GuiItem.h"
 #include "engine/ui/GuiStyle.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/StringTable.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     /// The edges of the screen the device may cover; the canvases lay their widgets out in
     /// what is left.
     SafeArea safeArea;
+    /// The languages the interface can show, and the one it shows: what is drawn is read
+    /// through it, so the words each frame shows are the chosen language's.
+    StringTable strings;
 
     /// The rectangle the canvases lay their widgets out in: the screen inside the safe area.
     ScreenRect safeRect() const { return safeArea.inside(screenWidth, screenHeight); }

@@ -57,7 +57,7 @@ void AnimateText::StartAnimate(std::string strComplete) {
 
 void AnimateText::DoneText() {
     if (begin) {
-        showText = wordComplete;
+        showText = shownLine();
         if (textUI)
             textUI->text = showText;
         begin = false;
@@ -89,15 +89,20 @@ void AnimateText::takeOwnText() {
         textUI = gameObject().getComponent<Text>();
 }
 
+// The line is typed in the chosen language: a part of a line has no entry of its own in the
+// string table, so it is the whole line that is looked up.
+const std::string& AnimateText::shownLine() { return world().gui.strings.translate(wordComplete); }
+
 void AnimateText::typeNextLetter() {
+    const std::string& full = shownLine();
     const auto at = static_cast<std::size_t>(i);
-    if (at < wordComplete.size()) {
-        const std::size_t length = letterLength(wordComplete, at);
-        showText.append(wordComplete, at, length);
+    if (at < full.size()) {
+        const std::size_t length = letterLength(full, at);
+        showText.append(full, at, length);
         i += static_cast<int>(length);
     }
     wait = 0.0f;
-    if (i >= static_cast<int>(wordComplete.size())) {
+    if (i >= static_cast<int>(full.size())) {
         if (autoText && begin)
             Baga();
         begin = false;

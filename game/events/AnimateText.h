@@ -64,6 +64,7 @@ private:
     bool confirmPressed() const;
     void takeOwnText();
     void typeNextLetter();
+    const std::string& shownLine();
 
     float wait = 0.0f;
     bool begin = false;

@@ -5,7 +5,11 @@
 
 namespace hari::flow {
 
+void SoundOnEnable::onStart() { begun = true; }
+
 void SoundOnEnable::onEnable() {
+    if (!begun && !playAtStart)
+        return;
     if (!onEnableSound)
         if (GameObject* named = world().find("OnEnableSound"))
             onEnableSound = named->getComponent<AudioSource>();

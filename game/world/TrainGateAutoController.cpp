@@ -27,6 +27,7 @@ void TrainGateAutoController::onStart() {
     }
     closedRotation = gate->localRotation;
     openRotation = closedRotation * math::angleAxis(openAngle, {0.0f, 0.0f, 1.0f});
+    ringBell(true);
     invokeRepeating("ToggleGate", 0.0f, waitTime);
 }
 
@@ -49,6 +50,7 @@ void TrainGateAutoController::CloseGate() {
 }
 
 Routine TrainGateAutoController::RotateGate(math::Quat targetRotation) {
+    ringBell(true);
     while (gate && degreesBetween(gate->localRotation, targetRotation) > 0.01f) {
         gate->localRotation = glm::normalize(
             math::slerp(gate->localRotation, targetRotation, world().time.deltaTime * rotationSpeed));
@@ -56,6 +58,19 @@ Routine TrainGateAutoController::RotateGate(math::Quat targetRotation) {
     }
     if (gate)
         gate->localRotation = targetRotation;
+    // Up and still, the road is clear: the bell stops. Down, it keeps ringing.
+    if (targetRotation == openRotation)
+        ringBell(false);
+}
+
+void TrainGateAutoController::ringBell(bool ringing) {
+    AudioSource* source = bell.get();
+    if (!source || source->isPlaying() == ringing)
+        return;
+    if (ringing)
+        source->play();
+    else
+        source->stop();
 }
 
 } // namespace hari::world

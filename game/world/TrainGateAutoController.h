@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -8,7 +9,8 @@
 namespace hari::world {
 
 /// A barrier arm that opens and closes by itself every `waitTime` seconds, turning smoothly
-/// about its local z axis.
+/// about its local z axis. Its bell rings while the arm is down or moving, and falls silent
+/// once the arm stands open.
 class TrainGateAutoController final : public Component {
 public:
     /// The arm that turns.
@@ -22,6 +24,8 @@ public:
     math::Quat closedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     math::Quat openRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool isGateOpen = false;
+    /// The crossing's bell (optional), a looping sound.
+    Ref<AudioSource> bell;
 
     void onStart() override;
     /// Opens a closed arm and closes an open one.
@@ -35,6 +39,7 @@ public:
             .field("closedRotation", &TrainGateAutoController::closedRotation)
             .field("openRotation", &TrainGateAutoController::openRotation)
             .field("isGateOpen", &TrainGateAutoController::isGateOpen)
+            .field("bell", &TrainGateAutoController::bell)
             .operation("ToggleGate", &TrainGateAutoController::ToggleGate);
     }
 
@@ -42,6 +47,7 @@ private:
     void OpenGate();
     void CloseGate();
     Routine RotateGate(math::Quat targetRotation);
+    void ringBell(bool ringing);
 };
 
 } // namespace hari::world

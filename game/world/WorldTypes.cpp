@@ -18,6 +18,7 @@
 #include "game/world/LookAtPlayer.h"
 #include "game/world/Muncul.h"
 #include "game/world/Ngilang.h"
+#include "game/world/OneShotSound.h"
 #include "game/world/Pintu.h"
 #include "game/world/PlaceOnMarker.h"
 #include "game/world/RigidbodyFollower.h"
@@ -42,6 +43,7 @@ namespace hari::world {
 void registerWorldTypes() {
     TypeRegistry& r = types();
     r.add<TriggerSound>("TriggerSound");
+    r.add<OneShotSound>("OneShotSound");
     r.add<Footsteps>("Footsteps");
     r.add<TriggerAnimSound>("TriggerAnimSound");
     r.add<destroyOnTriggerEnter>("destroyOnTriggerEnter");

@@ -132,6 +132,16 @@ void OptionsScreen::Refresh() {
         text->text = hudShown(w) ? "HUD: Shown" : "HUD: Hidden";
     if (Text* text = hudNameText.get())
         text->text = "HUD: " + hudLayout(w);
+    if (Text* text = languageText.get())
+        text->text = "Language: " + w.gui.strings.chosen();
+}
+
+void OptionsScreen::NextLanguage() {
+    const std::vector<std::string> offered = world().gui.strings.languages();
+    const auto at = std::find(offered.begin(), offered.end(), world().gui.strings.chosen());
+    const auto next = at == offered.end() || at + 1 == offered.end() ? offered.begin() : at + 1;
+    world().prefs().setString(optionKeys::language, *next);
+    changed();
 }
 
 void OptionsScreen::ToggleHud() {

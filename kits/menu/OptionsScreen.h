@@ -42,6 +42,8 @@ public:
     /// Texts showing whether the head-up display shows, and its layout.
     Ref<Text> hudText;
     Ref<Text> hudNameText;
+    /// Text showing the chosen language.
+    Ref<Text> languageText;
     /// How far one press moves a picture or volume setting.
     float step = 0.1f;
 
@@ -83,6 +85,8 @@ public:
     void ToggleHud();
     /// Switches the head-up display between its classic and minimal layouts.
     void NextHud();
+    /// Chooses the next language the game offers, wrapping round; every text shows it at once.
+    void NextLanguage();
 
     static void describe(TypeBuilder<OptionsScreen>& t) {
         t.field("panel", &OptionsScreen::panel)
@@ -101,6 +105,7 @@ public:
             .field("frameRateText", &OptionsScreen::frameRateText)
             .field("hudText", &OptionsScreen::hudText)
             .field("hudNameText", &OptionsScreen::hudNameText)
+            .field("languageText", &OptionsScreen::languageText)
             .field("step", &OptionsScreen::step)
             .operation("Open", &OptionsScreen::Open)
             .operation("Close", &OptionsScreen::Close)
@@ -116,7 +121,8 @@ public:
             .operation("SetFrameRate", &OptionsScreen::SetFrameRate)
             .operation("ToggleFrameRate", &OptionsScreen::ToggleFrameRate)
             .operation("ToggleHud", &OptionsScreen::ToggleHud)
-            .operation("NextHud", &OptionsScreen::NextHud);
+            .operation("NextHud", &OptionsScreen::NextHud)
+            .operation("NextLanguage", &OptionsScreen::NextLanguage);
     }
 
 private:

@@ -74,6 +74,15 @@ void applyStoredOptions(World& world) {
         display.vsync = prefs.getInt(optionKeys::vsync, 1) != 0;
     if (prefs.hasKey(optionKeys::resolution) && !display.sizes.empty())
         display.size = display.sizes[static_cast<std::size_t>(chosenResolution(world))];
+
+    const std::string language = chosenLanguage(world);
+    if (!world.gui.strings.choose(language))
+        log::warning("Stored \"{}\" is '{}', which the game does not offer: the lines show as written",
+                     optionKeys::language, language);
+}
+
+std::string chosenLanguage(World& world) {
+    return world.prefs().getString(optionKeys::language, std::string(StringTable::asWritten));
 }
 
 } // namespace hari::kits

@@ -25,6 +25,7 @@ inline constexpr const char* resolution = "currentScreenResolutionCount";
 inline constexpr const char* frameRate = "targetFrameRate";
 inline constexpr const char* hud = "toggleHud";
 inline constexpr const char* hudName = "HUD_name";
+inline constexpr const char* language = "language";
 } // namespace optionKeys
 
 /// Frame rates the player can choose, and the one a fresh install runs at.
@@ -48,9 +49,12 @@ std::string hudLayout(World& world);
 /// The index among the display's sizes the resolution choice stands at.
 int chosenResolution(World& world);
 
+/// The language the player chose ("language"); "As written" when never chosen.
+std::string chosenLanguage(World& world);
+
 /// Lays the stored options over the world: the switches and picture settings over the
-/// quality preset, fullscreen, vsync and the chosen size on the display. Each display choice
-/// that was never stored leaves the window as it opened. Run at start and after each change.
+/// quality preset, fullscreen, vsync and the chosen size on the display, the chosen language
+/// on the interface. Each display choice that was never stored leaves the window as it opened. Run at start and after each change.
 void applyStoredOptions(World& world);
 
 } // namespace hari::kits

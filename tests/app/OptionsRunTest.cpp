@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,10 +27,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    json run(const json& steps, double seconds) {
+    json run(const json& steps, double seconds, const std::string& scene = "MainMenu") {
         const fs::path timeline = dir / "steps.json", dump = dir / "dump.json";
         std::ofstream(timeline) << steps.dump();
-        const std::string command = std::string(HARI_BINARY) + " run --headless --scene MainMenu --seconds " +
+        const std::string command = std::string(HARI_BINARY) + " run --headless --scene " + scene + " --seconds " +
                                     std::to_string(seconds) + " --input " + timeline.string() + " --dump " +
                                     dump.string() + " --data-dir " + (dir / "data").string() +
                                     " >/dev/null 2>" + (dir / "stderr.txt").string();
@@ -43,6 +44,22 @@ protected:
     // (positions on the 1280 × 720 screen of a headless run).
     static json openingTaps() {
         return json::array({{{"t", 0.5}, {"tap", {640, 440}}}, {{"t", 1.2}, {"tap", {310, 430}}}});
+    }
+
+    // Key presses, a quarter of a second apart from `t` on.
+    static void pressKeys(json& steps, double t, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            steps.push_back({{"t", t}, {"press", key}, {"key", true}});
+            steps.push_back({{"t", t + 0.05}, {"release", key}, {"key", true}});
+            t += 0.25;
+        }
+    }
+
+    static std::string drawnText(const json& dump, const std::string& id, const std::string& kind) {
+        for (const json& item : dump["drawn"])
+            if (item["id"] == id && item["kind"] == kind)
+                return item.value("text", "");
+        return "(not drawn)";
     }
 
     static const json* drawnButton(const json& dump, const std::string& id) {
@@ -72,6 +89,22 @@ TEST_F(OptionsRun, SwitchesAndPictureSettingsChosenInOneRunHoldInTheNext) {
     shadows = drawnButton(second, "optionsScreen.shadows");
     ASSERT_NE(shadows, nullptr);
     EXPECT_EQ((*shadows)["text"], "Shadows: Off");
+}
+
+TEST_F(OptionsRun, TheLanguageChosenByKeyboardShowsAtOnceAndStaysChosenInTheNextRun) {
+    // Options, the Settings tab, then up from the first button of the options screen to the
+    // last one, the language, and Return.
+    json steps = json::array();
+    pressKeys(steps, 0.5, {"down", "down", "down", "return"});
+    pressKeys(steps, 1.75, {"down", "down", "down", "down", "return"});
+    pressKeys(steps, 3.3, {"up", "return"});
+    const json first = run(steps, 4.2);
+    EXPECT_EQ(drawnText(first, "optionsScreen.language", "Button"), "Language: English");
+
+    // The story's first line, as a new run of the morning at home shows it.
+    const json second = run(json::array(), 4.0, "Home");
+    EXPECT_EQ(drawnText(second, "dialogueText", "Text"), "It's morning, Hari.");
+    EXPECT_EQ(drawnText(second, "speakerName", "Text"), "Mother");
 }
 
 } // namespace

@@ -490,6 +490,21 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
     }
 }
 
+TEST_F(PlayThrough, ExperienceStoredAtTheIntegersLimitLevelsUpAtOnceAndTheHudShowsTheLevel) {
+    const json gain = json::parse(R"([
+        {"t": 1.0, "call": "#gameController.GameHUD/GameController.GainExperience", "args": [1]}])");
+    const json after =
+        play(gain, 1.5, dir / "store", "--scene School --pref Day=2 --pref PlayerLevel=3 --pref PlayerExp=2147483647");
+    EXPECT_EQ(text(after, "gameController.levelValue"), "103") << "one gain fills at most 100 bars";
+    EXPECT_TRUE(drawnText(after, "103"));
+    EXPECT_TRUE(drawnText(after, "EXP: 0"));
+    int levelUpLines = 0;
+    for (const json& line : after["log"])
+        levelUpLines += line.value("text", "").starts_with("Level Up!");
+    EXPECT_EQ(levelUpLines, 1);
+    EXPECT_EQ(after["prefs"]["PlayerLevel"]["value"], 103);
+}
+
 TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {
     // Toward the old wing, where the ghost appears, then Fire1 again and again; G afterwards.
     const json steps = joined({json::parse(R"([

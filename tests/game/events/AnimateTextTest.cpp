@@ -73,6 +73,20 @@ TEST_F(AnimateTextTest, ALetterOfSeveralBytesAppearsWhole) {
     EXPECT_EQ(text->text, "é");
 }
 
+TEST_F(AnimateTextTest, TheLineIsTypedAndCompletedInTheChosenLanguage) {
+    t.world.gui.strings.add("English", "Ayo!", "Let's go!");
+    ASSERT_TRUE(t.world.gui.strings.choose("English"));
+    typer->StartAnimate("Ayo!");
+    t.frames(typingFrames(2));
+    EXPECT_EQ(text->text, "Le") << "a part of the translated line, not of the line as written";
+    t.frames(typingFrames(7));
+    EXPECT_EQ(text->text, "Let's go!");
+    typer->StartAnimate("Ayo!");
+    t.frames(typingFrames(1));
+    press("Fire1");
+    EXPECT_EQ(text->text, "Let's go!") << "the confirm completes it in the same language";
+}
+
 TEST_F(AnimateTextTest, TheFirstConfirmCompletesTheLineAndTheSecondClosesIt) {
     for (const char* control : {"Fire1", "Return", "A"}) {
         SCOPED_TRACE(control);

@@ -4,6 +4,7 @@
 
 #include "support/SceneFolderWorld.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -184,6 +185,70 @@ TEST(MainMenu, TheGraphicsPageMarksTheStoredChoiceAndAClickMovesTheMark) {
     m.w.click("lowButton");
     m.w.frames(1);
     EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+}
+
+/// Taps the middle of the button drawn from `id`, as a player's finger or click does.
+void tapMenuButton(SceneFolderWorld& w, const std::string& id) {
+    const DrawnItem* button = w.drawnButton(id);
+    ASSERT_NE(button, nullptr) << id << " is not drawn";
+    ASSERT_TRUE(button->takesInput) << id << " does not take a tap";
+    const float x = button->visible.x + button->visible.width / 2.0f;
+    const float y = button->visible.y + button->visible.height / 2.0f;
+    w.play(nlohmann::json::array({{{"t", 0.0}, {"tap", {x, y}}}}), 0.3f);
+}
+
+bool menuSoundPlayed(World& world, const std::string& clip) {
+    if (const NullAudioBackend* recorder = world.audio().recorder())
+        for (const PlayedSound& s : recorder->played())
+            if (s.clip == clip)
+                return true;
+    return false;
+}
+
+TEST(MainMenu, HowToPlayOpensFromTheControlsPageGoesBackAndItsPlayButtonStartsAfterThreeSeconds) {
+    Menu m;
+    m.w.play(nlohmann::json::array({{{"t", 0.0}, {"press", "down"}, {"key", true}},
+                                    {{"t", 0.05}, {"release", "down"}, {"key", true}}}),
+             0.2f);
+    EXPECT_TRUE(menuSoundPlayed(m.w.world, "Hover")) << "moving the focus onto a button hovers it";
+    const auto openHelp = [&] {
+        tapMenuButton(m.w, "controlsTab");
+        tapMenuButton(m.w, "howToPlayButton");
+    };
+    tapMenuButton(m.w, "optionsButton");
+    openHelp();
+    ASSERT_TRUE(m.w.world.drawn.find("helpText"));
+    EXPECT_FALSE(m.shown("optionsPanel"));
+    EXPECT_FALSE(m.shown("mainButtons"));
+    tapMenuButton(m.w, "helpBack");
+    EXPECT_FALSE(m.shown("controlsHelp"));
+    EXPECT_TRUE(m.shown("optionsPanel")) << "Back leads to the options it came from";
+
+    openHelp();
+    tapMenuButton(m.w, "helpPlay");
+    m.w.run(2.4f);
+    EXPECT_EQ(m.w.active(), "MainMenu") << "the player has three seconds to read the help";
+    EXPECT_TRUE(m.w.runUntil("LoadingScreen", 2.5f));
+    EXPECT_EQ(m.w.world.prefs().getString("sceneToLoad"), "Start");
+}
+
+TEST(MainMenu, TheSavedGamesPageContinuesWhereThePlayerLeftOff) {
+    for (const char* saved : {"School", ""}) {
+        SCOPED_TRACE(saved);
+        Menu m;
+        if (*saved)
+            m.w.world.prefs().setString("sceneName", saved);
+        tapMenuButton(m.w, "optionsButton");
+        tapMenuButton(m.w, "slotsTab");
+        tapMenuButton(m.w, "continueSaved");
+        if (*saved) {
+            EXPECT_TRUE(m.w.runUntil("School", 3.0f)) << "the saved scene, straight away";
+        } else {
+            m.w.run(0.2f);
+            EXPECT_EQ(m.w.active(), "MainMenu") << "nothing saved: the menu comes again";
+            EXPECT_TRUE(m.w.object("mainButtons").activeSelf());
+        }
+    }
 }
 
 // The chapter menu, started on a store that holds some progress.

@@ -1,3 +1,4 @@
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
 #include "game/progression/Experience.h"
@@ -46,6 +47,25 @@ TEST(Counters, BuySomethingSpendsOnStartAndOnRequestEvenBelowZero) {
     EXPECT_EQ(k.stored("Money"), 0);
     k.call("AddExp");
     EXPECT_EQ(k.stored("Money"), -1);
+}
+
+TEST(Counters, TheClubsDrinkButtonSpendsFromTheMoneyTheHudShows) {
+    SceneFolderWorld club(bundledScenes());
+    club.world.prefs().setInt("Money", 20);
+    ASSERT_TRUE(club.world.scenes().loadNow("Clubbing"));
+    club.frames(2);
+    const auto shownMoney = [&] {
+        const DrawnItem* money = club.world.drawn.find("gameController.moneyValue");
+        return money ? money->text : std::string("(not drawn)");
+    };
+    EXPECT_EQ(shownMoney(), "15") << "the cover charge at the door";
+    const DrawnItem* drink = club.drawnButton("drinkButton");
+    ASSERT_NE(drink, nullptr);
+    ASSERT_TRUE(drink->takesInput);
+    const float x = drink->visible.x + drink->visible.width / 2.0f, y = drink->visible.y + drink->visible.height / 2.0f;
+    club.play(json::array({{{"t", 0.0}, {"tap", {x, y}}}, {{"t", 0.2}, {"tap", {x, y}}}}), 0.4f);
+    EXPECT_EQ(club.world.prefs().getInt("Money"), 5);
+    EXPECT_EQ(shownMoney(), "5");
 }
 
 TEST(Counters, ExperienceShowsTheStoreButCountsItsOwnTally) {

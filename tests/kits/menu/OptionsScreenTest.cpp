@@ -150,6 +150,30 @@ TEST_F(OptionsMenu, ClearingTheSavedGameAsksFirstAndThenEmptiesTheStore) {
     EXPECT_FALSE(w.world.drawn.find("optionsScreen.panel"));
 }
 
+TEST_F(OptionsMenu, TheLanguageButtonGoesRoundTheLanguagesAndTheScreenShowsEachAtOnce) {
+    openOptions();
+    struct Case {
+        const char* language;
+        const char* label;
+        const char* back;
+    };
+    for (const Case& c : {Case{"English", "Language: English", "Back"},
+                          Case{"Bahasa Indonesia", "Bahasa: Bahasa Indonesia", "Kembali"},
+                          Case{"As written", "Language: As written", "Back"}}) {
+        SCOPED_TRACE(c.language);
+        tap("optionsScreen.language");
+        EXPECT_EQ(prefs().getString("language"), c.language);
+        EXPECT_EQ(drawnText("optionsScreen.language"), c.label);
+        EXPECT_EQ(drawnText("optionsScreen.back"), c.back);
+    }
+    prefs().setString("language", "Klingon");
+    kits::applyStoredOptions(w.world);
+    w.run(0.1f);
+    EXPECT_EQ(w.world.gui.strings.chosen(), "As written") << "a language no longer offered reads as the lines as written";
+    tap("optionsScreen.language");
+    EXPECT_EQ(prefs().getString("language"), "English") << "and the button goes on from there";
+}
+
 TEST_F(OptionsMenu, TheKeyboardAndThePadReachTheScreenAndItsButtons) {
     openOptions();
     const auto focused = [&] {
