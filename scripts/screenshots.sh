@@ -145,7 +145,7 @@ read_screens() {
   read_screen dialogue Home $'Ibu\nSudah pagi, Hari.' -- --seconds 1.8 || status=1
   read_screen game-over School $'GAME OVER\nTry Again\nMain Menu' -- --frames 40 --input "$work/gameover.json" ||
     status=1
-  read_screen wardrobe Wardrobe $'Wardrobe\nOutfit' -- --seconds 1 || status=1
+  read_screen wardrobe Wardrobe $'Wardrobe\nOutfit\nSweater\nTank Top' -- --seconds 1 || status=1
   return "$status"
 }
 

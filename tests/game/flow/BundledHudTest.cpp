@@ -4,6 +4,7 @@
 #include "engine/ads/SimulatedAdvertising.h"
 #include "engine/platform/WindowPointer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawnList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
 #include "game/flow/GameController.h"
@@ -54,6 +55,26 @@ TEST(BundledHud, EveryGameSceneShowsTheLevelTheBarAndThePauseMenu) {
         EXPECT_EQ(b.text("pauseTitle"), "Resume");
         pause.Resume();
         EXPECT_EQ(b.t.world.time.timeScale, 1.0f);
+    }
+}
+
+TEST(BundledHud, EveryRoomOfTheDayShowsTheDayWithItsLabel) {
+    // The morning counts the night that passed as it opens; the others show the stored day.
+    struct Case {
+        std::string scene, number;
+    };
+    for (const Case& c : {Case{"Home", "calendar"}, Case{"School", "dayBoard"}, Case{"Night", "dayBoard"},
+                          Case{"Morning", "dayBoard"}}) {
+        Bundled b;
+        b.t.world.prefs().setInt("Day", 3);
+        b.play(c.scene);
+        const int day = b.t.world.prefs().getInt("Day");
+        const DrawnItem* label = b.t.world.drawn.find("dayLabel");
+        const DrawnItem* number = b.t.world.drawn.find(c.number);
+        ASSERT_TRUE(label && number) << c.scene;
+        EXPECT_EQ(label->text, "Day") << c.scene;
+        EXPECT_EQ(number->text, std::to_string(day)) << c.scene;
+        EXPECT_EQ(day, c.scene == "Morning" ? 4 : 3) << c.scene;
     }
 }
 
