@@ -23,10 +23,10 @@ std::filesystem::path installedData() {
 } // namespace
 
 std::filesystem::path resourceRoot() {
-    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::path here = std::filesystem::current_path();
     if (holdsGameData(here))
         return here;
-    if (const std::filesystem::path installed = installedData(); !installed.empty() && holdsGameData(installed))
+    if (std::filesystem::path installed = installedData(); !installed.empty() && holdsGameData(installed))
         return installed;
     return HARI_SOURCE_DIR;
 }

@@ -206,6 +206,7 @@ void runFrame(Session& session, std::int64_t k, double elapsed, double dt) {
 int closeSession(Session& session, const RunOptions& options) {
     session.world->applicationQuit();
     const bool saved = saveStore(session.world->prefs());
+    log::summariseRepeats();
     if (options.dump && !writeDump(*session.world, *options.dump))
         return fail("cannot write the dump to " + options.dump->string());
     if (options.record && !writeRecording(*session.recorder, *options.record))

@@ -3,15 +3,13 @@
 #include "app/ModelBudgets.h"
 
 #include "engine/World.h"
+#include "engine/assets/PictureCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlainName.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/ModelCache.h"
 #include "engine/scene/SceneManager.h"
-
-#include <stb_image.h>
-
 
 #include <algorithm>
 #include <optional>
@@ -28,7 +26,8 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(folder))
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
+            // A pipe or device named like a scene is listed too, for the check to refuse.
+            if (!entry.is_directory() && entry.path().extension() == ".json")
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -76,19 +75,20 @@ void checkModels(const std::filesystem::path& file, const std::filesystem::path&
 }
 
 // The renderer reads the pictures only when it first draws them; a run without a window never
-// would, so they are decoded here.
+// would, so they are decoded here. A picture whose header is already refused (by the material
+// naming it) is not named twice.
 void checkImages(const std::filesystem::path& assets, std::vector<std::string>& errors) {
     for (const char* folder : {"textures", "sprites"}) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(assets / folder, error)) {
             if (entry.path().extension() != ".png")
                 continue;
-            int width = 0, height = 0, channels = 0;
-            unsigned char* pixels = stbi_load(entry.path().c_str(), &width, &height, &channels, 4);
-            if (!pixels)
-                errors.push_back(std::string("assets/") + folder + "/" + entry.path().filename().string() +
-                                 ": not a readable PNG (" + stbi_failure_reason() + ")");
-            stbi_image_free(pixels);
+            const std::string name = std::string("assets/") + folder + "/" + entry.path().filename().string() + ": ";
+            const bool reported = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+                return e.find(name) != std::string::npos;
+            });
+            if (std::string fault = pictureFault(entry.path(), PictureRead::Whole); !fault.empty() && !reported)
+                errors.push_back(name + fault);
         }
     }
 }

@@ -364,25 +364,20 @@ void World::deactivate(Component& c) {
     c.onDisable();
 }
 
-void World::destroy(GameObject& object, float delay) {
+template <class Thing>
+void World::queueDestroy(Thing& thing, float delay, std::vector<Ref<Thing>>& doomed) {
     if (delay > 0.0f) {
-        delayedDestroys.push_back({time.time + delay, object.handle()});
+        delayedDestroys.push_back({time.time + delay, thing.handle()});
         return;
     }
-    if (object.destroying)
+    if (thing.destroying)
         return;
-    doomedObjects.emplace_back(object);
+    doomed.emplace_back(thing);
 }
 
-void World::destroy(Component& component, float delay) {
-    if (delay > 0.0f) {
-        delayedDestroys.push_back({time.time + delay, component.handle()});
-        return;
-    }
-    if (component.destroying)
-        return;
-    doomedComponents.emplace_back(component);
-}
+void World::destroy(GameObject& object, float delay) { queueDestroy(object, delay, doomedObjects); }
+
+void World::destroy(Component& component, float delay) { queueDestroy(component, delay, doomedComponents); }
 
 void World::markDestroyed(GameObject& object) {
     if (object.destroying)

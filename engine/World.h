@@ -206,6 +206,9 @@ private:
         Handle target;
     };
     std::vector<DelayedDestroy> delayedDestroys;
+    /// Puts `thing` on `doomed` for the end of the frame, or on the delayed list.
+    template <class Thing>
+    void queueDestroy(Thing& thing, float delay, std::vector<Ref<Thing>>& doomed);
     std::uint64_t runtimeIds = 0;
     bool quitting = false;
     struct QuitListener {

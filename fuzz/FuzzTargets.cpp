@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include "ModelCheck.h"
 #include "Scratch.h"
 
 #include "engine/EngineTypes.h"
@@ -8,6 +9,7 @@
 #include "engine/input/InputTimeline.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GltfReader.h"
+#include "engine/render/ModelClips.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 
@@ -147,6 +149,59 @@ int modelFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+void readChecked(const std::filesystem::path& file) {
+    std::string error;
+    const std::shared_ptr<const Model> model = readGltf(file, error);
+    if (!model)
+        return;
+    checkModel(*model);
+    // As a ModelRenderer hands them to the object's clips.
+    for (const ModelAnimation& animation : model->animations)
+        toClip(*model, animation);
+}
+
+void appendWord(std::string& out, std::uint32_t word) {
+    for (int k = 0; k < 4; ++k)
+        out += static_cast<char>((word >> (8 * k)) & 0xffu);
+}
+
+// A .glb of one JSON chunk and, when there are any bytes, one binary chunk, each padded to four
+// bytes as the container asks, so that a mutated JSON still arrives inside a sound container.
+std::string glbAround(std::string json, std::string bytes) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    std::string out = "glTF";
+    appendWord(out, 2);
+    appendWord(out, static_cast<std::uint32_t>(12 + 8 + json.size() + (bytes.empty() ? 0 : 8 + bytes.size())));
+    appendWord(out, static_cast<std::uint32_t>(json.size()));
+    out += "JSON" + json;
+    if (!bytes.empty()) {
+        appendWord(out, static_cast<std::uint32_t>(bytes.size()));
+        out += std::string("BIN\0", 4) + bytes;
+    }
+    return out;
+}
+
+// The glTF reader alone, with every accepted model checked for a sound shape and its clips made. An input that
+// starts as a .glb does is read as one; any other is a JSON part, then optionally a zero byte
+// and the bytes of its buffer, read both as a .gltf beside "Fuzz.bin" and as a .glb around
+// the same two parts.
+int gltfFile(const std::uint8_t* data, std::size_t size) {
+    clearScratch();
+    if (size >= 4 && std::memcmp(data, "glTF", 4) == 0) {
+        readChecked(writeScratch("Fuzz.glb", data, size));
+        return 0;
+    }
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    const std::string json = input.substr(0, split);
+    const std::string bytes = split == std::string::npos ? std::string() : input.substr(split + 1);
+    writeScratch("Fuzz.bin", bytes);
+    readChecked(writeScratch("Fuzz.gltf", json));
+    readChecked(writeScratch("Fuzz.glb", glbAround(json, bytes)));
+    return 0;
+}
+
 /// Reads a length-prefixed piece of the input; empty once the input runs out.
 std::string piece(const std::uint8_t*& data, std::size_t& size) {
     if (size == 0)
@@ -212,7 +267,8 @@ int storeRows(const std::uint8_t* data, std::size_t size) {
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{{"scene", sceneFile},       {"template", templateFile}, {"build", buildList},
                                          {"timeline", timeline},     {"bindings", bindingsFile}, {"sounds", soundsFile},
-                                         {"quality", qualityFile},   {"store", storeRows},       {"model", modelFile}};
+                                         {"quality", qualityFile},   {"store", storeRows},       {"model", modelFile},
+                                         {"gltf", gltfFile}};
     return all;
 }
 

@@ -16,7 +16,7 @@ struct Target {
     Run run;
 };
 
-/// Every fuzzed format: scene, template, build, timeline, bindings, sounds, quality, store, model.
+/// Every fuzzed format: scene, template, build, timeline, bindings, sounds, quality, store, model, gltf.
 const std::vector<Target>& targets();
 /// The target called `name`, or null.
 const Target* findTarget(std::string_view name);

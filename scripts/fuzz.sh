@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes one format the engine reads for SECONDS (default 600) with libFuzzer, ASan and UBSan:
 #   scripts/fuzz.sh TARGET [SECONDS]
-# Targets: scene template build timeline bindings sounds quality store model.
+# Targets: scene template build timeline bindings sounds quality store model gltf.
 # Builds with clang-14 into build-fuzz/ (or $HARI_FUZZ_BUILD_DIR). The run starts from the
 # committed corpus in fuzz/corpus/TARGET and grows a working copy in the build folder; an input
 # that crashes or hangs is written to fuzz/crashes/TARGET/, where the replay test (ctest) runs
 # it from then on: commit it with the fix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets="scene template build timeline bindings sounds quality store model"
+targets="scene template build timeline bindings sounds quality store model gltf"
 target="${1:-}"
 seconds="${2:-600}"
 if [[ -z "$target" || " $targets " != *" $target "* ]]; then

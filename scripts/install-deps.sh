@@ -3,7 +3,8 @@
 # the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
 # scripts/fuzz.sh builds with; with `audio`, the tools scripts/make-audio.sh renders the music and
 # effects with; with `art`, Blender, which scripts/make-art.sh models the props and rooms in (the
-# build and the tests read only its committed exports).
+# build and the tests read only its committed exports); with `lint`, clang-tidy and clang-format,
+# which scripts/lint.sh and scripts/format.sh run.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = lint ]; then
+  packages+=(clang-tidy clang-format)
 fi
 if [ "${1:-}" = audio ]; then
   packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3-mido)

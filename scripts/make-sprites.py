@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the interface's pictures into assets/sprites, so menus and the HUD need no outside
 picture: the logo (the icon's ghost under the moon), the padlock of a locked level, the sword
-of the attack button, the coin beside the money and the tick on a chosen setting. Run it again
+of the attack button, the coin beside the money, the tick on a chosen setting and the club's
+spinning record. Run it again
 after changing a drawing; it always gives the same files. sprites.json names them."""
 
 import importlib.util
@@ -108,6 +109,22 @@ def coin(x, y):
     return (int(236 + 19 * shine), int(188 + 50 * shine), int(54 + 90 * shine), 255)
 
 
+def record(x, y):
+    d = math.hypot(x - 0.5, y - 0.5)
+    if d > 0.48:
+        return CLEAR
+    if d < 0.035:
+        return CLEAR  # the spindle hole
+    if d < 0.16:
+        return (214, 58, 72, 255)  # the label
+    # Grooves in rings, and one light streak across them so the turn can be seen.
+    groove = 18 + int(10 * (math.sin(d * 140) > 0.6))
+    angle = math.atan2(y - 0.5, x - 0.5)
+    shine = max(0.0, math.cos(2 * (angle + 0.8))) ** 6
+    v = int(groove + 70 * shine)
+    return (v, v, v + 6, 255)
+
+
 def tick(x, y):
     d = min(distance_to_segment(x, y, 0.14, 0.52, 0.40, 0.78), distance_to_segment(x, y, 0.40, 0.78, 0.88, 0.22))
     if d <= 0.07:
@@ -118,7 +135,7 @@ def tick(x, y):
 
 
 SPRITES = {"logo.png": (256, logo()), "padlock.png": (64, padlock), "attack.png": (128, sword),
-           "coin.png": (64, coin), "chosen.png": (64, tick)}
+           "coin.png": (64, coin), "chosen.png": (64, tick), "record.png": (96, record)}
 
 
 def main():

@@ -4,8 +4,8 @@
 # the highest quality preset, and the lowest again through OpenGL ES 3.0, as a phone draws it.
 # Each fails when it is blank (a single colour) and is compared at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
 # $HARI_SHOT_TOLERANCE, default 0.02). Scenes are shot side by side, one per core.
-# A few key screens (the main menu, the pause menu, a line of dialogue, game over, the
-# wardrobe) are then read with Tesseract, and each fails when words it must show are missing.
+# A few key screens (the main menu, the pause menu, the options, a line of dialogue, game over,
+# the wardrobe) are then read with Tesseract, and each fails when words it must show are missing.
 # Pass a folder to keep the pictures there; HARI_SHOT_UPDATE=1 rewrites the references.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -132,12 +132,16 @@ read_screen() {
 echo '[{"frame": 30, "press": "Escape", "key": true}, {"frame": 31, "release": "Escape", "key": true}]' \
   >"$work/pause.json"
 echo '[{"frame": 20, "call": "#gameController.GameHUD/GameController.Gameover"}]' >"$work/gameover.json"
+# The main menu's Options, then its Settings tab, tapped where a 1280x720 window draws them.
+echo '[{"t": 0.5, "tap": [640, 440]}, {"t": 1.2, "tap": [310, 430]}]' >"$work/options.json"
 
 read_screens() {
   local status=0
   read_screen main-menu MainMenu $'New Game\nContinue\nLevel Select\nOptions\nQuit' -- --seconds 2 || status=1
   read_screen pause-menu School $'Resume\nOptions\nSave Game\nLoad Game\nMain Menu' -- --frames 60 \
     --input "$work/pause.json" || status=1
+  read_screen options MainMenu $'Options\nGraphics quality\nBack' -- --seconds 2.5 --input "$work/options.json" ||
+    status=1
   read_screen dialogue Home $'Ibu\nSudah pagi, Hari.' -- --seconds 1.8 || status=1
   read_screen game-over School $'GAME OVER\nTry Again\nMain Menu' -- --frames 40 --input "$work/gameover.json" ||
     status=1

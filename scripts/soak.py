@@ -12,6 +12,7 @@ import argparse
 import collections
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -25,6 +26,8 @@ GROWTH_KB = 6 * 1024
 WARM_UP = 1500
 # The log collapses a line after its third time; any more means the collapsing is broken.
 MOST_REPEATS = 3
+# How the log closes a run: the total of each line it held back.
+TOTAL = re.compile(r"\u2026 repeated (\d+) times in all: (.*)")
 
 
 def play(hari, scene, frames, folder):
@@ -39,6 +42,16 @@ def play(hari, scene, frames, folder):
     with open(dump, encoding="utf-8") as f:
         log = json.load(f)["log"]
     return usage.ru_maxrss, log
+
+
+def most_written(log):
+    """The line the run wrote most often, from the totals the log gives at its end."""
+    totals = [TOTAL.match(entry["text"]) for entry in log]
+    totals = [(int(m.group(1)), m.group(2)) for m in totals if m]
+    if not totals:
+        return "no line written more than 3 times"
+    times, text = max(totals)
+    return f"written {times}x in all: {text[:60]}"
 
 
 def short_frames(frames):
@@ -59,7 +72,7 @@ def main():
             repeats = collections.Counter(entry["text"] for entry in log)
             text, times = repeats.most_common(1)[0] if repeats else ("", 0)
             print(f"{scene:12} {args.frames} frames: peak {long_kb // 1024} MB (short run: {short_kb // 1024} MB), "
-                  f"{len(log)} log lines, most repeated {times}x")
+                  f"{len(log)} log lines, most repeated {times}x; {most_written(log)}")
             if long_kb - short_kb > GROWTH_KB:
                 failures.append(f"{scene}: memory grew from {short_kb} KB to {long_kb} KB")
             if times > MOST_REPEATS:

@@ -30,7 +30,7 @@ bool isComparison(Test test) {
 // Why `test` cannot apply to a parameter of `kind`; empty when it can.
 std::string mismatch(const std::string& name, AnimatorParameterKind kind, Test test, double value) {
     const std::string what = "'" + name + "' is " + kindWithArticle(kind);
-    const std::string needsComparison = what + " and needs \"greater\", \"less\", \"equals\" or \"notEqual\"";
+    std::string needsComparison = what + " and needs \"greater\", \"less\", \"equals\" or \"notEqual\"";
     switch (kind) {
     case AnimatorParameterKind::Trigger: return test == Test::Trigger ? "" : what + " and takes no comparison";
     case AnimatorParameterKind::Bool:

@@ -1,6 +1,6 @@
 #include "engine/assets/AssetLibrary.h"
 
-#include "engine/assets/MaterialCheck.h"
+#include "engine/assets/AssetCheck.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/PlainName.h"
 
@@ -23,6 +23,8 @@ bool AssetLibrary::load(const std::filesystem::path& folder) {
                     errors.add(file.string(), "'" + name + "' is not an asset name");
                 else if (k == static_cast<std::size_t>(AssetKind::Material))
                     checkMaterial(name, definition, folder / "textures", file.string(), errors);
+                else if (k == static_cast<std::size_t>(AssetKind::Sprite))
+                    checkSprite(name, definition, folder / "sprites", file.string(), errors);
                 if (isPlainName(name))
                     declared[k][name] = definition;
             }

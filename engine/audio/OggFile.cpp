@@ -51,8 +51,15 @@ stb_vorbis* openChecked(const std::vector<unsigned char>& bytes, std::string& er
     }
     int code = 0;
     stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);
-    if (!vorbis)
+    if (!vorbis) {
         error = ogg ? describe(code) : "not an Ogg Vorbis file";
+        return nullptr;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    if (error = soundShapeFault(static_cast<std::uint32_t>(info.channels), info.sample_rate); !error.empty()) {
+        stb_vorbis_close(vorbis);
+        return nullptr;
+    }
     return vorbis;
 }
 

@@ -17,7 +17,12 @@ namespace {
 constexpr int toneSampleRate = 44100;
 // A tone that starts or stops at full amplitude clicks; a few milliseconds of ramp hide that.
 constexpr float toneRampSeconds = 0.005f;
-constexpr float longestToneSeconds = 60.0f;
+constexpr double longestToneSeconds = 60.0;
+// Shorter than a millisecond is no sound at all, only the click of its ramp.
+constexpr double shortestToneSeconds = 0.001;
+// What a listener hears; above 20 kHz the samples could not even hold the wave (at 44.1 kHz).
+constexpr double lowestToneHz = 20.0;
+constexpr double highestToneHz = 20000.0;
 
 std::optional<Sound> makeTone(const nlohmann::json& tone, std::string& error) {
     if (!tone.is_object()) {
@@ -29,23 +34,26 @@ std::optional<Sound> makeTone(const nlohmann::json& tone, std::string& error) {
             error = "tone field '" + key + "' is unknown or not a number";
             return std::nullopt;
         }
-    const float frequency = tone.value("frequency", 0.0f);
-    const float seconds = tone.value("seconds", 0.0f);
-    const float volume = tone.value("volume", 0.5f);
-    if (!(frequency > 0.0f) || !(seconds > 0.0f) || seconds > longestToneSeconds || volume < 0.0f || volume > 1.0f) {
-        error = "a tone needs a positive frequency, 0 < seconds <= 60 and a volume from 0 to 1";
+    // Read as doubles, so a number beyond a float's range is refused rather than made infinite.
+    const double frequency = tone.value("frequency", 0.0);
+    const double seconds = tone.value("seconds", 0.0);
+    const double volume = tone.value("volume", 0.5);
+    if (!(frequency >= lowestToneHz && frequency <= highestToneHz) ||
+        !(seconds >= shortestToneSeconds && seconds <= longestToneSeconds) || !(volume >= 0.0 && volume <= 1.0)) {
+        error = "a tone needs a frequency from 20 to 20000 Hz, 0.001 to 60 seconds and a volume from 0 to 1";
         return std::nullopt;
     }
     Sound sound;
     sound.sampleRate = toneSampleRate;
     const auto count = static_cast<std::size_t>(std::lround(seconds * toneSampleRate));
     sound.samples.resize(count);
-    const float ramp = std::min(toneRampSeconds, seconds / 2.0f) * toneSampleRate;
+    const float ramp = std::min(toneRampSeconds, static_cast<float>(seconds) / 2.0f) * toneSampleRate;
+    const auto gain = static_cast<float>(volume);
+    const auto hz = static_cast<float>(frequency);
     for (std::size_t i = 0; i < count; ++i) {
         const auto at = static_cast<float>(i);
         const float envelope = std::min({1.0f, at / ramp, static_cast<float>(count - i) / ramp});
-        sound.samples[i] =
-            volume * envelope * std::sin(2.0f * std::numbers::pi_v<float> * frequency * at / toneSampleRate);
+        sound.samples[i] = gain * envelope * std::sin(2.0f * std::numbers::pi_v<float> * hz * at / toneSampleRate);
     }
     return sound;
 }

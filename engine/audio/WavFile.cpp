@@ -62,13 +62,8 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
 std::string checkFormat(const Format& f) {
     if (f.tag != formatPcm && f.tag != formatFloat)
         return "only PCM and float samples are supported";
-    if (f.channels == 0 || f.sampleRate == 0)
-        return "no channels or no sample rate";
-    // Above what any recording uses; a larger one is a damaged header, and resampling from it
-    // would make nothing of the sound.
-    constexpr std::uint32_t highestRate = 384000;
-    if (f.sampleRate > highestRate)
-        return "a sample rate of " + std::to_string(f.sampleRate) + " is above " + std::to_string(highestRate);
+    if (std::string fault = soundShapeFault(f.channels, f.sampleRate); !fault.empty())
+        return fault;
     const bool pcmBits = f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
     if ((f.tag == formatPcm && !pcmBits) || (f.tag == formatFloat && f.bits != 32))
         return "unsupported sample size of " + std::to_string(f.bits) + " bits";

@@ -112,7 +112,7 @@ std::string takesText(std::span<const ArgKind> kinds) {
 }
 
 std::string fitArgs(const Args& given, std::span<const ArgKind> kinds, Args& out, const ArgObjectLookup& lookup) {
-    const std::string fault = "takes " + takesText(kinds);
+    std::string fault = "takes " + takesText(kinds);
     Args fitted;
     if (kinds.size() == 1 && given.size() > 1) {
         Arg folded;

@@ -1,6 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 
 namespace hari::detail {
 
@@ -23,7 +24,7 @@ std::string readObject(const nlohmann::json& value, LoadContext& context, GameOb
     const std::string text = value.get<std::string>();
     if (text.size() > 1 && text.front() == '#') {
         out = context.object(std::string_view(text).substr(1));
-        return out ? std::string() : "no object with id '" + text.substr(1) + "'";
+        return out ? std::string() : "no object with id '" + briefText(std::string_view(text).substr(1)) + "'";
     }
     if (text.size() > 1 && text.front() == '@') {
         std::string error;

@@ -32,16 +32,19 @@ int nesting(std::string_view text) {
 
 } // namespace
 
+int jsonNesting(std::string_view text) { return nesting(text); }
+
+std::string briefText(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    return text.size() > longest ? std::string(text.substr(0, longest)) + "..." : std::string(text);
+}
+
 std::string briefJson(const nlohmann::json& value) {
     if (value.is_array())
         return "an array";
     if (value.is_object())
         return "an object";
-    constexpr std::size_t longest = 40;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > longest)
-        text = text.substr(0, longest) + "...";
-    return text;
+    return briefText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 bool isSpecialFile(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -11,10 +12,17 @@ namespace {
 // (each with a changing number in it) cannot grow them either.
 constexpr std::size_t countedTexts = 16384;
 
+// How often a line was written, and at which count it last showed.
+struct Repeats {
+    Level level;
+    std::uint64_t times = 0;
+    std::uint64_t shown = 0;
+};
+
 struct Sink {
     std::vector<Entry> entries;
     std::size_t dropped = 0;
-    std::unordered_map<std::string, std::uint64_t> times;
+    std::unordered_map<std::string, Repeats> times;
     bool echo = true;
 
     void keep(Level level, std::string text) {
@@ -55,11 +63,29 @@ void write(Level level, std::string text) {
     Sink& s = sink();
     if (s.times.size() >= countedTexts && !s.times.contains(text))
         s.times.clear();
-    const std::uint64_t time = ++s.times[text];
-    if (time <= shownRepeats)
+    Repeats& repeats = s.times.try_emplace(text, Repeats{level}).first->second;
+    const std::uint64_t time = ++repeats.times;
+    if (time <= shownRepeats) {
+        repeats.shown = time;
         s.keep(level, std::move(text));
-    else if (isPowerOfTen(time))
+    } else if (isPowerOfTen(time)) {
+        repeats.shown = time;
         s.keep(level, "\u2026 repeated " + std::to_string(time) + " times: " + text);
+    }
+}
+
+void summariseRepeats() {
+    Sink& s = sink();
+    std::vector<std::pair<const std::string*, Repeats*>> held;
+    for (auto& [text, repeats] : s.times)
+        if (repeats.times > repeats.shown)
+            held.emplace_back(&text, &repeats);
+    // By text, so two runs of the same play end in the same lines.
+    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    for (auto& [text, repeats] : held) {
+        repeats->shown = repeats->times;
+        s.keep(repeats->level, "\u2026 repeated " + std::to_string(repeats->times) + " times in all: " + *text);
+    }
 }
 
 const std::vector<Entry>& entries() { return sink().entries; }

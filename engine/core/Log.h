@@ -33,6 +33,10 @@ inline constexpr std::size_t keptLines = 4096;
 /// every frame cannot grow the log without bound.
 void write(Level level, std::string text);
 
+/// Writes "… repeated N times in all: <line>" for every line held back since its count last
+/// showed, so the end of a run tells how often each repeating fault occurred (by text).
+void summariseRepeats();
+
 /// Lines written since the last clear, oldest first; at most the newest 2 × keptLines.
 const std::vector<Entry>& entries();
 

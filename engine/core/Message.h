@@ -111,7 +111,8 @@ public:
     Args(std::initializer_list<Arg> list) : values(list) {}
     template <typename A>
         requires(!std::same_as<std::remove_cvref_t<A>, Args> && std::constructible_from<Arg, A>)
-    Args(A&& one) {
+    // The constraint keeps copies and moves of Args away from this constructor.
+    Args(A&& one) { // NOLINT(bugprone-forwarding-reference-overload)
         Arg value(std::forward<A>(one));
         if (!std::holds_alternative<std::monostate>(value))
             values.push_back(std::move(value));

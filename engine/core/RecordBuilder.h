@@ -266,7 +266,7 @@ private:
     using EntryWrite = std::function<void(const T& value, nlohmann::json& out)>;
 
     template <typename F>
-    static EntryRead valueReader(std::string name, F T::*member, bool required) {
+    static EntryRead valueReader(const std::string& name, F T::*member, bool required) {
         return [name, member, required](const nlohmann::json& record, T& out, LoadContext& context) -> std::string {
             auto it = record.find(name);
             if (it == record.end())
@@ -277,7 +277,7 @@ private:
     }
 
     template <typename F>
-    static EntryWrite valueWriter(std::string name, F T::*member) {
+    static EntryWrite valueWriter(const std::string& name, F T::*member) {
         return [name, member](const T& v, nlohmann::json& out) { out[name] = FieldCodec<F>::write(v.*member); };
     }
 

@@ -130,7 +130,7 @@ public:
     /// timeline), taking any number of ints, floats, bools, strings, objects, colours and
     /// vectors. An operation that returns a Routine starts it.
     template <typename R, typename C, typename... A>
-    TypeBuilder& operation(std::string name, R (C::*method)(A...)) {
+    TypeBuilder& operation(const std::string& name, R (C::*method)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
         OperationInfo op;
         op.name = MessageId(name);

@@ -154,7 +154,8 @@ json dumpState(World& world) {
             {"render", dumpRender(world)},
             {"gui", dumpGui(world.gui)},
             {"audio", dumpAudio(world.audio())},
-            {"log", dumpLog()}};
+            {"log", dumpLog()},
+            {"logDropped", log::droppedLines()}};
 }
 
 } // namespace hari

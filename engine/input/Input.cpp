@@ -130,6 +130,17 @@ bool readSources(const json& value, std::vector<int>& ids, const std::string& so
 
 float larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
+// Gravity and sensitivity are units a second: past this an axis jumps in one frame anyway, and
+// a larger number would only overflow. A dead zone of a whole unit would swallow every reading.
+constexpr double fastestAxis = 1000.0;
+
+std::string axisNumberFault(const std::string& field, const json& value) {
+    const double v = value.is_number() ? value.get<double>() : -1.0;
+    if (field == "dead")
+        return v >= 0.0 && v < 1.0 ? std::string() : "must be a number from 0 up to (not including) 1";
+    return v >= 0.0 && v <= fastestAxis ? std::string() : fmt::format("must be a number from 0 to {}", fastestAxis);
+}
+
 bool readSection(const json& entries, const std::string& source, const char* section, DataErrors& errors) {
     if (entries.is_object())
         return true;
@@ -186,6 +197,10 @@ bool Input::loadButtons(const json& entries, const std::string& source, DataErro
 }
 
 bool Input::loadButton(const std::string& name, const json& entry, const std::string& source, DataErrors& errors) {
+    if (name.empty()) {
+        errors.add(source, "a button needs a name");
+        return false;
+    }
     Button button;
     if (!readKeys(entry, button.keys, source, fmt::format("button '{}'", name), errors))
         return false;
@@ -204,6 +219,10 @@ bool Input::loadAxes(const json& entries, const std::string& source, DataErrors&
 
 bool Input::loadAxis(const std::string& name, const json& entry, const std::string& source, DataErrors& errors) {
     const std::string where = fmt::format("axis '{}'", name);
+    if (name.empty()) {
+        errors.add(source, "an axis needs a name");
+        return false;
+    }
     if (!entry.is_object()) {
         errors.add(source, where, {}, "expected an object");
         return false;
@@ -222,8 +241,8 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
             if (!readSources(value, axis.sources, source, where, errors))
                 return false;
         } else if (number) {
-            if (!value.is_number() || value.get<float>() < 0.0f) {
-                errors.add(source, where, {}, "'" + field + "' must be a non-negative number");
+            if (std::string fault = axisNumberFault(field, value); !fault.empty()) {
+                errors.add(source, where, {}, "'" + field + "' " + fault);
                 return false;
             }
             *number = value.get<float>();

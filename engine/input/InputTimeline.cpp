@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -45,6 +46,31 @@ std::string readPosition(const json& v, InputTimeline::Entry& entry) {
         return "must be a screen position [x, y]";
     entry.x = v[0].get<float>();
     entry.y = v[1].get<float>();
+    return {};
+}
+
+/// What a call entry can be told before any scene is loaded: its form, a component class that
+/// exists, an operation of that class and arguments of the kinds it takes. Only the object
+/// waits for the run, as the scene in play decides it.
+std::string checkCall(const InputTimeline::Entry& entry) {
+    std::string id, typeName, operation;
+    if (!splitCall(entry.target, id, typeName, operation))
+        return "\"call\" must look like \"#id/Type.Operation\"";
+    const TypeInfo* type = types().find(typeName);
+    if (!type)
+        return "\"call\": no component class '" + briefText(typeName) + "'";
+    // Compared by text, so names read from a file are not all made message ids.
+    const auto op = std::find_if(type->operations.begin(), type->operations.end(),
+                                 [&operation](const OperationInfo& o) { return o.name.name() == operation; });
+    if (op == type->operations.end())
+        return "\"call\": " + typeName + " has no operation '" + briefText(operation) + "'";
+    // Objects named as arguments are looked for when the entry runs; here only the form counts.
+    auto idForm = [](std::string_view text, Ref<GameObject>&) -> std::string {
+        return text.size() >= 2 && text.front() == '#' ? std::string() : "expected \"#id\", got \"" + std::string(text) + "\"";
+    };
+    Args fitted;
+    if (std::string fault = fitArgs(entry.args, op->kinds, fitted, idForm); !fault.empty())
+        return "\"call\": " + typeName + "." + operation + " " + fault;
     return {};
 }
 
@@ -117,9 +143,9 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         return "only a touch, drag or lift names a \"finger\"";
     if (entry.kind == Kind::Axis && !e.contains("value"))
         return "an axis entry needs a \"value\"";
-    std::string id, type, operation;
-    if (entry.kind == Kind::Call && !splitCall(entry.target, id, type, operation))
-        return "\"call\" must look like \"#id/Type.Operation\"";
+    if (entry.kind == Kind::Call)
+        if (std::string error = checkCall(entry); !error.empty())
+            return error;
     if (entry.kind == Kind::Click && (entry.target.size() < 2 || entry.target.front() != '#'))
         return "\"click\" must look like \"#id\" or be a screen position [x, y]";
     return {};

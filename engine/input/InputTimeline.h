@@ -48,7 +48,8 @@ public:
     };
 
     /// Reads a timeline file; on failure returns nothing and sets `error` to one line naming
-    /// the file and the entry.
+    /// the file and the entry. A call is refused here when it names a component class or
+    /// operation that does not exist or gives arguments of kinds the operation does not take.
     static std::optional<InputTimeline> fromFile(const std::filesystem::path& file, std::string& error);
     static std::optional<InputTimeline> fromJson(const nlohmann::json& entries, const std::string& source,
                                                  std::string& error);
@@ -66,8 +67,8 @@ public:
     void routeReload(std::function<void()> reload) { reloadRoute = std::move(reload); }
     /// True when every entry has run.
     bool done() const { return pendingCount() == 0; }
-    /// How many entries that ran could not do what they say (an object, operation or button
-    /// missing, arguments of the wrong kind); each is logged as it runs.
+    /// How many entries that ran could not do what they say (an object, component or button
+    /// missing from the scene in play); each is logged as it runs.
     std::size_t failures() const { return failed; }
 
 private:

@@ -201,6 +201,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const math::Vec3& center, flo
     std::vector<Collider*>& found = overlaps.found;
     if (found.size() > 1) {
         std::vector<const GameObject*> objects;
+        objects.reserve(found.size());
         for (const Collider* c : found)
             objects.push_back(&c->gameObject());
         const SceneOrder scene(world, objects);

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/ads/AdScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/DrawnItem.h"
@@ -47,9 +48,12 @@ void text(ImDrawList& list, const ScreenRect& r, const std::string& s, float siz
     ImFont* font = ImGui::GetFont();
     const float wrap = r.width > 0.0f ? r.width : 0.0f;
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, s.c_str());
+    // The alignments run row by row through a 3 by 3 grid.
     const int a = static_cast<int>(alignment);
-    const float x = r.x + (r.width - extent.x) * 0.5f * static_cast<float>(a % 3);
-    const float y = r.y + (r.height - extent.y) * 0.5f * static_cast<float>(a / 3);
+    const int column = a % 3;
+    const int row = a / 3;
+    const float x = r.x + (r.width - extent.x) * 0.5f * static_cast<float>(column);
+    const float y = r.y + (r.height - extent.y) * 0.5f * static_cast<float>(row);
     const float width = std::max(1.0f, std::round(size / 16.0f));
     const ImU32 outline = colour(outlineFor(c));
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
@@ -223,6 +227,11 @@ std::uint32_t WindowUi::texture(const std::string& sprite) {
     if (!definition || !definition->contains("file") || !(*definition)["file"].is_string())
         return id;
     const std::filesystem::path file = world.assets.folder() / "sprites" / (*definition)["file"].get<std::string>();
+    // A pipe where a picture should be would hold the frame until someone wrote to it.
+    if (isSpecialFile(file)) {
+        log::error("Sprite '{}': {} is not a regular file", sprite, file.string());
+        return id;
+    }
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
     if (!pixels) {

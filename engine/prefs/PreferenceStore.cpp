@@ -440,8 +440,11 @@ void PreferenceStore::close() {
 
 void PreferenceStore::replaceCorrupt(const std::string& reason) {
     std::optional<fs::path> aside = moveAside(reason);
-    if (!aside)
+    if (!aside) {
+        // The end of the run says why its values are lost.
+        lastFailure = reason + "; the file could not be moved aside";
         return;
+    }
     log::error("Preference store {0} cannot be read ({1}); moved it to {2} and started empty",
                path.string(), reason, aside->string());
     if (std::optional<OpenFailure> failed = open(openTimeoutMs)) {

@@ -119,27 +119,27 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
     }
     const std::size_t w = static_cast<std::size_t>(width);
     const std::size_t element = size * w;
+    if (a.bufferView < 0 && !a.sparse.isSparse) {
+        error = where + gltfOutOfRange("buffer view", a.bufferView, file.bufferViews.size());
+        return {};
+    }
+    // A count the buffers could never hold is refused before anything is allocated for it;
+    // one without a buffer view holds nothing, so only the budget bounds it.
+    std::string fault;
+    const Span base = a.bufferView >= 0 ? span(a.bufferView, a.byteOffset, a.count, element, true, fault) : Span{};
     std::size_t total = 0;
-    // A count the buffers could never hold is refused before anything is allocated for it.
-    if (__builtin_mul_overflow(a.count, w, &total) || (a.bufferView < 0 && !a.sparse.isSparse) ||
-        total > std::size_t{1} << 28) {
-        error = a.bufferView < 0 && !a.sparse.isSparse ? where + gltfOutOfRange("buffer view", a.bufferView, file.bufferViews.size())
-                                                       : where + "its bytes run past the end of buffer " +
-                                                             std::to_string(a.bufferView);
+    if (fault.empty() && __builtin_mul_overflow(a.count, w, &total))
+        fault = "its bytes run past the end of buffer " + std::to_string(a.bufferView);
+    if (!fault.empty() || !spend(total, fault)) {
+        error = where + fault;
         return {};
     }
     // Without a buffer view every element starts at zero (a sparse accessor then says which differ).
     std::vector<T> out(total, T{});
-    if (a.bufferView >= 0) {
-        const Span base = span(a.bufferView, a.byteOffset, a.count, element, true, error);
-        if (!error.empty()) {
-            error = where + error;
-            return {};
-        }
+    if (a.bufferView >= 0)
         for (std::size_t e = 0; e < a.count; ++e)
             for (std::size_t k = 0; k < w; ++k)
                 out[e * w + k] = convert(base.data + e * base.stride + k * size, a.componentType);
-    }
     if (!a.sparse.isSparse)
         return out;
     const auto& sparse = a.sparse;
@@ -170,6 +170,15 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
             out[at * w + k] = convert(values.data + s * element + k * size, a.componentType);
     }
     return out;
+}
+
+bool GltfAccessors::spend(std::size_t numbers, std::string& error) const {
+    if (numbers > maxNumbers - spent) {
+        error = "the file comes to more than " + std::to_string(maxNumbers) + " numbers, more than a model may hold";
+        return false;
+    }
+    spent += numbers;
+    return true;
 }
 
 GltfAccessors::Span GltfAccessors::span(int viewIndex, std::size_t offset, std::size_t count, std::size_t element,

@@ -27,6 +27,14 @@ public:
     /// The elements of an accessor of unsigned integers (vertex indices, joint numbers), each
     /// of `width` components.
     std::vector<std::uint32_t> integers(int index, int width, std::string& error) const;
+    /// Counts `numbers` more of what the file makes the reader hold against one budget for the
+    /// whole file; false with `error` set once it is spent. Accessors without a buffer view
+    /// and meshes or keys that many nodes or channels name make more numbers than the file has
+    /// bytes, so only such a budget bounds the memory a small file can take.
+    bool spend(std::size_t numbers, std::string& error) const;
+    /// Most numbers one file may come to: many times the largest figure the game draws.
+    static constexpr std::size_t maxNumbers = std::size_t{1} << 24;
+
     /// Components per element of accessor `index` (0 when it is out of range).
     int width(int index) const;
 
@@ -43,6 +51,7 @@ private:
     Span span(int view, std::size_t offset, std::size_t count, std::size_t element, bool strided, std::string& error) const;
 
     const tinygltf::Model& file;
+    mutable std::size_t spent = 0;
 };
 
 } // namespace hari

@@ -61,7 +61,10 @@ UvMapping mappingOf(const tinygltf::TextureInfo& info) {
         m.offset = pair(*t, "offset", m.offset);
         m.scale = pair(*t, "scale", m.scale);
         m.rotation = static_cast<float>(number(*t, "rotation", 0.0));
-        m.set = static_cast<int>(number(*t, "texCoord", m.set));
+        // Any number may stand here; one that is no small whole number is no set, and is
+        // refused as such rather than cast.
+        const double set = number(*t, "texCoord", m.set);
+        m.set = set >= 0.0 && set <= 16.0 && set == std::floor(set) ? static_cast<int>(set) : -1;
     }
     return m;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/GltfReader.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/GltfAccessors.h"
 #include "engine/render/GltfMaterials.h"
@@ -11,8 +12,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace hari {
 
@@ -98,6 +105,21 @@ math::Quat mirror(const math::Quat& q) {
     return out;
 }
 
+// Linear keys a cubic-spline key makes until the next: 30 a second, at least one, at most 600.
+int cubicSteps(const std::vector<float>& times, std::size_t key) {
+    if (key + 1 >= times.size())
+        return 1;
+    // Clamped as a float: a gap of 1e38 seconds is no int.
+    return static_cast<int>(std::clamp(std::ceil((times[key + 1] - times[key]) * 30.0f), 1.0f, 600.0f));
+}
+
+std::size_t cubicSamples(const std::vector<float>& times) {
+    std::size_t samples = 0;
+    for (std::size_t key = 0; key < times.size(); ++key)
+        samples += static_cast<std::size_t>(cubicSteps(times, key));
+    return samples;
+}
+
 // Cubic-spline keys (an in-tangent, a value and an out-tangent each) as linear ones, at least
 // 30 a second, so the engine's linear sampling follows the curve.
 void resampleCubic(std::vector<float>& times, std::vector<float>& values, std::size_t width, bool rotation) {
@@ -106,7 +128,7 @@ void resampleCubic(std::vector<float>& times, std::vector<float>& values, std::s
     for (std::size_t key = 0; key < times.size(); ++key) {
         const bool last = key + 1 == times.size();
         const float dt = last ? 0.0f : times[key + 1] - times[key];
-        const int steps = last ? 1 : std::clamp(static_cast<int>(std::ceil(dt * 30.0f)), 1, 600);
+        const int steps = cubicSteps(times, key);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
             const float t2 = t * t, t3 = t2 * t;
@@ -179,7 +201,9 @@ private:
             for (int child : file.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= file.nodes.size())
                     return fail(error, "node " + std::to_string(n) + ": child " + gltfOutOfRange("node", child, file.nodes.size()));
-                if (parent[static_cast<std::size_t>(child)] >= 0 || child == static_cast<int>(n))
+                if (child == static_cast<int>(n))
+                    return fail(error, "node " + std::to_string(child) + " is its own ancestor");
+                if (parent[static_cast<std::size_t>(child)] >= 0)
                     return fail(error, "node " + std::to_string(child) + " has more than one parent");
                 parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
             }
@@ -204,6 +228,9 @@ private:
             if (!tree(root, error))
                 return false;
         }
+        // A model placed in a scene to show nothing is a fault of its export, not a choice.
+        if (out->nodes.empty())
+            return fail(error, file.nodes.empty() ? "it has no nodes" : "its scene shows none of its nodes");
         return linkShownWith(error);
     }
 
@@ -252,8 +279,12 @@ private:
         return true;
     }
 
-    // A node shown with another names it in its extras; the name must be one of the model's.
+    // A node shown with another names it in its extras; the name must be one of the model's
+    // (the first of that name). Names are looked up, not searched, as every node may name one.
     bool linkShownWith(std::string& error) {
+        std::unordered_map<std::string_view, int> byName;
+        for (std::size_t n = 0; n < out->nodes.size(); ++n)
+            byName.try_emplace(out->nodes[n].name, static_cast<int>(n));
         for (std::size_t n = 0; n < file.nodes.size(); ++n) {
             const tinygltf::Value& extras = file.nodes[n].extras;
             const int self = engineIndex[n];
@@ -261,12 +292,10 @@ private:
                 continue;
             ModelNode& made = out->nodes[static_cast<std::size_t>(self)];
             const tinygltf::Value& named = extras.Get("shownWith");
-            auto other = std::find_if(out->nodes.begin(), out->nodes.end(), [&](const ModelNode& candidate) {
-                return named.IsString() && candidate.name == named.Get<std::string>();
-            });
-            if (other == out->nodes.end() || &*other == &made)
+            auto other = named.IsString() ? byName.find(named.Get<std::string>()) : byName.end();
+            if (other == byName.end() || other->second == self)
                 return fail(error, "node '" + made.name + "': \"shownWith\" must name another node of the model");
-            made.shownWith = static_cast<int>(other - out->nodes.begin());
+            made.shownWith = other->second;
         }
         return true;
     }
@@ -291,20 +320,34 @@ private:
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= file.meshes.size())
                 return fail(error, "node '" + made.name + "': " + gltfOutOfRange("mesh", n.mesh, file.meshes.size()));
-            for (const tinygltf::Primitive& p : file.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
-                if (p.mode >= TINYGLTF_MODE_POINTS && p.mode < TINYGLTF_MODE_TRIANGLES) {
-                    skippedLines = true;
-                    continue;
-                }
-                std::optional<ModelPrimitive> primitive = this->primitive(p, joints, error);
-                if (!primitive)
-                    return fail(error, "mesh " + std::to_string(n.mesh) + ": " + error);
-                made.primitives.push_back(static_cast<int>(out->primitives.size()));
-                out->primitives.push_back(std::move(*primitive));
-            }
+            if (!meshPrimitives(n.mesh, made.skin, joints, made.primitives, error))
+                return false;
         }
         engineIndex[static_cast<std::size_t>(index)] = static_cast<int>(out->nodes.size());
         out->nodes.push_back(std::move(made));
+        return true;
+    }
+
+    // The primitives of a mesh, read the first time a node draws it with a skin (or none) and
+    // shared by every node after: a small file can name one mesh from a great many nodes.
+    bool meshPrimitives(int mesh, int skin, std::size_t joints, std::vector<int>& drawn, std::string& error) {
+        auto [known, fresh] = meshesRead.try_emplace({mesh, skin});
+        if (!fresh) {
+            drawn = known->second;
+            return true;
+        }
+        for (const tinygltf::Primitive& p : file.meshes[static_cast<std::size_t>(mesh)].primitives) {
+            if (p.mode >= TINYGLTF_MODE_POINTS && p.mode < TINYGLTF_MODE_TRIANGLES) {
+                skippedLines = true;
+                continue;
+            }
+            std::optional<ModelPrimitive> primitive = this->primitive(p, joints, error);
+            if (!primitive)
+                return fail(error, "mesh " + std::to_string(mesh) + ": " + error);
+            known->second.push_back(static_cast<int>(out->primitives.size()));
+            out->primitives.push_back(std::move(*primitive));
+        }
+        drawn = known->second;
         return true;
     }
 
@@ -323,6 +366,9 @@ private:
         if (!error.empty())
             return std::nullopt;
         const std::size_t count = positions.size() / 3;
+        // Each vertex holds far more than its position: the budget counts what is made.
+        if (!read.spend(count * (sizeof(ModelVertex) / sizeof(float)), error))
+            return std::nullopt;
         ModelPrimitive out;
         out.material = p.material;
         out.vertices.resize(count);
@@ -369,6 +415,9 @@ private:
             std::swap(out.indices[t + 1], out.indices[t + 2]);
         for (const auto& target : p.targets) {
             auto found = target.find("POSITION");
+            // A target that moves nothing still holds an offset a vertex; many such are no cheaper.
+            if (!read.spend(count * 3, error))
+                return std::nullopt;
             std::vector<math::Vec3> offsets(count, math::Vec3(0.0f));
             if (found != target.end() &&
                 !optionalAttribute(found->second, 3, count, error,
@@ -438,10 +487,11 @@ private:
             }
             out->skins.push_back(std::move(skin));
         }
-        for (const ModelNode& node : out->nodes)
-            if (node.skin >= 0)
-                for (int p : node.primitives)
-                    boundJoints(out->primitives[static_cast<std::size_t>(p)], out->skins[static_cast<std::size_t>(node.skin)]);
+        for (const auto& [meshAndSkin, primitives] : meshesRead)
+            if (meshAndSkin.second >= 0)
+                for (int p : primitives)
+                    boundJoints(out->primitives[static_cast<std::size_t>(p)],
+                                out->skins[static_cast<std::size_t>(meshAndSkin.second)]);
         return true;
     }
 
@@ -526,6 +576,12 @@ private:
             return false;
         if (values.size() != times.size() * width * (cubic ? 3 : 1))
             return fail(error, "its sampler has a different number of times and values");
+        // Resampling makes up to 600 keys of one, and a weights channel becomes a channel for
+        // every shape, each a time and four numbers a key: all counted before they are made.
+        std::size_t held = 0;
+        const std::size_t samples = cubic ? cubicSamples(times) : times.size();
+        if (__builtin_mul_overflow(samples, (weights ? width : 1) * 5, &held) || !read.spend(held, error))
+            return false;
         if (cubic)
             resampleCubic(times, values, width, rotation);
         for (std::size_t shape = 0; shape < (weights ? width : 1); ++shape) {
@@ -609,6 +665,8 @@ private:
     bool skippedLines = false;
     /// For each node of the file, its index among the model's nodes.
     std::vector<int> engineIndex;
+    /// The primitives made of each mesh, by the mesh and the skin they follow.
+    std::map<std::pair<int, int>, std::vector<int>> meshesRead;
 };
 
 // Images are decoded later, once their ranges and names are checked; here the encoded bytes of
@@ -621,12 +679,73 @@ bool keepImageBytes(tinygltf::Image* image, const int, std::string*, std::string
     return true;
 }
 
+// Larger than any model the game could hold in its budget of numbers, and than the parser's
+// lengths can count.
+constexpr std::uintmax_t maxFileBytes = std::uintmax_t{1} << 29;
+
+bool readBytes(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(file, failed);
+    if (failed || size > maxFileBytes) {
+        error = failed ? "cannot be read" : "it is larger than " + std::to_string(maxFileBytes >> 20) + " MB";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+// The JSON chunk of a .glb (its first, after the 12-byte header and the chunk's 8), as far as
+// the file holds it; empty when the file is too short to have one.
+std::string_view glbJson(std::string_view bytes) {
+    if (bytes.size() < 20)
+        return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, sizeof length);
+    return bytes.substr(20, std::min<std::size_t>(length, bytes.size() - 20));
+}
+
+// A version as glTF writes it, "major.minor" in plain digits.
+std::optional<std::pair<int, int>> versionOf(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 4 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dot == std::string::npos || !digits(std::string_view(text).substr(0, dot)) || !digits(std::string_view(text).substr(dot + 1)))
+        return std::nullopt;
+    return std::pair{std::stoi(text.substr(0, dot)), std::stoi(text.substr(dot + 1))};
+}
+
+// A 2.x file may use what its minor version adds only when it says so in minVersion; one that
+// needs more than 2.0 would be drawn wrongly, so it is refused rather than guessed at.
+bool readableVersion(const tinygltf::Asset& asset, std::string& error) {
+    const std::optional<std::pair<int, int>> version = versionOf(asset.version);
+    if (!version || version->first != 2) {
+        error = "asset version \"" + asset.version + "\" is not glTF 2.0";
+        return false;
+    }
+    if (asset.minVersion.empty())
+        return true;
+    const std::optional<std::pair<int, int>> needed = versionOf(asset.minVersion);
+    if (!needed || *needed > *version)
+        error = "asset minVersion \"" + asset.minVersion + "\" is not a version up to its version \"" + asset.version + "\"";
+    else if (*needed > std::pair{2, 0})
+        error = "asset minVersion \"" + asset.minVersion + "\" asks for more than glTF 2.0";
+    return error.empty();
+}
+
 } // namespace
 
+// A mesh several nodes draw is kept once, so its triangles count once for each of them.
 std::size_t Model::triangleCount() const {
     std::size_t n = 0;
-    for (const ModelPrimitive& p : primitives)
-        n += p.indices.size() / 3;
+    for (const ModelNode& node : nodes)
+        for (int p : node.primitives)
+            n += primitives[static_cast<std::size_t>(p)].indices.size() / 3;
     return n;
 }
 
@@ -636,23 +755,33 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
         error = "no such file";
         return nullptr;
     }
+    std::string bytes;
+    if (!readBytes(file, bytes, error))
+        return nullptr;
+    const bool binary = file.extension() == ".glb";
+    // The parser turns extras and extensions into values recursively, so nesting past any
+    // stack is refused before it sees the text.
+    if (jsonNesting(binary ? glbJson(bytes) : std::string_view(bytes)) > maxJsonDepth) {
+        error = "malformed JSON: arrays and objects nest deeper than " + std::to_string(maxJsonDepth) + " levels";
+        return nullptr;
+    }
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(keepImageBytes, nullptr);
     tinygltf::Model parsed;
     std::string err, warn;
-    const bool binary = file.extension() == ".glb";
-    const bool ok = binary ? loader.LoadBinaryFromFile(&parsed, &err, &warn, file.string())
-                           : loader.LoadASCIIFromFile(&parsed, &err, &warn, file.string());
+    const std::string folder = file.parent_path().string();
+    const auto length = static_cast<unsigned int>(bytes.size());
+    const bool ok = binary ? loader.LoadBinaryFromMemory(&parsed, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                         length, folder)
+                           : loader.LoadASCIIFromString(&parsed, &err, &warn, bytes.data(), length, folder);
     if (!ok) {
         error = err.empty() ? "not a glTF 2.0 file" : err;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' '))
             error.pop_back();
         return nullptr;
     }
-    if (!parsed.asset.version.starts_with("2.")) {
-        error = "asset version \"" + parsed.asset.version + "\" is not glTF 2.0";
+    if (!readableVersion(parsed.asset, error))
         return nullptr;
-    }
     return Converter(parsed, file).run(error);
 }
 

@@ -2,12 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace hari {
 
 namespace {
 
 constexpr float rotationKeysPerSecond = 30.0f;
+// Past this many Euler keys a rotation curve keeps to its own keys: a clip of two keys a year
+// apart must not become a billion of them.
+constexpr std::size_t maxRotationSamples = std::size_t{1} << 20;
+
+// When a rotation is sampled: at every key and 30 times a second between (at least once, at
+// most 600 times a gap), or at the keys alone where that would pass maxRotationSamples.
+std::vector<float> rotationSampleTimes(const std::vector<float>& times) {
+    auto steps = [&](std::size_t key) {
+        return static_cast<std::size_t>(
+            std::clamp(std::ceil((times[key + 1] - times[key]) * rotationKeysPerSecond), 1.0f, 600.0f));
+    };
+    std::size_t total = 1;
+    for (std::size_t key = 0; key + 1 < times.size(); ++key)
+        total += steps(key);
+    const bool dense = total <= maxRotationSamples;
+    std::vector<float> out;
+    out.reserve(dense ? total : times.size());
+    for (std::size_t key = 0; key + 1 < times.size(); ++key) {
+        const std::size_t n = dense ? steps(key) : 1;
+        for (std::size_t s = 0; s < n; ++s)
+            out.push_back(times[key] + (times[key + 1] - times[key]) * static_cast<float>(s) / static_cast<float>(n));
+    }
+    out.push_back(times.back());
+    return out;
+}
 
 math::Vec4 sample(const ModelAnimation::Channel& c, float t) {
     const auto& times = c.times;
@@ -62,11 +88,8 @@ AnimationClip::Curve curveOf(const Model& model, const ModelAnimation::Channel& 
         return curve;
     }
     curve.property = AnimationClip::Property::Rotation;
-    const float start = c.times.front(), end = c.times.back();
-    const int steps = std::max(1, static_cast<int>(std::ceil((end - start) * rotationKeysPerSecond)));
     math::Vec3 previous(0.0f);
-    for (int s = 0; s <= steps; ++s) {
-        const float t = start + (end - start) * static_cast<float>(s) / static_cast<float>(steps);
+    for (const float t : rotationSampleTimes(c.times)) {
         const math::Vec4 v = sample(c, t);
         math::Quat q;
         q.x = v.x, q.y = v.y, q.z = v.z, q.w = v.w;

@@ -72,14 +72,19 @@ void OccluderFade::describe(TypeBuilder<OccluderFade>& t) {
         .field("opacity", &OccluderFade::opacity)
         .field("fadeTime", &OccluderFade::fadeTime)
         .field("radius", &OccluderFade::radius)
+        .field("nearDistance", &OccluderFade::nearDistance)
         .view("faded", [](const OccluderFade& f) { return nlohmann::json(f.fadedIds()); });
 }
 
 void OccluderFade::onAfterUpdate() {
     for (Faded& f : faded)
         f.blocking = false;
-    if (target)
-        markBlocking(gameObject().position(), target->position() + math::Vec3(0.0f, height, 0.0f));
+    if (target) {
+        const math::Vec3 eye = gameObject().position(), sight = target->position() + math::Vec3(0.0f, height, 0.0f);
+        markBlocking(eye, sight);
+        if (glm::distance(eye, sight) < nearDistance)
+            markTarget();
+    }
     const float step = fadeTime > 0.0f ? services().time.unscaledDeltaTime / fadeTime : 1.0f;
     const float kept = std::clamp(opacity, 0.0f, 1.0f);
     for (Faded& f : faded) {
@@ -110,6 +115,15 @@ void OccluderFade::markBlocking(const math::Vec3& from, const math::Vec3& to) {
             mark(nullptr, model, model->opacity);
 }
 
+void OccluderFade::markTarget() {
+    for (MeshRenderer* mesh : host().findObjectsOfType<MeshRenderer>())
+        if (mesh->isActiveAndEnabled() && mesh->gameObject().tag != "Wall" && partOfTarget(mesh->gameObject()))
+            mark(mesh, nullptr, mesh->opacity);
+    for (ModelRenderer* model : host().findObjectsOfType<ModelRenderer>())
+        if (model->isActiveAndEnabled() && model->gameObject().tag != "Wall" && partOfTarget(model->gameObject()))
+            mark(nullptr, model, model->opacity);
+}
+
 void OccluderFade::mark(MeshRenderer* mesh, ModelRenderer* model, float base) {
     for (Faded& f : faded)
         if ((mesh && f.mesh == mesh) || (model && f.model == model)) {
@@ -120,9 +134,9 @@ void OccluderFade::mark(MeshRenderer* mesh, ModelRenderer* model, float base) {
 }
 
 // The target's own parts stay, and walls are for the camera to keep in front of.
-bool OccluderFade::owned(const GameObject& object) const {
-    if (object.tag == "Wall")
-        return true;
+bool OccluderFade::owned(const GameObject& object) const { return object.tag == "Wall" || partOfTarget(object); }
+
+bool OccluderFade::partOfTarget(const GameObject& object) const {
     for (const GameObject* o = &object; o; o = o->parent())
         if (target == o)
             return true;

@@ -14,8 +14,11 @@ class ModelRenderer;
 /// Sits on a camera and fades what stands between it and `target`: every mesh or model on the
 /// line from the camera to a point `height` above the target turns see-through, down to
 /// `opacity`, while it does, and comes back when the line is clear. The target's own models and
-/// meshes, and anything tagged "Wall" (which the camera keeps in front of), never fade. It moves
-/// after every other component, the camera's own included when it comes after them on the object.
+/// meshes, and anything tagged "Wall" (which the camera keeps in front of), never fade, except
+/// that the target's own fade too while the camera is nearer than `nearDistance` to the end of
+/// the line: a camera pulled in front of a wall right behind the target would otherwise show the
+/// inside of the target's head in place of the way ahead. It moves after every other component,
+/// the camera's own included when it comes after them on the object.
 class OccluderFade final : public Component {
 public:
     /// What must stay in sight.
@@ -28,6 +31,8 @@ public:
     float fadeTime = 0.2f;
     /// How far from the line a model's part still counts as in the way.
     float radius = 0.2f;
+    /// Nearer than this to the end of the line, the target's own meshes and models fade too.
+    float nearDistance = 1.0f;
 
     /// Fades what blocks the view and brings back what no longer does.
     void onAfterUpdate() override;
@@ -50,8 +55,10 @@ private:
     };
 
     void markBlocking(const math::Vec3& from, const math::Vec3& to);
+    void markTarget();
     void mark(MeshRenderer* mesh, ModelRenderer* model, float base);
     bool owned(const GameObject& object) const;
+    bool partOfTarget(const GameObject& object) const;
     static float* opacityOf(const Faded& f);
 
     std::vector<Faded> faded;

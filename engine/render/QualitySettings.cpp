@@ -3,6 +3,8 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -12,6 +14,11 @@ using nlohmann::json;
 
 namespace {
 
+// Twice the window's resolution is already four times the pixels; more only exhausts the GPU.
+constexpr double mostRenderScale = 2.0;
+// Far beyond any scene's size: a longer reach spreads the shadow map too thin to show anything.
+constexpr double mostShadowDistance = 1000.0;
+
 std::string readInt(const json& v, int& out, int low, int high) {
     if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
         return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
@@ -19,9 +26,10 @@ std::string readInt(const json& v, int& out, int low, int high) {
     return {};
 }
 
-std::string readPositive(const json& v, float& out) {
-    if (!v.is_number() || !(v.get<float>() > 0.0f))
-        return "expected a positive number";
+// Read as a double first, so a value beyond a float's range is refused rather than made infinite.
+std::string readPositive(const json& v, float& out, double most) {
+    if (!v.is_number() || !(v.get<double>() > 0.0) || v.get<double>() > most)
+        return fmt::format("expected a positive number of at most {}", most);
     out = v.get<float>();
     return {};
 }
@@ -50,7 +58,7 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
         return {};
     }
     if (key == "renderScale")
-        return readPositive(v, out.renderScale);
+        return readPositive(v, out.renderScale, mostRenderScale);
     if (key == "antiAliasing") {
         if (!v.is_number_integer() || (v != 0 && v != 2 && v != 4 && v != 8))
             return "expected 0, 2, 4 or 8";
@@ -67,7 +75,7 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
     if (key == "shadowCascades")
         return readInt(v, out.shadowCascades, 1, 4);
     if (key == "shadowDistance")
-        return readPositive(v, out.shadowDistance);
+        return readPositive(v, out.shadowDistance, mostShadowDistance);
     if (key == "shadowFilter")
         return readEnum(v, out.shadowFilter);
     if (key == "pixelLights")

@@ -223,6 +223,7 @@ void ViewBuilder::meshes() {
         (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
     }
     std::vector<float> distances;
+    distances.reserve(seeThrough.size());
     for (const DrawItem& item : seeThrough)
         distances.push_back(glm::distance(math::Vec3(item.model[3]), current.cameraPosition));
     std::vector<std::size_t> order(seeThrough.size());

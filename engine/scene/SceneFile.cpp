@@ -10,7 +10,13 @@
 
 namespace hari {
 
-SceneFile::SceneFile() : doc(std::make_unique<Document>()) {}
+SceneFile::SceneFile() : doc(std::make_unique<Document>()) {
+    // The fast reader takes no deeper file than the full one would, so both say the same of
+    // any file; the parser keeps this depth as it grows.
+    // Where even this small block cannot be had, parse() fails and the full reader decides.
+    [[maybe_unused]] const simdjson::error_code reserved =
+        doc->parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, maxJsonDepth);
+}
 
 SceneFile::~SceneFile() = default;
 

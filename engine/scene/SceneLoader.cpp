@@ -181,7 +181,7 @@ private:
                 target.erase(0, 1);
             GameObject* parent = object(target);
             if (!parent)
-                fail(id, "parent", "no object with id '" + target + "'");
+                fail(id, "parent", "no object with id '" + briefText(target) + "'");
             else
                 parentOf[objects[i].get()] = parent;
         }
@@ -219,7 +219,7 @@ private:
                 const std::string typeName = list[c]["type"].get<std::string>();
                 const TypeInfo* type = types().find(typeName);
                 if (!type || !type->create)
-                    fail(id, where + ".type", "unknown component type '" + typeName + "'");
+                    fail(id, where + ".type", "unknown component type '" + briefText(typeName) + "'");
                 else
                     made[&list[c]] = &objects[i]->addComponent(*type);
             }

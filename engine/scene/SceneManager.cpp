@@ -69,7 +69,10 @@ bool SceneManager::setFolder(const std::filesystem::path& folder) {
             else if (entry.get<std::string>() == "build")
                 errors.add(file.string(), "\"build\" names the build list itself, not a scene");
             else if (!std::filesystem::exists(folder / (entry.get<std::string>() + ".json")))
-                errors.add(file.string(), "scene '" + entry.get<std::string>() + "' has no file");
+                errors.add(file.string(), "scene '" + briefText(entry.get<std::string>()) + "' has no file");
+            // A second place would be a build index that loads the scene of the first.
+            else if (buildIndex(entry.get<std::string>()) >= 0)
+                errors.add(file.string(), "scene '" + briefText(entry.get<std::string>()) + "' is listed twice");
             else
                 build.push_back(entry.get<std::string>());
         }
@@ -347,7 +350,7 @@ void SceneManager::onSceneLoaded(Handle owner, std::function<void(const std::str
 
 GameObject* SceneManager::templateRoot(std::string_view name, std::string& error) {
     if (!isPlainName(name)) {
-        error = "'" + std::string(name) + "' is not a template name";
+        error = "'" + briefText(name) + "' is not a template name";
         return nullptr;
     }
     if (auto it = templates.find(name); it != templates.end())

@@ -28,7 +28,8 @@ void Button::run(const std::vector<ButtonBinding>& bindings, const char* list) {
         return;
     }
     running = true;
-    const std::vector<ButtonBinding> calls = bindings;
+    // A call may change the very list it came from (a scene reload, an edited binding): walk a copy.
+    const std::vector<ButtonBinding> calls = bindings; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::size_t i = 0; i < calls.size(); ++i)
         call(calls[i], list, i);
     running = false;

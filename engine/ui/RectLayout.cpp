@@ -10,8 +10,11 @@ namespace {
 
 // The presets follow the alignment grid: the column gives x, the row gives y (upper is 1).
 math::Vec2 presetAnchor(TextAlignment preset) {
+    // The presets run row by row through a 3 by 3 grid, top row first.
     const auto index = static_cast<int>(preset);
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 std::string readAnchor(const nlohmann::json& value, math::Vec2& out, LoadContext& context) {

@@ -47,7 +47,9 @@ ScreenRect PlayerActivateEvent::promptRect(const Gui& gui) const {
             return {x, y, width, height};
         }
     }
-    return {static_cast<float>(gui.screenWidth / 2 - 50), static_cast<float>(gui.screenHeight - 65), width, height};
+    // Whole pixels, as the prompt has always been placed.
+    const int left = gui.screenWidth / 2 - 50;
+    return {static_cast<float>(left), static_cast<float>(gui.screenHeight - 65), width, height};
 }
 
 void PlayerActivateEvent::ActivateEvent() {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace hari::flow {
@@ -198,31 +199,49 @@ void GameController::GainExperience(int amount) { progression::gainExperience(*t
 
 void GameController::CheckLevelUp() { progression::checkLevelUp(*this); }
 
-void GameController::LevelUp() {
-    level = progression::nextLevel(level);
-    log::info("Level Up! New Level: {0}", level);
-    if (level >= maxLevel) {
-        log::info("Maximum level reached. Cannot gain more experience.");
-        return;
+void GameController::LevelUp() { levelUps(1); }
+
+void GameController::levelUps(int count) {
+    progression::logLevelUps(count, progression::levelsAbove(level, count));
+    bool belowMax = false;
+    bool maxed = false;
+    bool rewarded = false;
+    for (int i = 0; i < count; ++i) {
+        level = progression::nextLevel(level);
+        if (level >= maxLevel) {
+            maxed = true;
+            continue;
+        }
+        belowMax = true;
+        // Without the bar or the character a level-up stops before the maxima; the missing one
+        // is reported once, below.
+        if (expSlider && currentController && raiseMaxima())
+            rewarded = true;
     }
-    if (!shared::requireRef(*this, "expSlider", expSlider))
+    if (maxed)
+        log::info("Maximum level reached. Cannot gain more experience.");
+    if (!belowMax || !shared::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);
     progression::showExp(expText, currentExp, false);
-    if (!shared::requireRef(*this, "currentController", currentController))
+    if (!shared::requireRef(*this, "currentController", currentController) || !rewarded)
         return;
-    currentController->maxHealth += 5;
-    if (currentController->maxHealth > 299)
-        return;
-    currentController->maxStamina += 5.0f;
-    if (currentController->maxStamina >= 300.0f)
-        return;
-    copyMaxima();
     SavePlayerData();
     if (!shared::requireRef(*this, "lvText", lvText))
         return;
     lvText->text = std::to_string(level);
     startRoutine(ngilang());
+}
+
+// One level's reward: 5 more health and stamina, until either passes its cap. The raise that
+// passes it stays; true when the level-up is still rewarded (saved, shown, with the banner).
+bool GameController::raiseMaxima() {
+    int& health = currentController->maxHealth;
+    health = health > std::numeric_limits<int>::max() - 5 ? std::numeric_limits<int>::max() : health + 5;
+    if (health > 299)
+        return false;
+    currentController->maxStamina += 5.0f;
+    return currentController->maxStamina < 300.0f;
 }
 
 Routine GameController::ngilang() {
@@ -281,7 +300,8 @@ void GameController::LoadPlayerData() {
 
 void GameController::copyMaxima() {
     maxHealth = currentController->maxHealth;
-    maxStamina = static_cast<int>(std::trunc(currentController->maxStamina));
+    // A scene may give the character any stamina; the copy the store keeps stays an integer.
+    maxStamina = progression::storedWhole(currentController->maxStamina);
 }
 
 void GameController::describe(TypeBuilder<GameController>& t) {

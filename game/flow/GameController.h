@@ -84,6 +84,9 @@ public:
     void CheckLevelUp();
     /// One level: more health and stamina up to their caps, stored, with the banner.
     void LevelUp();
+    /// `count` level-ups in one go: each raises the level and, below the caps, the maxima;
+    /// one line is logged and, when any was rewarded, one save made and the banner shown.
+    void levelUps(int count);
     void SavePlayerData();
     void LoadPlayerData();
 
@@ -105,6 +108,7 @@ private:
     Routine afterAdvertisement(std::function<void()> then);
     static void hidePanels(std::initializer_list<Ref<GameObject>> panels);
     void copyMaxima();
+    bool raiseMaxima();
     void stripOldPlayer();
 };
 

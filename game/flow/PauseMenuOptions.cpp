@@ -25,7 +25,7 @@ const std::array<Entry, 4> entries{{
 
 void PauseMenuOptions::Init() { OnHoverTextChange("Resume"); }
 
-void PauseMenuOptions::OnHoverTextChange(std::string name) {
+void PauseMenuOptions::OnHoverTextChange(const std::string& name) {
     if (!shared::requireRef(*this, "SelectedItemText", SelectedItemText))
         return;
     SelectedItemText->text = name;

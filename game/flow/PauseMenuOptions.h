@@ -19,7 +19,7 @@ public:
     /// Back to the "Resume" entry, options hidden; the pause controller calls it on opening.
     void Init();
     /// Titles the entry `name` and describes it when it is one of the menu's own.
-    void OnHoverTextChange(std::string name);
+    void OnHoverTextChange(const std::string& name);
 
     static void describe(TypeBuilder<PauseMenuOptions>& t) {
         t.field("SelectedItemText", &PauseMenuOptions::SelectedItemText)

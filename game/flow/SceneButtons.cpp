@@ -6,25 +6,25 @@
 
 namespace hari::flow {
 
-void ButtonScene::LoadScene(std::string sceneName) {
+void ButtonScene::LoadScene(const std::string& sceneName) {
     if (!sceneName.empty())
         loadThrough(world(), newGameSceneName, sceneName);
 }
 
-void ButtonScenez::LoadScene(std::string sceneName) {
+void ButtonScenez::LoadScene(const std::string& sceneName) {
     world().ads().showInterstitial();
     if (!sceneName.empty())
         world().scenes().loadScene(sceneName);
 }
 
-void ChangeSceneAds::LoadScene(std::string sceneName) {
+void ChangeSceneAds::LoadScene(const std::string& sceneName) {
     if (sceneName.empty())
         return;
     world().ads().showInterstitial();
     world().scenes().loadScene(sceneName);
 }
 
-void UIButtonScenes::LoadScene(std::string sceneName) {
+void UIButtonScenes::LoadScene(const std::string& sceneName) {
     if (!sceneName.empty())
         world().scenes().loadScene(sceneName);
 }

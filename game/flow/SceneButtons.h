@@ -15,7 +15,7 @@ public:
     std::string newGameSceneName;
 
     /// Nothing for an empty name.
-    void LoadScene(std::string sceneName);
+    void LoadScene(const std::string& sceneName);
 
     static void describe(TypeBuilder<ButtonScene>& t) {
         t.field("newGameSceneName", &ButtonScene::newGameSceneName).operation("LoadScene", &ButtonScene::LoadScene);
@@ -25,7 +25,7 @@ public:
 /// Shows an interstitial on every press, then loads the named scene unless the name is empty.
 class ButtonScenez final : public Component {
 public:
-    void LoadScene(std::string sceneName);
+    void LoadScene(const std::string& sceneName);
 
     static void describe(TypeBuilder<ButtonScenez>& t) { t.operation("LoadScene", &ButtonScenez::LoadScene); }
 };
@@ -33,7 +33,7 @@ public:
 /// Shows an interstitial and loads the named scene; an empty name does neither.
 class ChangeSceneAds final : public Component {
 public:
-    void LoadScene(std::string sceneName);
+    void LoadScene(const std::string& sceneName);
 
     static void describe(TypeBuilder<ChangeSceneAds>& t) { t.operation("LoadScene", &ChangeSceneAds::LoadScene); }
 };
@@ -41,7 +41,7 @@ public:
 /// Loads the named scene unless the name is empty.
 class UIButtonScenes final : public Component {
 public:
-    void LoadScene(std::string sceneName);
+    void LoadScene(const std::string& sceneName);
 
     static void describe(TypeBuilder<UIButtonScenes>& t) { t.operation("LoadScene", &UIButtonScenes::LoadScene); }
 };

@@ -21,7 +21,7 @@ void loadThrough(World& world, const std::string& target, const std::string& loa
 }
 
 std::string savedScene(World& world) {
-    const std::string name = world.prefs().getString("sceneName");
+    std::string name = world.prefs().getString("sceneName");
     if (name.empty() || !kits::isBuildScene(world, "sceneName", name))
         return {};
     return name;

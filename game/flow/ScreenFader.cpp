@@ -18,7 +18,7 @@ void ScreenFader::EndScene(std::string sceneName) {
         return;
     }
     FadeImage->gameObject().setActive(true);
-    loadLevelName = sceneName;
+    loadLevelName = std::move(sceneName);
     startRoutine(Fade({0.0f, 0.0f, 0.0f, 1.0f}));
 }
 

@@ -20,9 +20,11 @@ void LevelUpSystem::GainExperience(int amount) { gainExperience(*this, amount); 
 
 void LevelUpSystem::CheckLevelUp() { checkLevelUp(*this); }
 
-void LevelUpSystem::LevelUp() {
-    level = nextLevel(level);
-    log::info("Level Up! New Level: {0}", level);
+void LevelUpSystem::LevelUp() { levelUps(1); }
+
+void LevelUpSystem::levelUps(int count) {
+    level = levelsAbove(level, count);
+    logLevelUps(count, level);
     if (!shared::requireRef(*this, "expSlider", expSlider))
         return;
     expSlider->setValue(currentExp);

@@ -40,6 +40,8 @@ public:
     void GainExperience(int amount);
     void CheckLevelUp();
     void LevelUp();
+    /// `count` level-ups in one go: the level, one line, the bar and one save.
+    void levelUps(int count);
     void SavePlayerData();
     void LoadPlayerData();
 

@@ -24,7 +24,7 @@ void savePlayerData(Owner& owner) {
     prefs.setInt(playerLevelKey, owner.level);
     prefs.setInt(playerMaxHealthKey, owner.maxHealth);
     prefs.setInt(playerMaxStaminaKey, owner.maxStamina);
-    owner.playerExp = wholeExp(owner.currentExp);
+    owner.playerExp = storedWhole(owner.currentExp);
     prefs.setInt(playerExpKey, owner.playerExp);
     prefs.save();
     log::info("Player data saved!");

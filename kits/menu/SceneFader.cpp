@@ -32,7 +32,7 @@ void SceneFader::Darken() {
     fading = startRoutine(fadeTo(1.0f));
 }
 
-void SceneFader::FadeInto(std::string sceneName) {
+void SceneFader::FadeInto(const std::string& sceneName) {
     std::shared_ptr<AsyncLoad> load = world().scenes().loadSceneAsync(sceneName);
     load->allowSceneActivation = false;
     fadingInto = sceneName;

@@ -30,7 +30,7 @@ public:
     void onStart() override;
     /// Fades into `sceneName`: starts its held background load, plays "Fader In", darkens,
     /// and after `fadeTime` lets the scene come.
-    void FadeInto(std::string sceneName);
+    void FadeInto(const std::string& sceneName);
     /// Darkens the image to black over `fadeTime`, as a fade into a scene does.
     void Darken();
 

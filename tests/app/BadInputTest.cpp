@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,24 +167,47 @@ fs::path gameWith(const fs::path& root, const fs::path& file, const std::string&
     return root;
 }
 
+// The signature and header chunk of a PNG of `width` × `height` pixels, and nothing after it.
+std::string badInputPngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+// One fault of each kind of file reaches the same end as a bad scene's: the check fails, and a
+// run stops before its first frame with exit 2. The readers' own tests hold the full tables.
 TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
     struct AssetCase {
         std::string file, text, error;
+        // A picture cut short after its header is found only by decoding it, which the check
+        // does and a run leaves to the window's renderer.
+        bool onlyChecked = false;
     };
     const std::vector<AssetCase> cases{
         {"input.json", R"({"buttons": {"Fire1": [5]}})", "input.json"},
+        {"input.json", R"({"axes": {"Horizontal": {"source": "joystick x", "gravity": 1e39}}})",
+         "axis 'Horizontal': 'gravity' must be a number from 0 to 1000"},
         {"input.json", "[" + std::string(100000, '[') + std::string(100000, ']') + "]", "nest deeper than 256 levels"},
         {"quality.json", R"([{"renderScale": 1}])", "quality.json: preset [0]"},
+        {"quality.json", R"([{"name": "Big", "renderScale": 1e39}])", "preset [0], field 'renderScale'"},
         {"sounds.json", R"({"Click": {"tone": {"frequency": "high"}}})", "sounds.json"},
+        {"sounds.json", R"({"Click": {"tone": {"frequency": 1e39, "seconds": 1}}})",
+         "sound 'Click': a tone needs a frequency from 20 to 20000 Hz"},
         {"materials.json", R"({"Default": {"color": "red"}})", "material 'Default', field 'color': expected 3 or 4 numbers"},
         {"materials.json", R"({"Default": {"color": [1]}})", "material 'Default', field 'color'"},
         {"materials.json", R"({"Default": {"texture": "../x"}})", "field 'texture': must name a file in assets/textures"},
-        {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no texture 'absent.png'"},
+        {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no file 'absent.png' in assets/textures"},
         {"materials.json", R"({"Default": {"tiling": 0}})", "field 'tiling': expected repeats above 0"},
         {"materials.json", R"({"Default": {"tiling": 1e38}})", "field 'tiling'"},
         {"materials.json", R"({"Default": {"shine": 1}})", "field 'shine': unknown field"},
         {"materials.json", R"({"Default": 4})", "material 'Default': expected an object"},
+        {"sprites.json", R"({"Logo": {"file": "../logo.png"}})", "sprite 'Logo', field 'file': must name a file in assets/sprites"},
         {"textures/grass.png", "\x89PNG\r\n\x1a\n cut short", "assets/textures/grass.png: not a readable PNG"},
+        {"textures/grass.png", badInputPngHeader(16, 9000), "grass.png: 16 × 9000 pixels, more than the 8192 a side"},
+        {"textures/grass.png", badInputPngHeader(64, 64), "assets/textures/grass.png: not a readable PNG", true},
     };
     for (const AssetCase& c : cases) {
         const fs::path game = gameWith(dir / "game", c.file, c.text);
@@ -199,10 +223,11 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
         EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
         EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
                                                                        << checked.err;
-        // Pictures are read only by a window's renderer, so only the check finds a broken one.
-        if (c.file.ends_with(".png"))
-            continue;
         const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
+        if (c.onlyChecked) {
+            EXPECT_EQ(played.code, 0) << c.file << "\n" << played.err;
+            continue;
+        }
         EXPECT_EQ(played.code, 2) << c.file << " " << c.error << "\n" << played.err;
         EXPECT_NE(played.err.find(c.error), std::string::npos) << c.file << " " << c.error << "\n" << played.err;
     }
@@ -233,8 +258,9 @@ TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWha
 }
 
 // A data folder the game may read but not write: the saved day is read, every write is kept
-// in memory and counted as lost at the end. Root writes anywhere, so as root the run goes
-// through an unprivileged user, where that user can reach the program at all.
+// in memory and counted as lost at the end, with the reason, also when the store cannot be read
+// and cannot be moved aside either. Root writes anywhere, so as root the run goes through an
+// unprivileged user, where that user can reach the program at all.
 TEST_F(BadInputTest, AReadOnlyDataFolderIsReadAndTheEndCountsWhatIsLost) {
     const std::string run = "run --headless --frames 30 --scenes " HARI_FIXTURES_DIR "/cli/good";
     ASSERT_EQ(hari(run + " --pref Day=5").code, 0) << "a first run stores the day";
@@ -245,19 +271,67 @@ TEST_F(BadInputTest, AReadOnlyDataFolderIsReadAndTheEndCountsWhatIsLost) {
             GTEST_SKIP() << "an unprivileged user cannot run the program from here";
     }
     const fs::path data = dir / "data";
-    fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(dir, fs::perms::all);
     const fs::path dump = dir / "dump.json";
     const fs::path err = dir / "stderr.txt";
-    const std::string command = prefix + HARI_BINARY " " + run + " --pref Money=2 --dump " + dump.string() +
-                                " --data-dir " + data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
-    const int status = std::system(command.c_str());
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << read(err);
+    auto runReadOnly = [&] {
+        fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dir, fs::perms::all);
+        const std::string command = prefix + HARI_BINARY " " + run + " --pref Money=2 --dump " + dump.string() +
+                                    " --data-dir " + data.string() + " >/dev/null 2>" + err.string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        fs::permissions(data, fs::perms::owner_all);
+        fs::permissions(data / "prefs.sqlite", fs::perms::owner_read | fs::perms::owner_write);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runReadOnly(), 3) << read(err);
     EXPECT_NE(read(err).find("could not be written"), std::string::npos) << read(err);
     EXPECT_EQ(nlohmann::json::parse(read(dump))["prefs"]["Day"]["value"], 7) << "the saved day, 6, was read";
+
+    std::ofstream(data / "prefs.sqlite", std::ios::binary | std::ios::trunc) << std::string(5000, 'z');
+    EXPECT_EQ(runReadOnly(), 3) << read(err);
+    EXPECT_NE(read(err).find("(file is not a database; the file could not be moved aside) and are lost"),
+              std::string::npos)
+        << read(err);
+    EXPECT_EQ(read(data / "prefs.sqlite"), std::string(5000, 'z')) << "the unreadable store is left as it was";
+}
+
+// The check and a run read a scenes folder through the same loader, so what one refuses the
+// other refuses too, with the same words.
+TEST_F(BadInputTest, TheCheckRefusesTheScenesFoldersARunRefuses) {
+    struct FolderCase {
+        std::string file, text, error;
+        int runCode;
+    };
+    constexpr const char* pipe = "";
+    const std::vector<FolderCase> cases{
+        {"build.json", "[]", "build.json: lists no scene", 2},
+        {"build.json", R"(["build"])", "build.json: \"build\" names the build list itself, not a scene", 2},
+        {"build.json", R"(["Start", "Start"])", "build.json: scene 'Start' is listed twice", 2},
+        {"build.json", R"(["Start", )" + std::string(300, '[') + std::string(300, ']') + "]",
+         "build.json: malformed JSON: arrays and objects nest deeper than 256 levels", 2},
+        {"Start.json", "{ }\n", "Start.json: expected an object with \"objects\"", 1},
+        {"Start.json", pipe, "Start.json: is not a regular file", 1},
+        {"templates/Sign.json", R"({"render": {}})", "templates/Sign.json: expected an object with \"objects\"", 1},
+        {"templates/Sign.json", pipe, "templates/Sign.json: is not a regular file", 1},
+    };
+    const fs::path scenes = dir / "scenes";
+    for (const FolderCase& c : cases) {
+        fs::remove_all(scenes);
+        fs::create_directories(scenes / "templates");
+        std::ofstream(scenes / "build.json") << R"(["Start"])";
+        std::ofstream(scenes / "Start.json")
+            << R"({"objects": [{"id": "sign", "components": [{"type": "TemplateInstance", "source": "@Sign"}]}]})";
+        std::ofstream(scenes / "templates" / "Sign.json") << R"({"objects": [{"id": "board"}]})";
+        fs::remove(scenes / c.file);
+        if (c.text == pipe)
+            ASSERT_EQ(::mkfifo((scenes / c.file).c_str(), 0600), 0);
+        else
+            std::ofstream(scenes / c.file) << c.text;
+        expectRefused({c.file, c.runCode, c.error}, hari("run --headless --frames 1 --scenes " + scenes.string()));
+        expectRefused({c.file, 1, c.error}, hari("validate " + scenes.string()));
+    }
 }
 
 TEST_F(BadInputTest, APipeOrATimelineEntryThatCannotRunFailsTheRun) {
@@ -266,7 +340,7 @@ TEST_F(BadInputTest, APipeOrATimelineEntryThatCannotRunFailsTheRun) {
     expectRefused({"", 1, "pipe.json: is not a regular file"},
                   hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --scene " + pipe.string()));
     const fs::path steps = dir / "steps.json";
-    std::ofstream(steps) << R"([{"frame": 1, "call": "#nobody/Text.Show"}])";
+    std::ofstream(steps) << R"([{"frame": 1, "call": "#nobody/ChangeDay.GantiHari"}])";
     expectRefused({"", 2, "1 timeline entry could not run"},
                   hari("run --headless --frames 2 --scenes " HARI_FIXTURES_DIR "/cli/good --input " + steps.string()));
 }

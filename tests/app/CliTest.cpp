@@ -139,7 +139,7 @@ TEST_F(CliTest, DumpShowsSceneObjectsPrefsRenderAndLog) {
 TEST_F(CliTest, TimelineCallsOperationsAndLoadsByName) {
     const fs::path steps = write("steps.json", R"([
         {"t": 0.05, "call": "#days/ChangeDay.GantiHari"},
-        {"frame": 10, "call": "#days/ChangeDay.NoSuchOperation"},
+        {"frame": 10, "call": "#usual/ChangeDay.GantiHari"},
         {"frame": 11, "call": "#ghost/ChangeDay.GantiHari"}])");
     const fs::path dump = dir / "dump.json";
     const Result r = hari("run --headless" + good() + data() + " --dump " + dump.string() + " --seconds 0.5 --input " +
@@ -149,8 +149,28 @@ TEST_F(CliTest, TimelineCallsOperationsAndLoadsByName) {
     nlohmann::json d = nlohmann::json::parse(read(dump));
     EXPECT_EQ(d["prefs"]["Day"]["value"], 2);
     std::string log = d["log"].dump();
-    EXPECT_NE(log.find("ChangeDay has no operation 'NoSuchOperation'"), std::string::npos);
+    EXPECT_NE(log.find("no ChangeDay on an object with id 'usual'"), std::string::npos);
     EXPECT_NE(log.find("no ChangeDay on an object with id 'ghost'"), std::string::npos);
+}
+
+// What a call can be told without the scene (its class, operation and argument kinds) refuses
+// the timeline as it is read, before anything plays; only the object waits for the run.
+TEST_F(CliTest, CallsThatCanNeverRunRefuseTheTimelineAsItIsRead) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"t": 1, "call": "#days/NoSuchClass.GantiHari"})", "entry 1: \"call\": no component class 'NoSuchClass'"},
+        {R"({"t": 1, "call": "#days/ChangeDay.NoSuchOperation"})", "ChangeDay has no operation 'NoSuchOperation'"},
+        {R"({"t": 1, "call": "#days/ChangeDay.GantiHari", "args": [2]})", "ChangeDay.GantiHari takes no argument"},
+        {R"({"t": 1, "call": "#hud/GameController.GainExperience", "args": ["lots"]})",
+         "GameController.GainExperience takes an int argument"},
+        {R"({"t": 1, "call": "#hud/GameController.GainExperience"})", "GameController.GainExperience takes an int argument"},
+    };
+    for (const auto& [entry, error] : cases) {
+        const fs::path steps = write("steps.json", R"([{"t": 0, "call": "#days/ChangeDay.GantiHari"}, )" + entry + "]");
+        const Result r = hari("run --headless" + good() + data() + " --frames 2 --input " + steps.string());
+        EXPECT_EQ(r.code, 2) << entry << "\n" << r.err;
+        EXPECT_NE(r.err.find(error), std::string::npos) << entry << "\n" << r.err;
+        EXPECT_EQ(r.err.find("loaded"), std::string::npos) << "nothing plays: " << r.err;
+    }
 }
 
 TEST_F(CliTest, StoreOutlivesTheRun) {

@@ -78,6 +78,13 @@ TEST_F(ModelBudgetsTest, HoldsEachModelToTheLimitsOfItsKind) {
     }
 }
 
+// The check reads every model in the folder, so one no scene names yet is reported too.
+TEST_F(ModelBudgetsTest, AModelTheReaderRefusesIsAFaultNamingItsFile) {
+    std::ofstream(dir / "Old.gltf") << R"({"asset": {"version": "1.0"}, "nodes": [{}]})";
+    table(R"({"kinds": {"prop": {"triangles": 5}}, "models": {"Tri.gltf": "prop", "Old.gltf": "prop"}})");
+    EXPECT_EQ(faults(), "assets/models/Old.gltf: asset version \"1.0\" is not glTF 2.0\n");
+}
+
 TEST_F(ModelBudgetsTest, AFolderWithoutATableHasNoBudgets) { EXPECT_EQ(faults(), ""); }
 
 TEST_F(ModelBudgetsTest, BundledModelsKeepTheirBudgets) {

@@ -490,6 +490,21 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
     }
 }
 
+TEST_F(PlayThrough, ExperienceStoredAtTheIntegersLimitLevelsUpAtOnceAndTheHudShowsTheLevel) {
+    const json gain = json::parse(R"([
+        {"t": 1.0, "call": "#gameController.GameHUD/GameController.GainExperience", "args": [1]}])");
+    const json after =
+        play(gain, 1.5, dir / "store", "--scene School --pref Day=2 --pref PlayerLevel=3 --pref PlayerExp=2147483647");
+    EXPECT_EQ(text(after, "gameController.levelValue"), "103") << "one gain fills at most 100 bars";
+    EXPECT_TRUE(drawnText(after, "103"));
+    EXPECT_TRUE(drawnText(after, "EXP: 0"));
+    int levelUpLines = 0;
+    for (const json& line : after["log"])
+        levelUpLines += line.value("text", "").starts_with("Level Up!");
+    EXPECT_EQ(levelUpLines, 1);
+    EXPECT_EQ(after["prefs"]["PlayerLevel"]["value"], 103);
+}
+
 TEST_F(PlayThrough, TheOldWingGhostBeatenUnlocksTheGhostForm) {
     // Toward the old wing, where the ghost appears, then Fire1 again and again; G afterwards.
     const json steps = joined({json::parse(R"([
@@ -547,6 +562,32 @@ TEST_F(PlayThrough, EveryStorySceneRunsTenSecondsWithoutAnError) {
         SCOPED_TRACE(name);
         const json d = play(json::array(), 10, dir / (std::string("data-") + name), std::string("--scene ") + name);
         EXPECT_FALSE(d.value("scene", "").empty());
+    }
+}
+
+TEST_F(PlayThrough, TheLevelListOpensHomeAndTheSchoolOnTheirOwnDayInANewStore) {
+    // A newcomer may skip the first scenes: the level list's card, clicked where it is drawn,
+    // opens the place on the day the story has it there, never on a day 0. Home is the first
+    // day's, the school the second's.
+    struct Level {
+        std::string name, dayText, day;
+    };
+    for (const Level& level : {Level{"Home", "calendar", "1"}, Level{"School", "dayBoard", "2"}}) {
+        SCOPED_TRACE(level.name);
+        json steps = json::parse(R"([{"t": 0.5, "click": "#levelSelectButton"}])");
+        const json list = play(steps, 1.4, dir / ("list-" + level.name), "--scene MainMenu");
+        const json* card = nullptr;
+        for (const json& item : list["drawn"])
+            if (item.value("text", "") == level.name && item.value("id", "").find("levelName") != std::string::npos)
+                card = &item;
+        ASSERT_TRUE(card) << drawnTexts(list);
+        steps.push_back({{"t", 1.5}, {"click", middle(*card)}});
+        const json opened = play(steps, 12, dir / ("opened-" + level.name), "--scene MainMenu");
+        ASSERT_EQ(opened["scene"], level.name);
+        EXPECT_EQ(prefInt(opened, "Day"), std::stoi(level.day));
+        const json* day = drawnId(opened, level.dayText);
+        ASSERT_TRUE(day) << drawnTexts(opened);
+        EXPECT_EQ((*day)["text"], level.day);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <stb_image.h>
@@ -111,6 +112,11 @@ GLuint GlTextures::samplerFor(const TextureSampling& sampling) {
 GLuint GlTextures::texture(const std::string& path) {
     if (auto found = loaded.find(path); found != loaded.end())
         return found->second;
+    // A pipe where a picture should be would hold the frame until someone wrote to it.
+    if (isSpecialFile(path)) {
+        log::error("Texture {}: is not a regular file; it draws plain white", path);
+        return loaded.emplace(path, white).first->second;
+    }
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     GLuint id = white;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace hari::test {
@@ -42,6 +43,11 @@ std::string wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, s
     std::string file = "RIFF";
     put(file, static_cast<std::uint32_t>(body.size()), 4);
     return file + body;
+}
+
+std::string readSoundFixture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SoundFolder {
@@ -107,7 +113,14 @@ TEST(WavFile, RefusesWhatItCannotDecode) {
                           Case{"compressed", wav(2, 1, 8000, 4, "ab"), "only PCM and float samples"},
                           Case{"12-bit", wav(1, 1, 8000, 12, "ab"), "unsupported sample size of 12 bits"},
                           Case{"no channels", wav(1, 0, 8000, 16, "ab"), "no channels"},
-                          Case{"the largest rate", wav(1, 1, 0xFFFFFFFFu, 16, "ab"), "a sample rate of 4294967295 is above"},
+                          Case{"the largest rate", wav(1, 1, 0xFFFFFFFFu, 16, "ab"),
+                               "a sample rate of 4294967295 is outside 1000 to 384000"},
+                          Case{"a rate just above", wav(1, 1, 384001, 16, "ab"), "a sample rate of 384001 is outside"},
+                          Case{"a rate of one", wav(1, 1, 1, 16, "ab"), "a sample rate of 1 is outside"},
+                          Case{"surround", wav(1, 6, 8000, 16, std::string(12, '\0')), "6 channels; only mono and stereo"},
+                          Case{"most channels", wav(1, 0xFFFF, 8000, 16, "ab"), "65535 channels"},
+                          Case{"float of 64 bits", wav(3, 1, 8000, 64, std::string(8, '\0')), "unsupported sample size of 64"},
+                          Case{"0 bits", wav(1, 1, 8000, 0, "ab"), "unsupported sample size of 0 bits"},
                           Case{"no data", noData, "no data chunk"}}) {
         folder.write("bad.wav", c.bytes);
         std::string error;
@@ -137,9 +150,19 @@ TEST(SoundBank, ABadDefinitionIsAnErrorNamingTheFileAndTheSound) {
         json definition;
         const char* error;
     };
+    const char* toneRule = "a tone needs a frequency from 20 to 20000 Hz, 0.001 to 60 seconds and a volume from 0 to 1";
     const Case cases[] = {
-        {{{"tone", {{"frequency", 0}, {"seconds", 1}}}}, "a tone needs a positive frequency"},
-        {{{"tone", {{"frequency", 440}, {"seconds", 1}, {"volume", 2}}}}, "a tone needs a positive frequency"},
+        {{{"tone", {{"frequency", 0}, {"seconds", 1}}}}, "a tone needs a frequency from 20 to 20000 Hz"},
+        {{{"tone", {{"frequency", 1e39}, {"seconds", 1}}}}, "a tone needs a frequency from 20 to 20000 Hz"},
+        {{{"tone", {{"frequency", 440}, {"seconds", 1e-9}}}}, toneRule},
+        {{{"tone", {{"frequency", 440}, {"seconds", 61}}}}, toneRule},
+        {{{"tone", {{"frequency", 440}, {"seconds", 1}, {"volume", 2}}}}, toneRule},
+        {{{"file", "a.ogg"}, {"stream", "yes"}}, "\"stream\" must be true or false"},
+        {{{"file", "a.wav"}, {"stream", true}}, "sounds/a.wav: only Ogg Vorbis files stream"},
+        {{{"file", "a.ogg"}, {"loop", true}}, "expected {\"file\""},
+        {{{"file", ""}}, "\"file\" must name a file in the sounds folder"},
+        {{{"file", "/etc/passwd"}}, "\"file\" must name a file in the sounds folder"},
+        {5, "expected {\"file\""},
         {{{"tone", {{"frequency", 440}, {"length", 1}}}}, "tone field 'length' is unknown"},
         {{{"tone", 440}}, "\"tone\" must be an object"},
         {{{"file", "a.wav"}, {"tone", {{"frequency", 440}, {"seconds", 1}}}}, "expected {\"file\""},
@@ -164,7 +187,7 @@ TEST(SoundBank, ABadDefinitionIsAnErrorNamingTheFileAndTheSound) {
 TEST(SoundBank, ReadsAWavFileFromTheSoundsFolder) {
     prepare();
     SoundFolder folder;
-    folder.write("door.wav", wav(1, 1, 100, 16, std::string(100, '\0')));
+    folder.write("door.wav", wav(1, 1, 1000, 16, std::string(1000, '\0')));
     folder.declare({{"Door", {{"file", "door.wav"}}}});
     World world;
     ASSERT_TRUE(world.loadAssets(folder.dir));
@@ -186,13 +209,22 @@ TEST(SoundBank, OggFilesDecodeOrStreamAndABrokenOneIsAnErrorNamingIt) {
         {{{"file", "text.ogg"}}, "sounds/text.ogg: not an Ogg Vorbis file", false},
         {{{"file", "door.wav"}, {"stream", true}}, "sounds/door.wav: only Ogg Vorbis files stream", true},
         {{{"file", "tone.ogg"}, {"stream", "yes"}}, "\"stream\" must be true or false", true},
+        {{{"file", "rate.ogg"}}, "sounds/rate.ogg: a sample rate of 4294967295 is outside 1000 to 384000", false},
+        {{{"file", "rate.ogg"}, {"stream", true}}, "sounds/rate.ogg: a sample rate of 4294967295 is outside", true},
     };
+    // The tone with the largest rate in its identification header (after "\x01vorbis", a
+    // version of four bytes and the channel count); the decoder itself does not mind it.
+    std::string fastest = readSoundFixture(fixtures / "tone.ogg");
+    const std::size_t header = fastest.find("\x01vorbis");
+    ASSERT_NE(header, std::string::npos);
+    fastest.replace(header + 12, 4, "\xff\xff\xff\xff");
     for (const Case& c : cases) {
         prepare();
         SoundFolder folder;
         for (const char* name : {"tone.ogg", "cut.ogg", "text.ogg"})
             fs::copy_file(fixtures / name, folder.dir / "sounds" / name);
-        folder.write("door.wav", wav(1, 1, 100, 16, std::string(100, '\0')));
+        folder.write("door.wav", wav(1, 1, 1000, 16, std::string(1000, '\0')));
+        folder.write("rate.ogg", fastest);
         folder.declare({{"S", c.definition}});
         World world;
         const bool loaded = world.loadAssets(folder.dir);

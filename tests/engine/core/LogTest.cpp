@@ -32,6 +32,22 @@ TEST(Log, ALineRepeatedEveryFrameCollapsesIntoCountsOfItsRepeats) {
                   1u)
             << n;
     EXPECT_LE(log::entries().size(), 20u);
+
+    // The end of a run gives the totals the powers of ten left unsaid, once.
+    log::summariseRepeats();
+    const std::size_t summarised = log::entries().size();
+    log::summariseRepeats();
+    EXPECT_EQ(log::entries().size(), summarised) << "a second summary finds nothing new";
+    const std::map<std::string, int> ended = countLines();
+    EXPECT_EQ(
+        ended.count("\u2026 repeated 12345 times in all: RotateWithCharacter on 'Camera': cameraTransform is not set"),
+        1u);
+    EXPECT_EQ(ended.count("\u2026 repeated 13 times in all: Scene 'City' loaded"), 1u);
+    EXPECT_EQ(log::entries()[summarised - 1].level, log::Level::Info) << "each total keeps its line's level";
+    log::error("Shown {} times", 3);
+    log::error("Shown {} times", 3);
+    log::summariseRepeats();
+    EXPECT_EQ(log::entries().back().text, "Shown 3 times") << "a line never held back needs no total";
     log::clear();
     log::info("Scene 'City' loaded");
     EXPECT_EQ(log::entries().size(), 1u) << "a clear starts the counts afresh";

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +32,7 @@ std::string readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 /// Runs SQL on a store file through a connection of its own, as another tool would.
 void execSql(const fs::path& file, const std::string& sql) {
@@ -69,8 +68,7 @@ void write(PreferenceStore& store, const std::string& key, const Value& value) {
 }
 
 bool sameFloat(float a, float b) {
-    return (std::isnan(a) && std::isnan(b)) ||
-           std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 /// Checks the value through its own getter and that the other two answer their defaults.
@@ -86,12 +84,69 @@ void expectHolds(const PreferenceStore& store, const std::string& key, const Val
     EXPECT_EQ(store.getString(key, "fallback"), s ? *s : "fallback");
 }
 
+/// While it lives, SQLite's files sit on a disk that can be made full: the default file system
+/// wrapped so that, while full, every write answers SQLITE_FULL as a disk without room does.
+class FullDiskForStoreTests {
+public:
+    FullDiskForStoreTests() : real(sqlite3_vfs_find(nullptr)), wrapped(*real) {
+        active = this;
+        wrapped.zName = "hari-full-disk";
+        wrapped.xOpen = &FullDiskForStoreTests::open;
+        sqlite3_vfs_register(&wrapped, 1);
+    }
+    ~FullDiskForStoreTests() {
+        sqlite3_vfs_unregister(&wrapped);
+        active = nullptr;
+    }
+    FullDiskForStoreTests(const FullDiskForStoreTests&) = delete;
+    FullDiskForStoreTests& operator=(const FullDiskForStoreTests&) = delete;
+
+    bool full = false;
+
+private:
+    /// A kind of file (the store, its log) with its own functions, and their copy whose
+    /// write may fail.
+    struct FileKind {
+        const sqlite3_io_methods* real;
+        sqlite3_io_methods wrapped;
+    };
+
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        // The real file system is called as itself: its functions read their own settings.
+        const int rc = active->real->xOpen(active->real, name, file, flags, outFlags);
+        if (rc != SQLITE_OK || !file->pMethods)
+            return rc;
+        auto& kinds = active->kinds;
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k->real == file->pMethods; });
+        if (kind == kinds.end()) {
+            kinds.push_back(std::make_unique<FileKind>(FileKind{file->pMethods, *file->pMethods}));
+            kinds.back()->wrapped.xWrite = &FullDiskForStoreTests::write;
+            kind = kinds.end() - 1;
+        }
+        file->pMethods = &(*kind)->wrapped;
+        return rc;
+    }
+    static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        if (active->full)
+            return SQLITE_FULL;
+        for (const auto& kind : active->kinds)
+            if (&kind->wrapped == file->pMethods)
+                return kind->real->xWrite(file, data, amount, offset);
+        ADD_FAILURE() << "a file opened before the disk was wrapped";
+        return SQLITE_IOERR_WRITE;
+    }
+
+    static inline FullDiskForStoreTests* active = nullptr;
+    sqlite3_vfs* real;
+    sqlite3_vfs wrapped;
+    std::vector<std::unique_ptr<FileKind>> kinds;
+};
+
 class PreferenceStoreTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("hari-prefs-" + std::to_string(getpid()) + "-" + test->name());
+        dir = fs::temp_directory_path() / ("hari-prefs-" + std::to_string(getpid()) + "-" + test->name());
         fs::remove_all(dir);
         log::clear();
     }
@@ -106,8 +161,7 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir)) {
             std::string name = entry.path().filename().string();
-            if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") &&
-                !name.ends_with("-shm"))
+            if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
                 found.push_back(entry.path());
         }
         return found;
@@ -472,8 +526,8 @@ TEST_F(PreferenceStoreTest, AStoreLockedWhenTheGameOpensItIsReadAndWrittenOnceTh
     // Another process that keeps the file to itself, as SQLite's exclusive locking mode does.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     PreferenceStore store(dir);
     EXPECT_EQ(store.getInt("Day"), 5) << "the saved progress is read";
@@ -491,6 +545,39 @@ TEST_F(PreferenceStoreTest, AStoreLockedWhenTheGameOpensItIsReadAndWrittenOnceTh
     EXPECT_EQ(store.unwritten(), 0u);
     EXPECT_EQ(queryInt(file(), "SELECT value FROM prefs WHERE key = 'Day'"), 6);
     EXPECT_EQ(queryInt(file(), "SELECT count(*) FROM prefs WHERE key = 'sceneName'"), 1) << "what was read stays";
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheValuesInMemoryUntilThereIsRoomAgain) {
+    FullDiskForStoreTests disk;
+    disk.full = true;
+    PreferenceStore store(dir);
+    EXPECT_TRUE(log::contains(Level::Error, "could not be opened for writing (database or disk is full)"))
+        << "a new store finds no room for its first page";
+    store.setInt("Day", 5);
+    store.setString("sceneName", "Home");
+    store.commitFrame();
+    EXPECT_EQ(store.getInt("Day"), 5);
+    EXPECT_FALSE(store.saveWithin(std::chrono::milliseconds(30)));
+    EXPECT_EQ(store.unwritten(), 2u);
+    EXPECT_EQ(store.failureReason(), "database or disk is full");
+
+    disk.full = false;
+    EXPECT_TRUE(store.saveWithin(std::chrono::milliseconds(0))) << "the store is created once there is room";
+    EXPECT_EQ(queryInt(file(), "SELECT value FROM prefs WHERE key = 'Day'"), 5);
+
+    // The disk fills again while the game runs: commits fail, and the next one with room writes.
+    disk.full = true;
+    log::clear();
+    store.setInt("Day", 6);
+    store.commitFrame();
+    store.commitFrame();
+    EXPECT_EQ(store.unwritten(), 1u);
+    EXPECT_EQ(log::entries().size(), 1u) << "a full disk is reported once, not every frame";
+    EXPECT_TRUE(log::contains(Level::Error, "database or disk is full"));
+    disk.full = false;
+    store.commitFrame();
+    EXPECT_EQ(store.unwritten(), 0u);
+    EXPECT_EQ(queryInt(file(), "SELECT value FROM prefs WHERE key = 'Day'"), 6);
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedKeepsCountingWhatIsUnwritten) {

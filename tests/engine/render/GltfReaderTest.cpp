@@ -3,6 +3,7 @@
 #include "engine/render/BlendShapes.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelClips.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ViewBuilder.h"
 #include "support/GltfWriter.h"
@@ -239,6 +240,13 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
              w.add("textures", {{"source", 0}});
          }),
          "texture coordinate set 3 is not read"},
+        {"uv-set-huge", with([](GltfWriter& w) {
+             w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {
+                 {"index", 0}, {"extensions", {{"KHR_texture_transform", {{"texCoord", 1e300}}}}}};
+             w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
+             w.add("textures", {{"source", 0}});
+         }),
+         "texture coordinate set -1 is not read"},
         {"light", with([](GltfWriter& w) { w.doc["nodes"][0]["extensions"] = {{"KHR_lights_punctual", {{"light", 2}}}}; }),
          "node 'Quad': light 2 is out of range (the file has 0)"},
     };
@@ -246,6 +254,116 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(read(c.name + ".gltf", c.file.text())) << c.name;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// A small file can name far more numbers than it holds: accessors without a buffer view, targets
+// that move nothing, cubic keys resampled at 30 a second. Each is refused before it is made.
+TEST_F(GltfReaderFixture, FilesThatWouldMakeFarMoreThanTheyHoldAreRefused) {
+    // The quad's positions as an accessor of `count` zeros bar one sparse element.
+    auto zeroPositions = [](GltfWriter& w, std::size_t count) {
+        const int which = w.shorts({0, 0}, "SCALAR");
+        const int values = w.floats({0, 0, 0}, "VEC3");
+        json& positions = w.doc["accessors"][0];
+        positions.erase("bufferView");
+        positions["count"] = count;
+        positions["sparse"] = {{"count", 1},
+                               {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
+                               {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
+        w.doc["meshes"][0]["primitives"][0]["attributes"] = {{"POSITION", 0}};
+    };
+    GltfWriter zeros = stripQuad();
+    zeroPositions(zeros, std::size_t{1} << 23);
+    GltfWriter emptyTargets = stripQuad();
+    zeroPositions(emptyTargets, std::size_t{1} << 20);
+    emptyTargets.doc["meshes"][0]["primitives"][0]["targets"] = json::array({json::object(), json::object(), json::object(),
+                                                                              json::object(), json::object()});
+    GltfWriter slowKeys = stripQuad();
+    std::vector<float> times, values;
+    for (int k = 0; k < 6000; ++k) {
+        times.push_back(20.0f * static_cast<float>(k));
+        values.insert(values.end(), 9, 0.0f);
+    }
+    const int input = slowKeys.floats(times, "SCALAR"), output = slowKeys.floats(values, "VEC3");
+    slowKeys.add("animations", {{"samplers", {{{"input", input}, {"output", output}, {"interpolation", "CUBICSPLINE"}}}},
+                                {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
+    const std::pair<const char*, const GltfWriter*> cases[] = {
+        {"zeros", &zeros}, {"empty-targets", &emptyTargets}, {"slow-keys", &slowKeys}};
+    for (const auto& [name, file] : cases) {
+        EXPECT_FALSE(read(std::string(name) + ".gltf", file->text())) << name;
+        EXPECT_NE(error.find("the file comes to more than 16777216 numbers"), std::string::npos) << name << ": " << error;
+    }
+}
+
+// A rotation clip becomes Euler keys 30 a second, so it turns the short way between its keys;
+// keys far apart are not filled without end.
+TEST_F(GltfReaderFixture, RotationKeysBecomeEulerKeysThirtyASecondUpToABound) {
+    struct Case {
+        const char* name;
+        std::vector<float> times;
+        std::size_t keys;
+    };
+    std::vector<float> yearsApart;
+    for (int k = 0; k < 2000; ++k)
+        yearsApart.push_back(1e6f * static_cast<float>(k));
+    const Case cases[] = {
+        {"a-second", {0, 1}, 31},
+        {"a-long-gap", {0, 1e7f}, 601},
+        {"every-gap-long", yearsApart, 2000},
+    };
+    for (const Case& c : cases) {
+        GltfWriter w = stripQuad();
+        std::vector<float> turns;
+        for (std::size_t k = 0; k < c.times.size(); ++k)
+            turns.insert(turns.end(), {0, k % 2 ? 0.7071f : 0.0f, 0, k % 2 ? 0.7071f : 1.0f});
+        const int input = w.floats(c.times, "SCALAR"), output = w.floats(turns, "VEC4");
+        w.add("animations", {{"name", "Turn"},
+                             {"samplers", {{{"input", input}, {"output", output}}}},
+                             {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "rotation"}}}}}}});
+        const auto model = read(std::string(c.name) + ".gltf", w.text());
+        ASSERT_TRUE(model) << c.name << ": " << error;
+        const AnimationClip clip = toClip(*model, model->animations.at(0));
+        ASSERT_EQ(clip.curves.size(), 1u);
+        EXPECT_EQ(clip.curves[0].keys.size(), c.keys) << c.name;
+        EXPECT_NEAR(clip.curves[0].keys.back().value.y, -90.0f, 0.5f) << c.name << ": ends a quarter turn round, mirrored";
+    }
+}
+
+// The parser walks extras recursively: nesting past any stack is refused in either container.
+TEST_F(GltfReaderFixture, ExtrasNestedPastAnyStackAreRefusedInEitherContainer) {
+    GltfWriter w = stripQuad();
+    w.doc["nodes"][0]["extras"] = "deep";
+    std::string text = w.text();
+    text.replace(text.find("\"deep\""), 6, std::string(100000, '[') + std::string(100000, ']'));
+    std::string glb = "glTF";
+    auto word = [&](std::uint32_t v) { glb.append(reinterpret_cast<const char*>(&v), 4); };
+    word(2);
+    word(static_cast<std::uint32_t>(20 + text.size()));
+    word(static_cast<std::uint32_t>(text.size()));
+    word(0x4E4F534A);
+    glb += text;
+    for (const auto& [name, bytes] : {std::pair{"deep.gltf", text}, std::pair{"deep.glb", glb}}) {
+        EXPECT_FALSE(read(name, bytes)) << name;
+        EXPECT_EQ(error, "malformed JSON: arrays and objects nest deeper than 256 levels") << name;
+    }
+}
+
+// Nodes that draw one mesh share its primitives, however many there are, and each is drawn.
+TEST_F(GltfReaderFixture, AMeshManyNodesDrawIsReadOnceAndDrawnByEach) {
+    GltfWriter w = stripQuad();
+    w.doc["nodes"][0]["children"] = {1, 2};
+    w.add("nodes", {{"name", "Left"}, {"mesh", 0}, {"translation", {-2, 0, 0}}});
+    w.add("nodes", {{"name", "Right"}, {"mesh", 0}, {"translation", {2, 0, 0}}});
+    const auto model = read("three.gltf", w.text());
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(model->primitives.size(), 1u);
+    for (const ModelNode& node : model->nodes)
+        EXPECT_EQ(node.primitives, std::vector<int>{0}) << node.name;
+    EXPECT_EQ(model->triangleCount(), 6u) << "the quad's two triangles count for each node";
+    t.load({{"objects",
+             {{{"id", "eye"}, {"position", {0, 0.5f, -8}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+              {{"id", "quads"}, {"components", {{{"type", "ModelRenderer"}, {"model", "three.gltf"}}}}}}}});
+    ViewBuilder views(t.world);
+    EXPECT_EQ(views.build(640, 360).items.size(), 3u);
 }
 
 // A quad whose node a clip "Wave" moves up by one unit over a second.

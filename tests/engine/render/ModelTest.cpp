@@ -207,6 +207,10 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
     cycle["nodes"][2]["children"] = {0};
     cycle.erase("scene");
     cycle.erase("scenes");
+    json selfChild = chain(2);
+    selfChild["nodes"][1]["children"] = {1};
+    json emptyScene = twoNodeModel();
+    emptyScene["scenes"][0]["nodes"] = json::array();
     json hugeCount = twoNodeModel();
     hugeCount["accessors"][0]["count"] = (std::uint64_t{1} << 62) + 1;
     json wrappedOffset = twoNodeModel();
@@ -215,6 +219,13 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
     oldVersion["asset"]["version"] = "1.0";
     json noSuchScene = twoNodeModel();
     noSuchScene["scene"] = 4;
+    auto versioned = [](const char* version, const char* minVersion) {
+        json model = twoNodeModel();
+        model["asset"] = {{"version", version}};
+        if (*minVersion)
+            model["asset"]["minVersion"] = minVersion;
+        return model;
+    };
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         std::string name;
@@ -224,9 +235,15 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
     const Case cases[] = {
         {"deep-chain", chain(100000), "nested deeper than 128 levels"},
         {"cycle", cycle, "is its own ancestor"},
+        {"self-child", selfChild, "node 1 is its own ancestor"},
+        {"empty-scene", emptyScene, "its scene shows none of its nodes"},
         {"huge-count", hugeCount, "accessor 0: its bytes run past the end of buffer 0"},
         {"wrapped-offset", wrappedOffset, "its bytes run past the end of buffer 0"},
         {"old-version", oldVersion, "asset version \"1.0\" is not glTF 2.0"},
+        {"next-major", versioned("3.0", ""), "asset version \"3.0\" is not glTF 2.0"},
+        {"loose-version", versioned("2.x", ""), "asset version \"2.x\" is not glTF 2.0"},
+        {"needs-newer", versioned("2.1", "2.1"), "asset minVersion \"2.1\" asks for more than glTF 2.0"},
+        {"minimum-past-version", versioned("2.0", "2.2"), "asset minVersion \"2.2\" is not a version up to its version \"2.0\""},
         {"no-such-scene", noSuchScene, "the default scene 4 is out of range (the file has 1)"},
         {"nan-time", twoNodeModel(2, {0, nan}), "animation 'Nod': key time 1 is"},
         {"infinite-time", twoNodeModel(2, {0, inf}), "key time 1 is inf"},
@@ -238,6 +255,9 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
         EXPECT_FALSE(readGltf(write(c.name + ".gltf", c.model.dump()), error)) << c.name;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
     }
+    std::string error;
+    EXPECT_TRUE(readGltf(write("later-minor.gltf", versioned("2.1", "2.0").dump()), error))
+        << "a later 2.x that needs nothing past 2.0 reads: " << error;
 }
 
 TEST_F(ModelFixture, AModelOfManySiblingsBecomesThatManyParts) {

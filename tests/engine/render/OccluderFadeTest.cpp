@@ -80,5 +80,26 @@ TEST(OccluderFade, TheTargetsOwnMeshesNeverFadeAndSwitchingItOffGivesBackTheOpac
     EXPECT_FLOAT_EQ(opacity(t, "crate"), 0.8f);
 }
 
+TEST(OccluderFade, TheTargetsOwnMeshesFadeWhileTheCameraIsPressedCloseToIt) {
+    // The line of sight ends at (0, 1, 10); the hero fades once the camera is nearer than a metre.
+    struct Case {
+        math::Vec3 eye;
+        bool fades;
+    };
+    for (const Case& c : {Case{{0, 1, 9.5f}, true}, Case{{0, 1.5f, 10}, true}, Case{{0, 1, 8.8f}, false}}) {
+        TestWorld t;
+        t.load(fadeScene(json::array()));
+        t.object("eye").setPosition(c.eye);
+        t.frames(40, dt);
+        const float expected = c.fades ? 0.3f : 1.0f;
+        EXPECT_NEAR(opacity(t, "hero"), expected, 1e-5f) << c.eye.z;
+        EXPECT_NEAR(opacity(t, "hat"), expected, 1e-5f) << c.eye.z;
+        t.object("eye").setPosition({0, 1, 0});
+        t.frames(31, dt);
+        EXPECT_EQ(opacity(t, "hero"), 1.0f) << c.eye.z << ", back once the camera stands off";
+        EXPECT_EQ(opacity(t, "hat"), 1.0f) << c.eye.z;
+    }
+}
+
 } // namespace
 } // namespace hari::test

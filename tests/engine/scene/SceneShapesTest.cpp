@@ -124,6 +124,27 @@ TEST_F(SceneShapesTest, ABuildListNestedPastAnyStackIsMalformed) {
     EXPECT_TRUE(anyLogged("build.json: malformed JSON: arrays and objects nest deeper than 256 levels"));
 }
 
+TEST_F(SceneShapesTest, NamesThousandsOfCharactersLongAreCutShortInTheirErrors) {
+    const std::string longName(20000, 'x');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"id": "o", "components": [{"type": ")" + longName + R"("}]})", "unknown component type 'xxx"},
+        {R"({"id": "o", "parent": ")" + longName + R"("})", "field 'parent': no object with id 'xxx"},
+        {R"({"id": "o", "components": [{"type": "SetActiveDay", "pref0": "#)" + longName + R"("}]})",
+         "field 'SetActiveDay.pref0': no object with id 'xxx"},
+        {R"({"id": "o", "components": [{"type": "TemplateInstance", "source": "@a/)" + longName + R"("}]})",
+         "'a/xxx"},
+    };
+    for (const auto& [object, error] : cases) {
+        write("Odd.json", R"({"objects": [)" + object + "]}");
+        const DataErrors errors = t.world.scenes().check(dir / "Odd.json");
+        ASSERT_EQ(errors.size(), 1u) << error;
+        const std::string line = errors.lines().front();
+        EXPECT_NE(line.find(error), std::string::npos) << line.substr(0, 300);
+        EXPECT_NE(line.find("xxx..."), std::string::npos) << line.substr(0, 300);
+        EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    }
+}
+
 TEST_F(SceneShapesTest, ABackgroundLoadPacedByFramesTakesTheSameFramesEveryTime) {
     std::string objects;
     for (int k = 0; k < 4000; ++k)

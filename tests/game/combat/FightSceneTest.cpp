@@ -83,6 +83,8 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
     EXPECT_TRUE(f.onScreen("Old Wing Ghost"));
     const Image& fill = *f.w.object("ghostHealthFill").getComponent<Image>();
     EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
+    EXPECT_TRUE(f.onScreen("E: check"));
+    EXPECT_FALSE(f.onScreen("G: ghost form")) << "no ghost form to take yet";
     const ModelRenderer& body = *f.w.object("schoolGhostBody").getComponent<ModelRenderer>();
     const int bravery = f.stored("Bravery"), money = f.stored("Money");
 
@@ -112,6 +114,7 @@ TEST(CombatEnemyHud, TheGhostsHealthShowsWhileItFightsItsHitsFlashAndItsDefeatTe
     const std::string& text = f.w.object("ghostBannerText").getComponent<Text>()->text;
     EXPECT_EQ(text, "Ghost defeated! Bravery +1, EXP +20, Money +20");
     EXPECT_TRUE(f.onScreen(text));
+    EXPECT_TRUE(f.onScreen("G: ghost form")) << "the ghost form is won, and the hint says how to take it";
     f.w.run(2.0f);
     EXPECT_TRUE(f.shown("ghostBanner")) << "long enough to read";
     f.w.run(1.0f);

@@ -1,12 +1,14 @@
 #include "support/SceneFolderWorld.h"
 
 #include "engine/dump/StateDump.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/OccluderFade.h"
 #include "game/combat/OrbitCamera.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,34 @@ TEST(OrbitCameraScene, MotherFadesWhileSheStandsBetweenTheCameraAndHari) {
     d = dumpState(home.s.world);
     EXPECT_EQ(opacityOf(d, "mother"), 1.0f);
     EXPECT_FALSE(fadedMother(fadedIds(d))) << fadedIds(d);
+}
+
+// Hari walks back by the S key until the school fence stops him: the camera, kept in front of
+// the fence, is pressed against his head, so he fades and the yard ahead shows; a few steps
+// forward and he is whole again.
+TEST(OrbitCameraScene, HariFadesWhileTheCameraIsPressedAgainstHimAtTheFence) {
+    SceneFolderWorld s(bundledScenes(), "School");
+    std::string error;
+    std::optional<InputTimeline> keys = InputTimeline::fromJson(json::parse(R"([
+        {"t": 0.5, "press": "s", "key": true}, {"t": 3.0, "release": "s", "key": true},
+        {"t": 3.5, "press": "w", "key": true}, {"t": 4.2, "release": "w", "key": true}])"),
+                                                                "test timeline", error);
+    ASSERT_TRUE(keys) << error;
+    constexpr float step = 1.0f / 60.0f;
+    int frame = 0;
+    const auto playUntil = [&](float seconds) {
+        for (; frame * step < seconds; ++frame) {
+            keys->runDue(s.world, frame + 1, frame * step);
+            s.world.frame(step);
+        }
+    };
+    playUntil(3.4f);
+    json d = dumpState(s.world);
+    EXPECT_NEAR(opacityOf(d, "hariBody"), 0.3f, 1e-4f)
+        << "the camera at " << s.object("camera").position().z << ", Hari at " << s.object("player").position().z;
+    playUntil(5.0f);
+    d = dumpState(s.world);
+    EXPECT_EQ(opacityOf(d, "hariBody"), 1.0f) << "the camera at " << s.object("camera").position().z;
 }
 
 } // namespace

@@ -125,7 +125,14 @@ TEST(GameController, TheLastLevelIsCountedButNothingIsSaved) {
     EXPECT_EQ(g.hero().maxHealth, 100);
 }
 
-TEST(GameController, GainsAtTheIntegersLimitEndAtOnceAndNeverWrapTheLevel) {
+int countLevelUpLines() {
+    int n = 0;
+    for (const log::Entry& e : log::entries())
+        n += e.text.starts_with("Level Up!");
+    return n;
+}
+
+TEST(GameController, GainsAtTheIntegersLimitEndAtOnceInOneLineAndNeverWrap) {
     constexpr int most = std::numeric_limits<int>::max();
     struct Case {
         const char* what;
@@ -133,12 +140,22 @@ TEST(GameController, GainsAtTheIntegersLimitEndAtOnceAndNeverWrapTheLevel) {
         int gain;
         int maxLevel;
         int levelAfter;
+        int healthAfter;
+        const char* line;
     };
+    const int bars = progression::maxBarsHeld;
     const std::vector<Case> cases{
-        {"the largest gain", {}, most, most, 1 + progression::maxBarsHeld},
+        {"the largest gain", {}, most, most, 1 + bars, 100 + 5 * bars, "Level Up! 100 levels at once. New Level: 101"},
         {"a gain of one onto the largest stored experience", {{"PlayerLevel", 3}, {"PlayerExp", most}}, 1, most,
-         3 + progression::maxBarsHeld},
-        {"a level-up at the largest level", {{"PlayerLevel", most}}, 100, most, most},
+         3 + bars, 100 + 5 * bars, "Level Up! 100 levels at once. New Level: 103"},
+        {"a level-up at the largest level", {{"PlayerLevel", most}}, 100, most, most, 100,
+         "Level Up! New Level: 2147483647"},
+        {"many level-ups reaching the largest level", {{"PlayerLevel", most - 3}}, 5000, most, most, 110,
+         "Level Up! 50 levels at once. New Level: 2147483647"},
+        {"many level-ups at the largest health", {{"PlayerLevel", 1}, {"PlayerMaxHealth", most}}, 5000, most, 51, most,
+         "Level Up! 50 levels at once. New Level: 51"},
+        {"many level-ups past the last level", {{"PlayerLevel", 90}}, 5000, 99, 140, 100 + 5 * 8,
+         "Level Up! 50 levels at once. New Level: 140"},
     };
     for (const Case& c : cases) {
         Game g(c.stored);
@@ -146,8 +163,46 @@ TEST(GameController, GainsAtTheIntegersLimitEndAtOnceAndNeverWrapTheLevel) {
         g.gc().maxLevel = c.maxLevel;
         g.gc().GainExperience(c.gain);
         EXPECT_EQ(g.gc().level, c.levelAfter) << c.what;
+        EXPECT_EQ(g.hero().maxHealth, c.healthAfter) << c.what;
         EXPECT_LT(g.gc().currentExp, g.gc().maxExp) << c.what;
-        EXPECT_LE(g.countLogged("Player data saved!"), progression::maxBarsHeld) << c.what;
+        EXPECT_GE(g.gc().currentExp, 0.0f) << c.what;
+        EXPECT_EQ(countLevelUpLines(), 1) << c.what;
+        EXPECT_EQ(g.countLogged(c.line), 1) << c.what;
+        EXPECT_LE(g.countLogged("Player data saved!"), 1) << c.what;
+    }
+}
+
+TEST(GameController, ALargeGainCountsItsRewardedLevelsAndSavesThemOnce) {
+    Game g;
+    g.start();
+    g.gc().GainExperience(1500);
+    EXPECT_EQ(g.gc().level, 16);
+    EXPECT_EQ(g.hero().maxHealth, 175);
+    EXPECT_EQ(g.hero().maxStamina, 175.0f);
+    EXPECT_EQ(g.countLogged("Level Up! 15 levels at once. New Level: 16"), 1);
+    EXPECT_EQ(g.countLogged("Player data saved!"), 1);
+    EXPECT_EQ(g.stored("PlayerLevel"), 16);
+    EXPECT_EQ(g.stored("PlayerMaxHealth"), 175);
+    EXPECT_EQ(g.stored("PlayerExp"), 0);
+    EXPECT_EQ(g.text("level"), "16");
+    EXPECT_TRUE(g.hud("banner").activeSelf());
+
+    g.gc().GainExperience(250);
+    EXPECT_EQ(g.gc().level, 18) << "a gain of a few bars still levels up one bar at a time";
+    EXPECT_EQ(g.countLogged("Level Up! New Level: 17"), 1);
+    EXPECT_EQ(g.countLogged("Level Up! New Level: 18"), 1);
+    EXPECT_EQ(g.countLogged("Player data saved!"), 3);
+}
+
+TEST(GameController, StaminaBeyondTheIntegersRangeIsStoredAtItsLimit) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::pair<float, int> cases[] = {{1e30f, most}, {-1e30f, -most - 1}, {299.9f, 299}};
+    for (const auto& [stamina, stored] : cases) {
+        Game g;
+        g.start();
+        g.hero().maxStamina = stamina;
+        g.t.world.applicationQuit();
+        EXPECT_EQ(g.stored("PlayerMaxStamina"), stored) << stamina;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/SaveGame.h"
 #include "game/flow/SaveLoadManager.h"
 
+#include "support/CountingAds.h"
 #include "support/SceneFolderWorld.h"
 
 #include "engine/ui/Text.h"
@@ -17,18 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Counts the interstitials the game asks for.
-class CountingAds final : public Advertising {
-public:
-    explicit CountingAds(int& shown) : shown(shown) {}
-    void initialize() override {}
-    bool showInterstitial() override {
-        ++shown;
-        return true;
-    }
-    void showRewardedVideo(std::function<void(bool)>) override {}
-    int& shown;
-};
 
 /// A data folder of its own per test, removed afterwards.
 class SaveLoad : public ::testing::Test {
@@ -114,7 +103,7 @@ TEST_F(SaveLoad, ASaveWithoutItsPlayerKeepsTheOldPositionAndClearSaveEmptiesTheS
 }
 
 TEST_F(SaveLoad, SaveGameNamesItsSceneAsItStartsAndShowsAnAdvertisementOnRequest) {
-    int ads = 0;
+    auto ads = std::make_shared<AdRequests>();
     SceneFolderWorld w(flowFixtures(), "Room");
     w.world.setAds(std::make_unique<CountingAds>(ads));
     w.world.prefs().setString("sceneName", "Yard");
@@ -126,9 +115,9 @@ TEST_F(SaveLoad, SaveGameNamesItsSceneAsItStartsAndShowsAnAdvertisementOnRequest
     w.frames(1);
     EXPECT_EQ(w.world.prefs().getString("sceneName"), "Room");
     EXPECT_EQ(w.world.prefs().getFloat("PlayerPosX"), 7.0f) << "the position is still the other scene's";
-    EXPECT_EQ(ads, 0);
+    EXPECT_EQ(ads->interstitials, 0);
     save.Save();
-    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(ads->interstitials, 1);
     EXPECT_TRUE(logged(log::Level::Info, "Game normally saved "));
 }
 
@@ -150,7 +139,7 @@ TEST_F(SaveLoad, ContinueButtonsGoThroughTheLoadingSceneAndGameOverLoadsDirectly
         {"../Home", "", "", std::nullopt},
     };
     for (const Case& c : cases) {
-        int ads = 0;
+        auto ads = std::make_shared<AdRequests>();
         SceneFolderWorld w(bundledScenes(), "MainMenu");
         w.world.setAds(std::make_unique<CountingAds>(ads));
         if (!c.stored.empty())
@@ -166,7 +155,7 @@ TEST_F(SaveLoad, ContinueButtonsGoThroughTheLoadingSceneAndGameOverLoadsDirectly
         gameOver.sceneNew = "Start";
         w.world.scenes().loadScene("MainMenu");
         gameOver.Load();
-        EXPECT_EQ(ads, 1);
+        EXPECT_EQ(ads->interstitials, 1);
         EXPECT_EQ(w.world.scenes().pendingScene(), c.gameOver.value_or("MainMenu")) << "Gameovers, " << c.stored;
         EXPECT_TRUE(logged(log::Level::Info, "Game Loaded "));
     }

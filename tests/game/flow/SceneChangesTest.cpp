@@ -2,23 +2,12 @@
 #include "game/flow/ChangeScene.h"
 #include "game/flow/SceneButtons.h"
 
+#include "support/CountingAds.h"
 #include "support/SceneFolderWorld.h"
 
 namespace hari::test {
 namespace {
 
-/// Counts the interstitials the game asks for.
-class CountingAds final : public Advertising {
-public:
-    explicit CountingAds(int& shown) : shown(shown) {}
-    void initialize() override {}
-    bool showInterstitial() override {
-        ++shown;
-        return true;
-    }
-    void showRewardedVideo(std::function<void(bool)>) override {}
-    int& shown;
-};
 
 TEST(SceneButtons, EachButtonLoadsItsNameAndShowsItsAdvertisement) {
     struct Case {
@@ -40,7 +29,7 @@ TEST(SceneButtons, EachButtonLoadsItsNameAndShowsItsAdvertisement) {
         {"UIButtonScenes", "../Home", std::nullopt, 0, ""},
     };
     for (const Case& c : cases) {
-        int ads = 0;
+        auto ads = std::make_shared<AdRequests>();
         SceneFolderWorld w(bundledScenes(), "MainMenu");
         w.world.setAds(std::make_unique<CountingAds>(ads));
         GameObject& holder = w.world.createObject("Button");
@@ -49,7 +38,7 @@ TEST(SceneButtons, EachButtonLoadsItsNameAndShowsItsAdvertisement) {
             handshake->newGameSceneName = "Home";
         w.world.call(button, "LoadScene", c.name);
         EXPECT_EQ(w.world.scenes().pendingScene(), c.loads) << c.button << " '" << c.name << "'";
-        EXPECT_EQ(ads, c.ads) << c.button << " '" << c.name << "'";
+        EXPECT_EQ(ads->interstitials, c.ads) << c.button << " '" << c.name << "'";
         EXPECT_EQ(w.world.prefs().getString("sceneToLoad"), c.sceneToLoad) << c.button << " '" << c.name << "'";
     }
 }

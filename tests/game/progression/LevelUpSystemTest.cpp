@@ -111,13 +111,51 @@ TEST(LevelUpSystem, AnExactBarSkipsTheExtraFill) {
     EXPECT_EQ(b.bar().value(), 0.0f);
 }
 
-TEST(LevelUpSystem, TheLevelStopsAtTheIntegersLimit) {
-    Bar b;
-    b.t.world.prefs().setInt("PlayerLevel", std::numeric_limits<int>::max());
-    b.start();
-    b.levels().GainExperience(250);
-    EXPECT_EQ(b.levels().level, std::numeric_limits<int>::max());
-    EXPECT_EQ(b.stored("PlayerLevel"), std::numeric_limits<int>::max());
+TEST(LevelUpSystem, LargeGainsLevelUpInOneLineAndOneSaveAndTheLevelStopsAtTheIntegersLimit) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int storedLevel, storedExp, gain;
+        int levelAfter;
+        float expAfter;
+        const char* line;
+        int lines;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"eleven bars and a half", 1, 0, 1150, 12, 50.0f, "Level Up! 11 levels at once. New Level: 12", 1, false},
+        {"the largest gain", 1, 0, most, 101, 0.0f, "Level Up! 100 levels at once. New Level: 101", 1, true},
+        {"a gain of one onto the largest stored experience", 3, most, 1, 103, 0.0f,
+         "Level Up! 100 levels at once. New Level: 103", 1, true},
+        {"the largest level", most, 0, 250, most, 50.0f, "Level Up! New Level: 2147483647", 2, false},
+        {"many levels onto nearly the largest", most - 5, 0, 5000, most, 0.0f,
+         "Level Up! 50 levels at once. New Level: 2147483647", 1, false},
+    };
+    for (const Case& c : cases) {
+        Bar b;
+        b.t.world.prefs().setInt("PlayerLevel", c.storedLevel);
+        b.t.world.prefs().setInt("PlayerExp", c.storedExp);
+        b.start();
+        b.levels().GainExperience(c.gain);
+        EXPECT_EQ(b.levels().level, c.levelAfter) << c.what;
+        EXPECT_EQ(b.levels().currentExp, c.expAfter) << c.what;
+        EXPECT_EQ(b.stored("PlayerLevel"), c.levelAfter) << c.what;
+        EXPECT_EQ(b.stored("PlayerExp"), static_cast<int>(c.expAfter)) << c.what;
+        EXPECT_EQ(b.text("level"), std::to_string(c.levelAfter)) << c.what;
+        EXPECT_TRUE(logged(log::Level::Info, c.line)) << c.what;
+        int lines = 0, saves = 0;
+        for (const log::Entry& e : log::entries()) {
+            lines += e.text.starts_with("Level Up!");
+            saves += e.text == "Player data saved!";
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(saves, c.lines) << c.what << ": a gain of many bars saves once";
+        EXPECT_EQ(logged(log::Level::Warning,
+                         "LevelUpSystem on 'levels': 2147483648 experience is more than the 100 bars "
+                         "one gain may fill"),
+                  c.dropped)
+            << c.what;
+    }
 }
 
 TEST(LevelUpSystem, MissingWidgetsStopAtTheStepThatNeedsThem) {
@@ -142,8 +180,8 @@ TEST(LevelUpSystem, ABarOfNothingIsRefusedByTheScene) {
     TestWorld t;
     SceneLoader loader(t.world, [](std::string_view, std::string&) { return nullptr; });
     DataErrors found;
-    EXPECT_FALSE(loader.loadJson({{"objects", {{{"id", "x"}, {"components", {{{"type", "LevelUpSystem"}, {"maxExp", 0}}}}}}}},
-                                 "test", found));
+    EXPECT_FALSE(loader.loadJson(
+        {{"objects", {{{"id", "x"}, {"components", {{{"type", "LevelUpSystem"}, {"maxExp", 0}}}}}}}}, "test", found));
     const std::vector<std::string> errors = found.lines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("LevelUpSystem.maxExp"), std::string::npos) << errors[0];

@@ -1,3 +1,4 @@
+#include "support/CountingAds.h"
 #include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
@@ -12,31 +13,20 @@
 namespace hari::test {
 namespace {
 
-// Counts what the game asked of the advertising package.
-struct CountingAds final : Advertising {
-    int initializations = 0, interstitials = 0;
-    void initialize() override { ++initializations; }
-    bool showInterstitial() override {
-        ++interstitials;
-        return true;
-    }
-    void showRewardedVideo(std::function<void(bool)>) override {}
-};
 
 TEST(AdHooks, GDPRSInitialisesAndIntersitialAsksForAnInterstitialWhenTheirSceneStarts) {
     TestWorld t;
-    auto ads = std::make_unique<CountingAds>();
-    CountingAds& seen = *ads;
-    t.world.setAds(std::move(ads));
+    auto seen = std::make_shared<AdRequests>();
+    t.world.setAds(std::make_unique<CountingAds>(seen));
     const nlohmann::json scene{
         {"objects", {{{"id", "ads"}, {"name", "Ads"}, {"components", {{{"type", "GDPRS"}}, {{"type", "Intersitial"}}}}}}}};
     t.load(scene);
     t.frames(2);
-    EXPECT_EQ(seen.initializations, 1);
-    EXPECT_EQ(seen.interstitials, 1);
+    EXPECT_EQ(seen->initialized, 1);
+    EXPECT_EQ(seen->interstitials, 1);
     t.load(scene);
     t.frames(1);
-    EXPECT_EQ(seen.interstitials, 2) << "each load of the scene asks again";
+    EXPECT_EQ(seen->interstitials, 2) << "each load of the scene asks again";
     t.world.sendMessage(t.object("ads"), "InterstitialClosed");
     EXPECT_EQ(loggedExactly(log::Level::Info, "Interstitial closed -> Resume Game "), 1);
 }
