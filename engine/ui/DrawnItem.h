@@ -24,7 +24,8 @@ struct DrawnItem {
     /// Id and name of the object it came from; empty for immediate-mode items, and the
     /// advertisement's parts are named "Advertisement".
     std::string id, name;
-    /// The words shown: a text's or a label's own, a button's label (the first text under it).
+    /// The words shown: a text's or a label's own, a button's label (the first text under it),
+    /// each in the chosen language (the interface's string table).
     std::string text;
     /// Where it lies on the screen, in pixels from the top-left corner; it may reach past the
     /// screen's edges.

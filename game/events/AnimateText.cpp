@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "kits/menu/MusicManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace hari::events {
@@ -95,6 +96,15 @@ const std::string& AnimateText::shownLine() { return world().gui.strings.transla
 
 void AnimateText::typeNextLetter() {
     const std::string& full = shownLine();
+    // A language chosen while the line types: it goes on in that language from as far as it
+    // had come, never mixing the two.
+    if (full.compare(0, showText.size(), showText) != 0) {
+        std::size_t at = std::min(static_cast<std::size_t>(i), full.size());
+        while (at > 0 && at < full.size() && (static_cast<unsigned char>(full[at]) & 0xC0) == 0x80)
+            --at;
+        showText = full.substr(0, at);
+        i = static_cast<int>(at);
+    }
     const auto at = static_cast<std::size_t>(i);
     if (at < full.size()) {
         const std::size_t length = letterLength(full, at);

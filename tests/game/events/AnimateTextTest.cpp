@@ -85,6 +85,14 @@ TEST_F(AnimateTextTest, TheLineIsTypedAndCompletedInTheChosenLanguage) {
     t.frames(typingFrames(1));
     press("Fire1");
     EXPECT_EQ(text->text, "Let's go!") << "the confirm completes it in the same language";
+
+    ASSERT_TRUE(t.world.gui.strings.choose("As written"));
+    typer->StartAnimate("Ayo!");
+    t.frames(typingFrames(2));
+    ASSERT_EQ(text->text, "Ay");
+    ASSERT_TRUE(t.world.gui.strings.choose("English"));
+    t.frames(typingFrames(1));
+    EXPECT_EQ(text->text, "Let") << "a language chosen mid-line goes on in that language alone";
 }
 
 TEST_F(AnimateTextTest, TheFirstConfirmCompletesTheLineAndTheSecondClosesIt) {
