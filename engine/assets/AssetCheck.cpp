@@ -21,7 +21,7 @@ bool isFinite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v
 constexpr double mostEmission = 100.0;
 
 std::string colourFault(const nlohmann::json& v, double most) {
-    const std::string expected = fmt::format("expected 3 or 4 numbers from 0 to {} (RGB or RGBA)", most);
+    std::string expected = fmt::format("expected 3 or 4 numbers from 0 to {} (RGB or RGBA)", most);
     if (!v.is_array() || v.size() < 3 || v.size() > 4)
         return expected;
     for (const nlohmann::json& part : v)
