@@ -26,7 +26,8 @@ int runCli(int argc, char** argv) {
     run.dataDir = defaultDataDir();
     std::string scenesDir, dataDir;
     bool headless = false;
-    CLI::App* runCommand = cli.add_subcommand("run", "Play the game in a window (the headless demo where there is no display)");
+    CLI::App* runCommand =
+        cli.add_subcommand("run", "Play the game in a window (the headless demo where there is no display)");
     runCommand->add_flag("--headless", headless, "Run without a window");
     runCommand->add_option("--scene", run.scene, "Start scene: a build-list name or a scene file");
     runCommand->add_option("--scenes", scenesDir, "Scenes folder with its own build.json and templates")
@@ -58,7 +59,8 @@ int runCli(int argc, char** argv) {
                      "watched headless)")
         ->check(CLI::IsMember({"watched", "skipped", "none"}));
     runCommand->add_flag("--offline", run.offline, "Read the network as unreachable");
-    runCommand->add_flag("--gles", run.gles, "Windowed: draw through OpenGL ES 3.0, as a phone does (also HARI_GLES=1)");
+    runCommand->add_flag("--gles", run.gles,
+                         "Windowed: draw through OpenGL ES 3.0, as a phone does (also HARI_GLES=1)");
     runCommand->add_option("--fps", run.fps, "Frames a second, 30 or 60 (default: the stored choice, else 60)")
         ->check(CLI::IsMember({30, 60}));
     std::string screen, safeArea;
@@ -71,7 +73,8 @@ int runCli(int argc, char** argv) {
     CLI::App* validate = cli.add_subcommand("validate", "Check every scene and template of a scenes folder");
     validate->add_option("DIR", validateDir, "Scenes folder (default: the bundled scenes)");
     bool strict = false;
-    validate->add_flag("--strict", strict, "Also fail when a registered component class is used by no scene or template");
+    validate->add_flag("--strict", strict,
+                       "Also fail when a registered component class is used by no scene or template");
 
     try {
         cli.parse(argc, argv);

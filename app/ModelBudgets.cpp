@@ -83,8 +83,8 @@ void checkTextures(const Model& model, const Budget& budget, const std::string& 
     for (int index : maps) {
         const ModelImage& image = model.images[static_cast<std::size_t>(index)];
         if (std::max(image.width, image.height) > budget.textureSize)
-            errors.push_back(where + ": colour map " + std::to_string(index) + " is " + std::to_string(image.width) + "x" +
-                             std::to_string(image.height) + ", over the " + kind + " budget of " +
+            errors.push_back(where + ": colour map " + std::to_string(index) + " is " + std::to_string(image.width) +
+                             "x" + std::to_string(image.height) + ", over the " + kind + " budget of " +
                              std::to_string(budget.textureSize) + " a side");
     }
 }
@@ -104,7 +104,8 @@ std::vector<std::string> checkModelBudgets(const std::filesystem::path& models) 
     }
     const std::map<std::string, Budget> kinds = readKinds(*table, errors);
     const nlohmann::json none = nlohmann::json::object();
-    const nlohmann::json& listed = table->contains("models") && (*table)["models"].is_object() ? (*table)["models"] : none;
+    const nlohmann::json& listed =
+        table->contains("models") && (*table)["models"].is_object() ? (*table)["models"] : none;
     for (const std::filesystem::path& file : modelFiles(models)) {
         const std::string name = file.filename().string();
         const std::string where = "assets/models/" + name;

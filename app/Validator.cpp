@@ -4,16 +4,16 @@
 
 #include "engine/World.h"
 #include "engine/assets/PictureCheck.h"
-#include "engine/core/Log.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/ModelCache.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,9 +84,8 @@ void checkImages(const std::filesystem::path& assets, std::vector<std::string>& 
             if (entry.path().extension() != ".png")
                 continue;
             const std::string name = std::string("assets/") + folder + "/" + entry.path().filename().string() + ": ";
-            const bool reported = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
-                return e.find(name) != std::string::npos;
-            });
+            const bool reported = std::any_of(errors.begin(), errors.end(),
+                                              [&](const std::string& e) { return e.find(name) != std::string::npos; });
             if (std::string fault = pictureFault(entry.path(), PictureRead::Whole); !fault.empty() && !reported)
                 errors.push_back(name + fault);
         }

@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 /// The parts of a windowed run that live while the window is open.
 struct Screen {
     Screen(Window& window, World& world)
-        : window(window), ui(window, world), events(window, world, ui),
-          renderer(std::make_unique<gl::GlRenderer>()), presenter(window, world, *renderer, ui) {}
+        : window(window), ui(window, world), events(window, world, ui), renderer(std::make_unique<gl::GlRenderer>()),
+          presenter(window, world, *renderer, ui) {}
 
     Window& window;
     WindowUi ui;
@@ -157,10 +157,9 @@ int runWindowed(RunOptions options) {
     // The timeline's clicks and taps go through the window's own event queue, as the mouse's
     // and a finger's.
     if (session.timeline)
-        session.timeline->routePointers(
-            [&events = screen.events](InputTimeline::PointerAction action, int finger, float x, float y) {
-                events.apply(action, finger, x, y);
-            });
+        session.timeline->routePointers([&events = screen.events](InputTimeline::PointerAction action, int finger,
+                                                                  float x,
+                                                                  float y) { events.apply(action, finger, x, y); });
     openAudio(*session.world);
     if (int code = play(screen, session, options))
         return code;

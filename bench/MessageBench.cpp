@@ -36,9 +36,8 @@ struct Receivers {
 };
 
 void countPerMessage(benchmark::State& state) {
-    state.counters["perMessage"] =
-        benchmark::Counter(static_cast<double>(objectCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+    state.counters["perMessage"] = benchmark::Counter(
+        static_cast<double>(objectCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One message to each of 10,000 objects, named by a string literal as game code calls it.

@@ -47,8 +47,12 @@ fs::path writeGrid(const fs::path& dir) {
           {{"buffer", 0}, {"byteOffset", p}, {"byteLength", p}},
           {{"buffer", 0}, {"byteOffset", 2 * p}, {"byteLength", i}}}},
         {"accessors",
-         {{{"bufferView", 0}, {"componentType", 5126}, {"count", side * side}, {"type", "VEC3"},
-           {"min", {0, -1, 0}}, {"max", {side - 1, 1, side - 1}}},
+         {{{"bufferView", 0},
+           {"componentType", 5126},
+           {"count", side * side},
+           {"type", "VEC3"},
+           {"min", {0, -1, 0}},
+           {"max", {side - 1, 1, side - 1}}},
           {{"bufferView", 1}, {"componentType", 5126}, {"count", side * side}, {"type", "VEC3"}},
           {{"bufferView", 2}, {"componentType", 5125}, {"count", indices.size()}, {"type", "SCALAR"}}}}};
     std::ofstream(dir / "grid.gltf") << gltf.dump();

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 // A busy frame of the game: 100 writes of ints, floats and strings, then the end-of-frame
 // commit into a file-backed store. Target: under 1 ms.
 void preferenceFrameCommit(benchmark::State& state) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("hari-prefs-bench-" + std::to_string(getpid()));
+    const fs::path dir = fs::temp_directory_path() / ("hari-prefs-bench-" + std::to_string(getpid()));
     fs::remove_all(dir);
     std::vector<std::string> keys;
     for (int i = 0; i < 100; ++i)

@@ -32,7 +32,8 @@ struct GlbOut {
 
     int view(const void* bytes, std::size_t size) {
         const std::size_t offset = data.size();
-        data.insert(data.end(), static_cast<const unsigned char*>(bytes), static_cast<const unsigned char*>(bytes) + size);
+        data.insert(data.end(), static_cast<const unsigned char*>(bytes),
+                    static_cast<const unsigned char*>(bytes) + size);
         while (data.size() % 4)
             data.push_back(0);
         doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", size}});
@@ -76,13 +77,15 @@ fs::path writeSkinnedSheet(const fs::path& file, int columns, int rows, int join
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c) {
             const float height = static_cast<float>(r) / static_cast<float>(rows);
-            positions.insert(positions.end(), {static_cast<float>(c) / static_cast<float>(columns) - 0.5f, height * 2.0f, 0.0f});
+            positions.insert(positions.end(),
+                             {static_cast<float>(c) / static_cast<float>(columns) - 0.5f, height * 2.0f, 0.0f});
             normals.insert(normals.end(), {0.0f, 0.0f, 1.0f});
             uvs.insert(uvs.end(), {static_cast<float>(c) / static_cast<float>(columns), height});
             const float along = height * static_cast<float>(joints - 1);
             const int low = std::min(static_cast<int>(along), joints - 2);
             const float share = along - static_cast<float>(low);
-            jointNumbers.insert(jointNumbers.end(), {static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(low + 1), 0, 0});
+            jointNumbers.insert(jointNumbers.end(),
+                                {static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(low + 1), 0, 0});
             weights.insert(weights.end(), {1.0f - share, share, 0.0f, 0.0f});
         }
     for (int r = 0; r < rows; ++r)
@@ -166,7 +169,8 @@ fs::path writeSkinnedSheet(const fs::path& file, int columns, int rows, int join
 }
 
 fs::path benchFolder(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / (std::string("hari-bench-") + name + "-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / (std::string("hari-bench-") + name + "-" + std::to_string(::getpid()));
     fs::create_directories(dir / "models");
     return dir;
 }
@@ -212,8 +216,8 @@ void BM_PoseOf20SkinnedFigures(benchmark::State& state) {
     world.frame(1.0f / 60.0f);
     const std::size_t drawn = views.build(1280, 720).items.size();
     if (drawn != 20) {
-        state.SkipWithError(("the figures did not load: " + (hari::log::entries().empty() ? std::string("no log")
-                                                                                            : hari::log::entries().back().text))
+        state.SkipWithError(("the figures did not load: " +
+                             (hari::log::entries().empty() ? std::string("no log") : hari::log::entries().back().text))
                                 .c_str());
         return;
     }

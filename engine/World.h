@@ -20,8 +20,8 @@
 #include "engine/render/Presenter.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/DrawnList.h"
 #include "engine/ui/ButtonNavigator.h"
+#include "engine/ui/DrawnList.h"
 #include "engine/ui/Gui.h"
 
 #include <cstdint>

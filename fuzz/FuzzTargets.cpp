@@ -256,7 +256,8 @@ int storeRows(const std::uint8_t* data, std::size_t size) {
     log::clear();
     PreferenceStore store(folder);
     for (const auto& [key, value] : store.all())
-        store.setString(key, store.getString(key) + std::to_string(store.getInt(key)) + std::to_string(store.getFloat(key)));
+        store.setString(key,
+                        store.getString(key) + std::to_string(store.getInt(key)) + std::to_string(store.getFloat(key)));
     store.incrementInt("Day");
     store.save();
     return 0;
@@ -265,9 +266,9 @@ int storeRows(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 const std::vector<Target>& targets() {
-    static const std::vector<Target> all{{"scene", sceneFile},       {"template", templateFile}, {"build", buildList},
-                                         {"timeline", timeline},     {"bindings", bindingsFile}, {"sounds", soundsFile},
-                                         {"quality", qualityFile},   {"store", storeRows},       {"model", modelFile},
+    static const std::vector<Target> all{{"scene", sceneFile},     {"template", templateFile}, {"build", buildList},
+                                         {"timeline", timeline},   {"bindings", bindingsFile}, {"sounds", soundsFile},
+                                         {"quality", qualityFile}, {"store", storeRows},       {"model", modelFile},
                                          {"gltf", gltfFile}};
     return all;
 }

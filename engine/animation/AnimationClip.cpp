@@ -24,9 +24,9 @@ struct FileKey {
     V value{};
 
     static void describe(RecordBuilder<FileKey>& r) {
-        r.required("t", &FileKey::t)
-            .required("value", &FileKey::value)
-            .check("t", [](const FileKey& k) { return k.t >= 0.0f ? "" : "must be 0 or more"; });
+        r.required("t", &FileKey::t).required("value", &FileKey::value).check("t", [](const FileKey& k) {
+            return k.t >= 0.0f ? "" : "must be 0 or more";
+        });
     }
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Message.h"
-#include "engine/core/Math.h"
 #include "engine/core/RecordBuilder.h"
 
 #include <array>
@@ -84,7 +83,8 @@ struct AnimationClip {
 
 template <>
 struct EnumNames<AnimationClip::Property> {
-    static constexpr auto names = std::to_array<std::string_view>({"position", "rotation", "scale", "active", "weight"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"position", "rotation", "scale", "active", "weight"});
 };
 
 } // namespace hari

@@ -130,7 +130,8 @@ void ClipAnimation::onUpdate() {
     if (fading.clip >= 0 && dt > 0.0f) {
         const AnimationClip& old = clips[static_cast<std::size_t>(fading.clip)];
         fading.elapsed += dt;
-        fading.at = old.wrap == WrapMode::Once ? std::min(fading.at + dt, old.length) : std::fmod(fading.at + dt, old.length);
+        fading.at =
+            old.wrap == WrapMode::Once ? std::min(fading.at + dt, old.length) : std::fmod(fading.at + dt, old.length);
         if (fading.elapsed >= fading.length) {
             // The fade is over: what only the old clip moved is at rest exactly, not nearly.
             fading = {};
@@ -143,7 +144,8 @@ void ClipAnimation::onUpdate() {
     if (overlay.clip >= 0 && dt > 0.0f) {
         const AnimationClip& over = clips[static_cast<std::size_t>(overlay.clip)];
         const bool ends = over.wrap == WrapMode::Once && overlay.at + dt >= over.length;
-        overlay.at = over.wrap == WrapMode::Once ? std::min(overlay.at + dt, over.length) : std::fmod(overlay.at + dt, over.length);
+        overlay.at = over.wrap == WrapMode::Once ? std::min(overlay.at + dt, over.length)
+                                                 : std::fmod(overlay.at + dt, over.length);
         apply(over, overlay.at, overlay.targets, 1.0f);
         if (ends)
             overlay = {};
@@ -154,8 +156,8 @@ void ClipAnimation::playMasked(const std::string& name, const std::string& mask)
     const int index = clipIndex(name);
     GameObject* branch = mask.empty() ? &gameObject() : gameObject().find(mask);
     if (index < 0 || !branch) {
-        warnOnce(fmt::format("ClipAnimation of '{}': no clip '{}' or no object at '{}' to play it on", gameObject().name,
-                             name, mask));
+        warnOnce(fmt::format("ClipAnimation of '{}': no clip '{}' or no object at '{}' to play it on",
+                             gameObject().name, name, mask));
         return;
     }
     overlay = {index, 0.0f, {}};
@@ -224,7 +226,9 @@ void ClipAnimation::apply(const AnimationClip& clip, float t, const std::vector<
             continue;
         const AnimationClip::Curve& curve = clip.curves[i];
         switch (curve.property) {
-        case Property::Position: target->localPosition = glm::mix(target->localPosition, curve.vectorAt(t), share); break;
+        case Property::Position:
+            target->localPosition = glm::mix(target->localPosition, curve.vectorAt(t), share);
+            break;
         case Property::Rotation:
             target->localRotation = glm::slerp(target->localRotation, math::fromEuler(curve.vectorAt(t)), share);
             break;
@@ -348,8 +352,7 @@ void ClipAnimation::settleRestPoses(const AnimationClip& clip) {
             return r.property == property && r.target.get() == object;
         });
         if (!known)
-            rests.push_back({object, property,
-                             property == Property::Scale ? object->localScale : object->localPosition,
+            rests.push_back({object, property, property == Property::Scale ? object->localScale : object->localPosition,
                              object->localRotation});
     }
 }

@@ -32,7 +32,9 @@ struct FieldCodec<AssetName<K>> {
         out.name = name;
         return {};
     }
-    static nlohmann::json write(const AssetName<K>& v) { return v.empty() ? nlohmann::json(nullptr) : nlohmann::json(v.name); }
+    static nlohmann::json write(const AssetName<K>& v) {
+        return v.empty() ? nlohmann::json(nullptr) : nlohmann::json(v.name);
+    }
 };
 
 } // namespace hari

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Message.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Message.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +32,7 @@ std::string takesText(std::span<const ArgKind> kinds);
 /// one colour or vector parameter make that value. Text naming an object ("#id") becomes the
 /// object only when `lookup` is given. Returns empty on success, else the fault:
 /// "takes an int argument", "takes an object argument: no object with id 'x'".
-std::string fitArgs(const Args& given, std::span<const ArgKind> kinds, Args& out,
-                    const ArgObjectLookup& lookup = {});
+std::string fitArgs(const Args& given, std::span<const ArgKind> kinds, Args& out, const ArgObjectLookup& lookup = {});
 
 /// Reads the arguments written in a file: a list holds one value per argument, anything else
 /// is one argument and null none. A value is a number, true or false, a string, or a list of

@@ -51,8 +51,8 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{cacheLine}); }
-    static void operator delete(void* memory) { ::operator delete(memory, std::align_val_t{cacheLine}); }
+    static void* operator new(std::size_t size) { return ::operator new (size, std::align_val_t{cacheLine}); }
+    static void operator delete(void* memory) { ::operator delete (memory, std::align_val_t{cacheLine}); }
 
     /// Once, when the component is created, or when its object is first activated.
     virtual void onCreate() {}

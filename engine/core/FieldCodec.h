@@ -201,7 +201,8 @@ struct FieldCodec<Ref<T>> {
         if constexpr (isObject) {
             out = object;
         } else {
-            Component* part = detail::findComponent(*object, [](const Component& c) { return typeOf<T>().isInstance(c); });
+            Component* part =
+                detail::findComponent(*object, [](const Component& c) { return typeOf<T>().isInstance(c); });
             if (!part)
                 return "object '" + v.get<std::string>() + "' has no " + typeOf<T>().name;
             out = static_cast<T*>(part);

@@ -55,9 +55,7 @@ math::Vec3 GameObject::parentPosition() const { return parent() ? parent()->posi
 math::Quat GameObject::parentRotation() const { return parent() ? parent()->rotation() : math::Quat(1, 0, 0, 0); }
 math::Vec3 GameObject::parentScale() const { return parent() ? parent()->lossyScale() : math::Vec3(1.0f); }
 
-math::Vec3 GameObject::position() const {
-    return parent() ? parent()->transformPoint(localPosition) : localPosition;
-}
+math::Vec3 GameObject::position() const { return parent() ? parent()->transformPoint(localPosition) : localPosition; }
 
 void GameObject::setPosition(const math::Vec3& world) {
     localPosition = parent() ? parent()->inverseTransformPoint(world) : world;

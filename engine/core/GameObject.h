@@ -36,8 +36,10 @@ class GameObject final : public Object {
     bool destroying = false;
 
 public:
-    static void* operator new(std::size_t size) { return ::operator new(size, std::align_val_t{Component::cacheLine}); }
-    static void operator delete(void* memory) { ::operator delete(memory, std::align_val_t{Component::cacheLine}); }
+    static void* operator new(std::size_t size) {
+        return ::operator new (size, std::align_val_t{Component::cacheLine});
+    }
+    static void operator delete(void* memory) { ::operator delete (memory, std::align_val_t{Component::cacheLine}); }
 
     explicit GameObject(ObjectHost& host, std::string name = "GameObject");
     ~GameObject() override;

@@ -71,7 +71,8 @@ std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, Da
 
 std::optional<nlohmann::json> parseJsonText(std::string_view text, const std::string& source, DataErrors& errors) {
     if (nesting(text) > maxJsonDepth) {
-        errors.add(source, "malformed JSON: arrays and objects nest deeper than " + std::to_string(maxJsonDepth) + " levels");
+        errors.add(source,
+                   "malformed JSON: arrays and objects nest deeper than " + std::to_string(maxJsonDepth) + " levels");
         return std::nullopt;
     }
     try {

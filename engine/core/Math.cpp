@@ -5,9 +5,7 @@
 
 namespace hari::math {
 
-Quat angleAxis(float degrees, const Vec3& axis) {
-    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-}
+Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
 Quat fromEuler(const Vec3& degrees) {
     return angleAxis(degrees.y, up) * angleAxis(degrees.x, right) * angleAxis(degrees.z, forward);
@@ -56,8 +54,6 @@ float angle(const Quat& a, const Quat& b) {
     return glm::degrees(2.0f * std::acos(d));
 }
 
-Quat slerp(const Quat& a, const Quat& b, float t) {
-    return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f));
-}
+Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
 
 } // namespace hari::math

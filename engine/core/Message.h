@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <concepts>
 #include <cstddef>
@@ -31,8 +31,7 @@ public:
     MessageId(const char (&name)[N]);
     /// Any other zero-terminated text, remembered by its address in the same way.
     template <typename P>
-        requires(std::same_as<P, const char*> || std::same_as<P, char*>)
-    MessageId(P name);
+    requires(std::same_as<P, const char*> || std::same_as<P, char*>) MessageId(P name);
     MessageId(const std::string& name) : MessageId(std::string_view(name)) {}
 
     const std::string& name() const;
@@ -87,8 +86,7 @@ MessageId::MessageId(const char (&name)[N]) {
 }
 
 template <typename P>
-    requires(std::same_as<P, const char*> || std::same_as<P, char*>)
-MessageId::MessageId(P name) {
+requires(std::same_as<P, const char*> || std::same_as<P, char*>) MessageId::MessageId(P name) {
     const detail::CachedName& cached = detail::cachedName(name);
     id = cached.text == name && detail::sameText(name, cached.name) ? cached.id : intern(name);
 }
@@ -110,9 +108,9 @@ public:
     Args() = default;
     Args(std::initializer_list<Arg> list) : values(list) {}
     template <typename A>
-        requires(!std::same_as<std::remove_cvref_t<A>, Args> && std::constructible_from<Arg, A>)
-    // The constraint keeps copies and moves of Args away from this constructor.
-    Args(A&& one) { // NOLINT(bugprone-forwarding-reference-overload)
+    requires(!std::same_as<std::remove_cvref_t<A>, Args> && std::constructible_from<Arg, A>)
+        // The constraint keeps copies and moves of Args away from this constructor.
+        Args(A&& one) { // NOLINT(bugprone-forwarding-reference-overload)
         Arg value(std::forward<A>(one));
         if (!std::holds_alternative<std::monostate>(value))
             values.push_back(std::move(value));
@@ -129,10 +127,8 @@ public:
     /// Adds a value, built in place from what it is made of (a moved variant would trip
     /// GCC 12's uninitialised-use warning on its string alternative).
     template <typename A>
-        requires std::constructible_from<Arg, A>
-    void push_back(A&& value) {
-        values.emplace_back(std::forward<A>(value));
-    }
+    requires std::constructible_from<Arg, A>
+    void push_back(A&& value) { values.emplace_back(std::forward<A>(value)); }
     bool operator==(const Args&) const = default;
 
 private:

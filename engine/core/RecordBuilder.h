@@ -20,7 +20,9 @@ class RecordBuilder;
 /// A plain record (a JSON object inside a field, such as an attack's settings) that lists its
 /// members once with `static void describe(RecordBuilder<T>& t)`.
 template <typename T>
-concept DescribedRecord = requires(RecordBuilder<T>& b) { T::describe(b); };
+concept DescribedRecord = requires(RecordBuilder<T>& b) {
+    T::describe(b);
+};
 
 /// What the generic record codec knows of a described record: how each key is read and
 /// written, what a copy redirects or resets, and the checks of the members taken together.

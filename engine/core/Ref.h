@@ -18,8 +18,7 @@ public:
     Ref(T* object) : handle(object ? object->handle() : Handle{}) {}
     Ref(T& object) : handle(object.handle()) {}
     template <typename U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : handle(other.rawHandle()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other) : handle(other.rawHandle()) {}
 
     /// The object, or null when unset or destroyed.
     T* get() const { return static_cast<T*>(Object::resolve(handle)); }

@@ -78,8 +78,6 @@ inline WaitAwaiter nextFrame() { return {{Wait::Kind::NextFrame, 0.0, {}}}; }
 /// Waits for `n` physics steps to pass.
 inline WaitAwaiter physicsSteps(int n) { return {{Wait::Kind::PhysicsSteps, static_cast<double>(n), {}}}; }
 /// Waits until `condition` holds, tested once per frame from the next frame on.
-inline WaitAwaiter until(std::function<bool()> condition) {
-    return {{Wait::Kind::Until, 0.0, std::move(condition)}};
-}
+inline WaitAwaiter until(std::function<bool()> condition) { return {{Wait::Kind::Until, 0.0, std::move(condition)}}; }
 
 } // namespace hari

@@ -97,8 +97,7 @@ public:
     /// A value the dump shows but scene files cannot set (run-time state), computed by `show`;
     /// clones start without it.
     template <typename Fn>
-        requires std::invocable<Fn, const T&>
-    TypeBuilder& view(std::string name, Fn show) {
+    requires std::invocable<Fn, const T&> TypeBuilder& view(std::string name, Fn show) {
         FieldInfo f;
         f.name = std::move(name);
         f.read = [](Component&, const nlohmann::json&, LoadContext&) {
@@ -120,9 +119,8 @@ public:
     /// error reported under `field`.
     template <typename Fn>
     TypeBuilder& check(std::string field, Fn test) {
-        info.checks.push_back({std::move(field), [test](const Component& c) -> std::string {
-                                   return test(static_cast<const T&>(c));
-                               }});
+        info.checks.push_back(
+            {std::move(field), [test](const Component& c) -> std::string { return test(static_cast<const T&>(c)); }});
         return *this;
     }
 
@@ -168,7 +166,7 @@ TypeInfo& typeOf() {
         built.updateRun = HookRuns::of<T, FrameHook::Update>();
         built.physicsStepRun = HookRuns::of<T, FrameHook::PhysicsStep>();
         built.afterUpdateRun = HookRuns::of<T, FrameHook::AfterUpdate>();
-        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
             TypeBuilder<T> builder(built);
             T::describe(builder);
         }

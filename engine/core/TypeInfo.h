@@ -122,4 +122,3 @@ private:
 TypeRegistry& types();
 
 } // namespace hari
-

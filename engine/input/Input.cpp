@@ -17,9 +17,8 @@ using nlohmann::json;
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 struct KeyNameHash {
@@ -45,10 +44,9 @@ std::vector<std::string> buildKeyNames() {
         names.emplace_back(1, c);
     for (char c = '0'; c <= '9'; ++c)
         names.emplace_back(1, c);
-    for (const char* name :
-         {"space", "return", "escape", "tab", "backspace", "delete", "insert", "home", "end",
-          "page up", "page down", "up", "down", "left", "right", "left shift", "right shift",
-          "left ctrl", "right ctrl", "left alt", "right alt"})
+    for (const char* name : {"space", "return",     "escape",      "tab",       "backspace",  "delete",   "insert",
+                             "home",  "end",        "page up",     "page down", "up",         "down",     "left",
+                             "right", "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"})
         names.emplace_back(name);
     for (int i = 1; i <= 12; ++i)
         names.push_back(fmt::format("f{}", i));
@@ -75,9 +73,9 @@ int keyId(std::string_view name) {
 }
 
 // Stick sources read +1 right and +1 up; the triggers read 0 … 1.
-constexpr auto sourceNames = std::to_array<std::string_view>({
-    "mouse x",           "mouse y",           "mouse scrollwheel", "joystick x",       "joystick y",
-    "joystick 3rd axis", "joystick 4th axis", "joystick 5th axis", "joystick 6th axis"});
+constexpr auto sourceNames = std::to_array<std::string_view>({"mouse x", "mouse y", "mouse scrollwheel", "joystick x",
+                                                              "joystick y", "joystick 3rd axis", "joystick 4th axis",
+                                                              "joystick 5th axis", "joystick 6th axis"});
 
 int sourceId(std::string_view name) {
     for (std::size_t i = 0; i < sourceNames.size(); ++i)
@@ -150,9 +148,7 @@ bool readSection(const json& entries, const std::string& source, const char* sec
 
 } // namespace
 
-std::size_t Input::NameHash::operator()(std::string_view name) const {
-    return std::hash<std::string_view>{}(name);
-}
+std::size_t Input::NameHash::operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 
 std::size_t Input::keyCount() { return keyIds().size(); }
 

@@ -135,8 +135,7 @@ private:
     bool loadButton(const std::string& name, const nlohmann::json& entry, const std::string& source,
                     DataErrors& errors);
     bool loadAxes(const nlohmann::json& entries, const std::string& source, DataErrors& errors);
-    bool loadAxis(const std::string& name, const nlohmann::json& entry, const std::string& source,
-                  DataErrors& errors);
+    bool loadAxis(const std::string& name, const nlohmann::json& entry, const std::string& source, DataErrors& errors);
     void feed(std::string_view control, bool held);
     void feedKey(std::string_view key, bool held);
     /// False when the control already was in that state.

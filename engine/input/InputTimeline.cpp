@@ -32,8 +32,7 @@ std::string describeEntry(const std::string& source, std::size_t index) {
 bool splitCall(const std::string& text, std::string& id, std::string& type, std::string& operation) {
     const std::size_t slash = text.find('/');
     const std::size_t dot = text.rfind('.');
-    if (text.size() < 2 || text.front() != '#' || slash == std::string::npos || dot == std::string::npos ||
-        dot < slash)
+    if (text.size() < 2 || text.front() != '#' || slash == std::string::npos || dot == std::string::npos || dot < slash)
         return false;
     id = text.substr(1, slash - 1);
     type = text.substr(slash + 1, dot - slash - 1);
@@ -66,7 +65,8 @@ std::string checkCall(const InputTimeline::Entry& entry) {
         return "\"call\": " + typeName + " has no operation '" + briefText(operation) + "'";
     // Objects named as arguments are looked for when the entry runs; here only the form counts.
     auto idForm = [](std::string_view text, Ref<GameObject>&) -> std::string {
-        return text.size() >= 2 && text.front() == '#' ? std::string() : "expected \"#id\", got \"" + std::string(text) + "\"";
+        return text.size() >= 2 && text.front() == '#' ? std::string()
+                                                       : "expected \"#id\", got \"" + std::string(text) + "\"";
     };
     Args fitted;
     if (std::string fault = fitArgs(entry.args, op->kinds, fitted, idForm); !fault.empty())
@@ -107,7 +107,10 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         } else if (key == "tap" || key == "touch" || key == "drag" || key == "lift") {
             if (std::string error = readPosition(v, entry); !error.empty())
                 return "\"" + key + "\" " + error;
-            entry.kind = key == "tap" ? Kind::Tap : key == "touch" ? Kind::Touch : key == "drag" ? Kind::Drag : Kind::Lift;
+            entry.kind = key == "tap"     ? Kind::Tap
+                         : key == "touch" ? Kind::Touch
+                         : key == "drag"  ? Kind::Drag
+                                          : Kind::Lift;
             ++kinds;
         } else if (key == "finger") {
             const std::optional<std::int64_t> finger = integerWithin(v, 1, 9);

@@ -22,8 +22,8 @@ class ObjectHost;
 /// tap ("tap": [x, y]: a finger) go to whoever routes pointers: the window, or a headless
 /// runner's stand-in for it. So do a finger put down ("touch": [x, y]), slid ("drag") and
 /// lifted ("lift"), which hold an on-screen stick or button for as long as the finger stays;
-/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of that
-/// name as a keyboard does, where a button of the same name would otherwise take it.
+/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of
+/// that name as a keyboard does, where a button of the same name would otherwise take it.
 class InputTimeline {
 public:
     struct Entry {

@@ -64,8 +64,7 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape) {
     switch (shape.kind) {
     case ColliderShape::Kind::Box:
         return std::make_unique<btBoxShape>(toBt(glm::max(shape.size * 0.5f, math::Vec3(thinnest))));
-    case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(shape.size.x, thinnest));
+    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(std::max(shape.size.x, thinnest));
     case ColliderShape::Kind::Capsule: {
         const float radius = std::max(shape.size.x, thinnest);
         return std::make_unique<btCapsuleShape>(radius, std::max(shape.size.y - 2.0f * radius, 0.0f));

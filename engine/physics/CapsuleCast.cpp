@@ -149,7 +149,8 @@ CapsuleCast::Outcome CapsuleCast::levelIntoBox(const btVector3& half, const btVe
     if (!entry)
         return Outcome::Miss;
     const btVector3 at = o + d * entry->t;
-    const btScalar y = std::clamp(o.y(), std::max(-half.y(), o.y() - halfSegment), std::min(half.y(), o.y() + halfSegment));
+    const btScalar y =
+        std::clamp(o.y(), std::max(-half.y(), o.y() - halfSegment), std::min(half.y(), o.y() + halfSegment));
     contact.fraction = entry->t;
     contact.normal = entry->normal;
     contact.point = btVector3(at.x(), y, at.z()) - entry->normal * radius;

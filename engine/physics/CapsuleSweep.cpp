@@ -70,9 +70,9 @@ public:
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         // A sweep that starts inside another shape has no contact normal to speak of.
         normal = usable(normal) ? normal.normalized() : awayFrom(*result.m_hitCollisionObject);
         if (normal.dot(direction) > -1e-4f)
@@ -112,8 +112,8 @@ private:
 // known and by Bullet's sweep otherwise.
 class SweepCandidates final : public btBroadphaseAabbCallback {
 public:
-    SweepCandidates(NearestBlocker& nearest, const CapsuleCast& cast, const btConvexShape& shape,
-                    const btVector3& from, const btVector3& to)
+    SweepCandidates(NearestBlocker& nearest, const CapsuleCast& cast, const btConvexShape& shape, const btVector3& from,
+                    const btVector3& to)
         : nearest(nearest), cast(cast), shape(shape), from(bullet::pose(from)), to(bullet::pose(to)) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -122,11 +122,8 @@ public:
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         CapsuleCast::Contact contact;
         switch (cast.against(proxyOf(object)->shape, object->getWorldTransform(), contact)) {
-        case CapsuleCast::Outcome::Miss:
-            break;
-        case CapsuleCast::Outcome::Hit:
-            nearest.offer(*object, contact);
-            break;
+        case CapsuleCast::Outcome::Miss: break;
+        case CapsuleCast::Outcome::Hit: nearest.offer(*object, contact); break;
         case CapsuleCast::Outcome::Unsolved:
             btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), nearest, 0.0f);
@@ -166,7 +163,8 @@ CapsuleSweep::CapsuleSweep(btCollisionWorld& world, const btConvexShape& shape, 
 CapsuleSweep::Result CapsuleSweep::move(const btVector3& start, const btVector3& offset, bool mayStep) const {
     Attempt plain = attempt(start, offset, 0.0f);
     const btVector3 across = horizontal(offset);
-    if (!mayStep || settings.stepOffset <= 0.0f || across.length() < shortest || !(plain.flags & CharacterCapsule::sides))
+    if (!mayStep || settings.stepOffset <= 0.0f || across.length() < shortest ||
+        !(plain.flags & CharacterCapsule::sides))
         return plain;
     Attempt stepped = attempt(start, offset, settings.stepOffset);
     const btVector3 heading = across.normalized();
@@ -187,7 +185,8 @@ CapsuleSweep::Attempt CapsuleSweep::attempt(const btVector3& start, const btVect
     // The round bottom rides over low edges like a slope; anything met higher than a step
     // above the feet is a wall.
     const btScalar ride = settings.radius * (1.0f - std::max(settings.walkableCos, 0.0f));
-    const btScalar highestStep = start.y() - settings.halfHeight + std::max<btScalar>(settings.stepOffset, ride) + 1e-3f;
+    const btScalar highestStep =
+        start.y() - settings.halfHeight + std::max<btScalar>(settings.stepOffset, ride) + 1e-3f;
     slide(run, horizontal(offset), highestStep);
     if (lifted + downward > 0.0f)
         settle(run, btVector3(0.0f, -(lifted + downward), 0.0f));

@@ -12,8 +12,9 @@ struct ColliderProxy;
 /// The character capsule's move in three passes: up (step offset and upward motion), sideways
 /// (sliding along what it meets) and down (downward motion and the step taken back, landing on
 /// ground found just below where that ends). A blocked sideways move is tried again with the
-/// step offset and kept when it gets further and lands on walkable ground. Each pass sweeps with exact casts where CapsuleCast knows the case and
-/// Bullet's convex sweep otherwise, both allowing no penetration, so the capsule never sinks.
+/// step offset and kept when it gets further and lands on walkable ground. Each pass sweeps with exact casts where
+/// CapsuleCast knows the case and Bullet's convex sweep otherwise, both allowing no penetration, so the capsule never
+/// sinks.
 class CapsuleSweep {
 public:
     /// The capsule's size and limits, in world units.

@@ -76,8 +76,9 @@ public:
 
     static void describe(TypeBuilder<SphereCollider>& t) {
         describeCollider(t);
-        t.field("radius", &SphereCollider::radius)
-            .check("radius", [](const SphereCollider& c) { return positive(c.radius); });
+        t.field("radius", &SphereCollider::radius).check("radius", [](const SphereCollider& c) {
+            return positive(c.radius);
+        });
     }
 };
 

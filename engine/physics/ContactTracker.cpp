@@ -104,9 +104,8 @@ void ContactTracker::order(std::vector<Call>& calls) const {
     std::vector<std::pair<SortKey, std::size_t>> keys;
     keys.reserve(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i)
-        keys.push_back({{scene.of(calls[i].receiver.get()), static_cast<int>(calls[i].kind),
-                         scene.of(calls[i].other.get())},
-                        i});
+        keys.push_back(
+            {{scene.of(calls[i].receiver.get()), static_cast<int>(calls[i].kind), scene.of(calls[i].other.get())}, i});
     std::sort(keys.begin(), keys.end());
     std::vector<Call> sorted;
     sorted.reserve(calls.size());

@@ -89,10 +89,8 @@ std::optional<RayEntry> enterCapsule(const btVector3& o, const btVector3& d, btS
 
 std::optional<RayEntry> enter(const ColliderShape& shape, const btVector3& o, const btVector3& d) {
     switch (shape.kind) {
-    case ColliderShape::Kind::Box:
-        return enterBox(o, d, btVector3(shape.size.x, shape.size.y, shape.size.z) * 0.5f);
-    case ColliderShape::Kind::Sphere:
-        return enterSphere(o, d, btVector3(0.0f, 0.0f, 0.0f), shape.size.x);
+    case ColliderShape::Kind::Box: return enterBox(o, d, btVector3(shape.size.x, shape.size.y, shape.size.z) * 0.5f);
+    case ColliderShape::Kind::Sphere: return enterSphere(o, d, btVector3(0.0f, 0.0f, 0.0f), shape.size.x);
     case ColliderShape::Kind::Capsule:
         return enterCapsule(o, d, shape.size.x, std::max(shape.size.y * 0.5f - shape.size.x, 0.0f));
     }
@@ -114,8 +112,8 @@ inline bool NearestRay::reaches(const btDbvtVolume& volume, btScalar& entry) con
     const btVector3 b = (volume.Maxs() - from) * inverse;
     const btScalar low = std::max(std::max(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                                   std::max(std::min(a.z(), b.z()), btScalar(0)));
-    const btScalar high = std::min(std::min(std::max(a.x(), b.x()), std::max(a.y(), b.y())),
-                                   std::min(std::max(a.z(), b.z()), fraction));
+    const btScalar high =
+        std::min(std::min(std::max(a.x(), b.x()), std::max(a.y(), b.y())), std::min(std::max(a.z(), b.z()), fraction));
     entry = low;
     return low <= high;
 }
@@ -157,7 +155,8 @@ void NearestRay::test(const btBroadphaseProxy& proxy) {
         return;
     const btTransform& pose = object->getWorldTransform();
     const btMatrix3x3 toLocal = pose.getBasis().transpose();
-    const std::optional<RayEntry> entry = enter(candidate->shape, toLocal * (from - pose.getOrigin()), toLocal * (to - from));
+    const std::optional<RayEntry> entry =
+        enter(candidate->shape, toLocal * (from - pose.getOrigin()), toLocal * (to - from));
     if (entry && entry->t < fraction) {
         hit = candidate;
         fraction = entry->t;

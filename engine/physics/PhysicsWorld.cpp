@@ -43,8 +43,8 @@ public:
                              const btCollisionObjectWrapper* second, int, int) override {
         if (point.getDistance() > 0.0f)
             return 0.0f;
-        const btCollisionObject* other = first->getCollisionObject() == &probe ? second->getCollisionObject()
-                                                                               : first->getCollisionObject();
+        const btCollisionObject* other =
+            first->getCollisionObject() == &probe ? second->getCollisionObject() : first->getCollisionObject();
         Collider* collider = proxyOf(other)->collider;
         if (std::find(found.begin(), found.end(), collider) == found.end())
             found.push_back(collider);
@@ -107,7 +107,8 @@ struct PhysicsWorld::Impl {
         }
         for (const auto& proxy : bullet.proxies())
             for (const CapsuleTouch& touch : proxy->touches)
-                if (const Collider* other = touch.other.get(); other && other->proxy && other->proxy->serial == touch.serial)
+                if (const Collider* other = touch.other.get();
+                    other && other->proxy && other->proxy->serial == touch.serial)
                     contacts.touch(*proxy, *other->proxy, 0.0f, touch.point, touch.normal);
     }
 
@@ -205,7 +206,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const math::Vec3& center, flo
         for (const Collider* c : found)
             objects.push_back(&c->gameObject());
         const SceneOrder scene(world, objects);
-        std::sort(found.begin(), found.end(), [&](const Collider* a, const Collider* b) { return scene.of(a) < scene.of(b); });
+        std::sort(found.begin(), found.end(),
+                  [&](const Collider* a, const Collider* b) { return scene.of(a) < scene.of(b); });
     }
     return std::move(found);
 }

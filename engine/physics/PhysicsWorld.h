@@ -45,7 +45,8 @@ public:
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       const QueryFilter& filter = {}) const;
     /// The nearest collider on the segment from `from` to `to`.
-    std::optional<RaycastHit> linecast(const math::Vec3& from, const math::Vec3& to, const QueryFilter& filter = {}) const;
+    std::optional<RaycastHit> linecast(const math::Vec3& from, const math::Vec3& to,
+                                       const QueryFilter& filter = {}) const;
     /// Every collider overlapping the sphere, in scene order of their objects, then component order.
     std::vector<Collider*> overlapSphere(const math::Vec3& center, float radius, const QueryFilter& filter = {}) const;
 

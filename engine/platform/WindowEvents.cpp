@@ -187,20 +187,11 @@ bool WindowEvents::pointerEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
         return e.button.button == SDL_BUTTON_LEFT &&
                pointer.up(WindowPointer::mouse, math::Vec2(e.button.x, e.button.y) * scale);
-    case SDL_MOUSEMOTION:
-        pointer.move(WindowPointer::mouse, math::Vec2(e.motion.x, e.motion.y) * scale);
-        return false;
-    case SDL_FINGERDOWN:
-        pointer.down(e.tfinger.fingerId, finger(e.tfinger));
-        return true;
-    case SDL_FINGERMOTION:
-        pointer.move(e.tfinger.fingerId, finger(e.tfinger));
-        return true;
-    case SDL_FINGERUP:
-        pointer.up(e.tfinger.fingerId, finger(e.tfinger));
-        return true;
-    default:
-        return false;
+    case SDL_MOUSEMOTION: pointer.move(WindowPointer::mouse, math::Vec2(e.motion.x, e.motion.y) * scale); return false;
+    case SDL_FINGERDOWN: pointer.down(e.tfinger.fingerId, finger(e.tfinger)); return true;
+    case SDL_FINGERMOTION: pointer.move(e.tfinger.fingerId, finger(e.tfinger)); return true;
+    case SDL_FINGERUP: pointer.up(e.tfinger.fingerId, finger(e.tfinger)); return true;
+    default: return false;
     }
 }
 

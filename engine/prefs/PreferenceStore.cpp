@@ -71,9 +71,7 @@ std::string utcStamp() {
     return text;
 }
 
-fs::path withSuffix(const fs::path& path, const std::string& suffix) {
-    return fs::path(path.string() + suffix);
-}
+fs::path withSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
 
 std::string columnText(sqlite3_stmt* row, int column) {
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -84,8 +82,7 @@ std::optional<Value> readInt(sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 2) != SQLITE_INTEGER)
         return std::nullopt;
     sqlite3_int64 value = sqlite3_column_int64(row, 2);
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return Value(static_cast<std::int32_t>(value));
 }
@@ -119,13 +116,10 @@ std::optional<Value> readValue(const std::string& kind, sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-bool isKnownKind(const std::string& kind) {
-    return kind == intKind || kind == floatKind || kind == stringKind;
-}
+bool isKnownKind(const std::string& kind) { return kind == intKind || kind == floatKind || kind == stringKind; }
 
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                      SQLITE_STATIC);
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void bindValue(sqlite3_stmt* statement, const Value& value) {
@@ -196,8 +190,7 @@ float PreferenceStore::getFloat(const std::string& key, float defaultValue) cons
     return value ? *value : defaultValue;
 }
 
-std::string PreferenceStore::getString(const std::string& key,
-                                       const std::string& defaultValue) const {
+std::string PreferenceStore::getString(const std::string& key, const std::string& defaultValue) const {
     const auto* value = findAs<std::string>(stored, key);
     return value ? *value : defaultValue;
 }
@@ -304,8 +297,7 @@ void PreferenceStore::readOnly() {
 }
 
 std::optional<PreferenceStore::OpenFailure> PreferenceStore::open(int busyTimeoutMs) {
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::optional<OpenFailure> failed;
     if (rc != SQLITE_OK)
         failed = failure(rc);
@@ -376,9 +368,7 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::checkShape() {
         return failure(rc);
     // No table yet: a new store, created right after.
     if (!columns.empty() && columns != "key*, kind, value")
-        return OpenFailure{"table prefs has columns (" + columns +
-                               ") instead of (key*, kind, value)",
-                           true};
+        return OpenFailure{"table prefs has columns (" + columns + ") instead of (key*, kind, value)", true};
     return std::nullopt;
 }
 
@@ -401,10 +391,9 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::prepareStatements()
 // that fails part way.
 std::optional<PreferenceStore::OpenFailure> PreferenceStore::load(sqlite3* from) {
     Statement rows;
-    int rc = sqlite3_prepare_v2(from, "SELECT key, kind, value FROM prefs", -1, &rows.handle,
-                                nullptr);
+    int rc = sqlite3_prepare_v2(from, "SELECT key, kind, value FROM prefs", -1, &rows.handle, nullptr);
     if (rc == SQLITE_ERROR && from != db)
-        return std::nullopt;  // a new store without its table yet
+        return std::nullopt; // a new store without its table yet
     if (rc != SQLITE_OK)
         return OpenFailure{sqlite3_errmsg(from), isCorruption(rc)};
     std::map<std::string, Value> found;
@@ -414,11 +403,10 @@ std::optional<PreferenceStore::OpenFailure> PreferenceStore::load(sqlite3* from)
         if (std::optional<Value> value = readValue(kind, rows.handle))
             found.insert_or_assign(key, std::move(*value));
         else if (isKnownKind(kind))
-            log::error("Preference store {0}: skipped key \"{1}\" whose value is not a valid {2}",
-                       path.string(), key, kind);
+            log::error("Preference store {0}: skipped key \"{1}\" whose value is not a valid {2}", path.string(), key,
+                       kind);
         else
-            log::error("Preference store {0}: skipped key \"{1}\" with unknown kind \"{2}\"",
-                       path.string(), key, kind);
+            log::error("Preference store {0}: skipped key \"{1}\" with unknown kind \"{2}\"", path.string(), key, kind);
     }
     if (rc != SQLITE_DONE)
         return OpenFailure{sqlite3_errmsg(from), isCorruption(rc)};
@@ -445,8 +433,8 @@ void PreferenceStore::replaceCorrupt(const std::string& reason) {
         lastFailure = reason + "; the file could not be moved aside";
         return;
     }
-    log::error("Preference store {0} cannot be read ({1}); moved it to {2} and started empty",
-               path.string(), reason, aside->string());
+    log::error("Preference store {0} cannot be read ({1}); moved it to {2} and started empty", path.string(), reason,
+               aside->string());
     if (std::optional<OpenFailure> failed = open(openTimeoutMs)) {
         lastFailure = failed->reason;
         log::error("Preference store {0} could not be created ({1}); changes are kept in memory and tried again",
@@ -497,8 +485,7 @@ void PreferenceStore::reportFailure(const std::string& action) {
     if (message == lastFailure)
         return;
     lastFailure = message;
-    log::error("Preference store {0}: {1} ({2}); the values stay in memory", path.string(), action,
-               message);
+    log::error("Preference store {0}: {1} ({2}); the values stay in memory", path.string(), action, message);
 }
 
 void PreferenceStore::markDirty(const std::string& key) {

@@ -24,7 +24,8 @@ Profiles::Profiles(std::filesystem::path dataFolder) : root(std::move(dataFolder
     const std::optional<nlohmann::json> read = readJsonFile(file, errors);
     errors.log();
     if (!read || !read->is_object() || !read->contains("names") || !(*read)["names"].is_array()) {
-        log::error("{}: expected {{\"names\": [...], \"current\": n}}; only the first player is offered", file.string());
+        log::error("{}: expected {{\"names\": [...], \"current\": n}}; only the first player is offered",
+                   file.string());
         return;
     }
     std::vector<std::string> names;

@@ -8,8 +8,8 @@ namespace hari {
 BoundingSphere BoundingSphere::transformed(const glm::mat4& model) const {
     if (!std::isfinite(radius))
         return *this;
-    const float stretch = std::max({glm::length(math::Vec3(model[0])), glm::length(math::Vec3(model[1])),
-                                    glm::length(math::Vec3(model[2]))});
+    const float stretch = std::max(
+        {glm::length(math::Vec3(model[0])), glm::length(math::Vec3(model[1])), glm::length(math::Vec3(model[2]))});
     return {math::Vec3(model * glm::vec4(centre, 1.0f)), radius * stretch};
 }
 

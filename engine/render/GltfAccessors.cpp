@@ -8,7 +8,8 @@
 namespace hari {
 
 std::string gltfOutOfRange(const char* what, long long index, std::size_t size) {
-    return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) + ")";
+    return std::string(what) + " " + std::to_string(index) + " is out of range (the file has " + std::to_string(size) +
+           ")";
 }
 
 namespace {
@@ -16,16 +17,12 @@ namespace {
 std::size_t componentSize(int type) {
     switch (type) {
     case TINYGLTF_COMPONENT_TYPE_BYTE:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return 1;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return 1;
     case TINYGLTF_COMPONENT_TYPE_SHORT:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return 2;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return 2;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return 4;
-    default:
-        return 0;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return 4;
+    default: return 0;
     }
 }
 
@@ -38,31 +35,21 @@ T load(const unsigned char* p) {
 
 float normalised(const unsigned char* p, int type) {
     switch (type) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return load<float>(p);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return static_cast<float>(*p) / 255.0f;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return static_cast<float>(load<std::uint16_t>(p)) / 65535.0f;
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return std::max(static_cast<float>(load<std::int8_t>(p)) / 127.0f, -1.0f);
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return std::max(static_cast<float>(load<std::int16_t>(p)) / 32767.0f, -1.0f);
-    default:
-        return 0.0f;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return load<float>(p);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return static_cast<float>(*p) / 255.0f;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return static_cast<float>(load<std::uint16_t>(p)) / 65535.0f;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return std::max(static_cast<float>(load<std::int8_t>(p)) / 127.0f, -1.0f);
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return std::max(static_cast<float>(load<std::int16_t>(p)) / 32767.0f, -1.0f);
+    default: return 0.0f;
     }
 }
 
 std::uint32_t whole(const unsigned char* p, int type) {
     switch (type) {
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return *p;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return load<std::uint16_t>(p);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return load<std::uint32_t>(p);
-    default:
-        return 0;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return load<std::uint16_t>(p);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return load<std::uint32_t>(p);
+    default: return 0;
     }
 }
 
@@ -83,7 +70,8 @@ std::vector<std::uint32_t> GltfAccessors::integers(int index, int width, std::st
 
 int GltfAccessors::width(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < file.accessors.size()
-               ? tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(file.accessors[static_cast<std::size_t>(index)].type))
+               ? tinygltf::GetNumComponentsInType(
+                     static_cast<std::uint32_t>(file.accessors[static_cast<std::size_t>(index)].type))
                : 0;
 }
 
@@ -152,9 +140,10 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
     const std::size_t changed = static_cast<std::size_t>(sparse.count);
     const Span indices = span(sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset), changed,
                               indexSize, false, error);
-    const Span values = error.empty() ? span(sparse.values.bufferView, static_cast<std::size_t>(sparse.values.byteOffset),
-                                             changed, element, false, error)
-                                      : Span{};
+    const Span values = error.empty()
+                            ? span(sparse.values.bufferView, static_cast<std::size_t>(sparse.values.byteOffset),
+                                   changed, element, false, error)
+                            : Span{};
     if (!error.empty()) {
         error = where + "sparse: " + error;
         return {};
@@ -162,8 +151,8 @@ std::vector<T> GltfAccessors::read(int index, int width, bool integer, std::stri
     for (std::size_t s = 0; s < changed; ++s) {
         const std::uint32_t at = whole(indices.data + s * indexSize, sparse.indices.componentType);
         if (at >= a.count) {
-            error = where + "sparse index " + std::to_string(at) + " is out of range (it has " + std::to_string(a.count) +
-                    " elements)";
+            error = where + "sparse index " + std::to_string(at) + " is out of range (it has " +
+                    std::to_string(a.count) + " elements)";
             return {};
         }
         for (std::size_t k = 0; k < w; ++k)
@@ -196,9 +185,9 @@ GltfAccessors::Span GltfAccessors::span(int viewIndex, std::size_t offset, std::
     const std::size_t stride = strided && view.byteStride ? view.byteStride : element;
     // Offsets and counts come from the file, so every sum and product is checked for wrapping.
     std::size_t last = 0, needed = 0;
-    const bool wraps = count != 0 && (__builtin_mul_overflow(stride, count - 1, &last) ||
-                                      __builtin_add_overflow(last, element, &last) ||
-                                      __builtin_add_overflow(last, offset, &needed));
+    const bool wraps =
+        count != 0 && (__builtin_mul_overflow(stride, count - 1, &last) ||
+                       __builtin_add_overflow(last, element, &last) || __builtin_add_overflow(last, offset, &needed));
     if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset || wraps ||
         needed > view.byteLength || offset > view.byteLength) {
         error = "its bytes run past the end of buffer " + std::to_string(view.buffer);

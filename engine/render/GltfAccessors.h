@@ -8,7 +8,7 @@
 namespace tinygltf {
 class Model;
 struct Material;
-}
+} // namespace tinygltf
 
 namespace hari {
 
@@ -48,7 +48,8 @@ private:
     };
     template <typename T, typename Convert>
     std::vector<T> read(int index, int width, bool integer, std::string& error, Convert convert) const;
-    Span span(int view, std::size_t offset, std::size_t count, std::size_t element, bool strided, std::string& error) const;
+    Span span(int view, std::size_t offset, std::size_t count, std::size_t element, bool strided,
+              std::string& error) const;
 
     const tinygltf::Model& file;
     mutable std::size_t spent = 0;

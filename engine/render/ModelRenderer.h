@@ -26,11 +26,10 @@ public:
 /// Draws a glTF model of assets/models at its object. Each node of the model becomes a child
 /// object named after it, carrying its share of the geometry, so clips, selectors and scripts
 /// move and switch the parts as they do any object; a child the scene declares with a node's
-/// name (under the node's parent) is taken for that node, so scene references can reach it. The model's animations join this object's
-/// ClipAnimation (when it has one) as clips of their names, unless the scene declares a clip of
-/// that name; the weights of this object's BlendShapes (0 … 100) drive the morph targets.
-/// A node the model marks hidden starts switched off unless the scene declares it, and a node
-/// shown with another draws only while that one is active.
+/// name (under the node's parent) is taken for that node, so scene references can reach it. The model's animations join
+/// this object's ClipAnimation (when it has one) as clips of their names, unless the scene declares a clip of that
+/// name; the weights of this object's BlendShapes (0 … 100) drive the morph targets. A node the model marks hidden
+/// starts switched off unless the scene declares it, and a node shown with another draws only while that one is active.
 /// A light a node carries shines from a child "Light" of its object.
 /// A model that cannot be read is logged with its file and fault, and draws nothing.
 class ModelRenderer final : public Component, public ClipSource {

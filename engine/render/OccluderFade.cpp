@@ -105,8 +105,7 @@ void OccluderFade::onDisable() {
 void OccluderFade::markBlocking(const math::Vec3& from, const math::Vec3& to) {
     for (MeshRenderer* mesh : host().findObjectsOfType<MeshRenderer>()) {
         const GameObject& object = mesh->gameObject();
-        if (mesh->isActiveAndEnabled() && !owned(object) &&
-            crossesMesh(from, to, meshToWorld(object), mesh->shape))
+        if (mesh->isActiveAndEnabled() && !owned(object) && crossesMesh(from, to, meshToWorld(object), mesh->shape))
             mark(mesh, nullptr, mesh->opacity);
     }
     for (ModelRenderer* model : host().findObjectsOfType<ModelRenderer>())

@@ -52,7 +52,8 @@ MeshData roundBody(float radius, float stretch) {
         const float shift = ring <= rings / 2 ? stretch : -stretch;
         for (int s = 0; s <= segments; ++s) {
             const float azimuth = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / segments;
-            const math::Vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            const math::Vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                               std::sin(polar) * std::sin(azimuth)};
             mesh.vertices.push_back({n * radius + math::Vec3(0, shift, 0), n});
         }
         // The equator is doubled so the capsule's straight middle has rings on both ends.
@@ -110,16 +111,11 @@ MeshData cylinder() {
 
 MeshData buildPrimitive(PrimitiveShape shape) {
     switch (shape) {
-    case PrimitiveShape::Box:
-        return box();
-    case PrimitiveShape::Sphere:
-        return roundBody(0.5f, 0.0f);
-    case PrimitiveShape::Capsule:
-        return roundBody(0.5f, 0.5f);
-    case PrimitiveShape::Cylinder:
-        return cylinder();
-    case PrimitiveShape::Plane:
-        return plane();
+    case PrimitiveShape::Box: return box();
+    case PrimitiveShape::Sphere: return roundBody(0.5f, 0.0f);
+    case PrimitiveShape::Capsule: return roundBody(0.5f, 0.5f);
+    case PrimitiveShape::Cylinder: return cylinder();
+    case PrimitiveShape::Plane: return plane();
     }
     return box();
 }

@@ -23,14 +23,16 @@ glm::mat4 spotViewProjection(const LightItem& light) {
 
 } // namespace
 
-std::vector<SpotShadow> chooseSpotShadows(const std::vector<LightItem>& lights, int pixelLights, int most, int mapSize) {
+std::vector<SpotShadow> chooseSpotShadows(const std::vector<LightItem>& lights, int pixelLights, int most,
+                                          int mapSize) {
     std::vector<SpotShadow> chosen;
     const int shaded = std::min(static_cast<int>(lights.size()), pixelLights);
     for (int i = 0; i < shaded && static_cast<int>(chosen.size()) < most; ++i) {
         const LightItem& light = lights[static_cast<std::size_t>(i)];
         if (light.kind != LightKind::Spot || !light.shadows || light.shadowStrength <= 0.0f)
             continue;
-        chosen.push_back({i, spotViewProjection(light), 2.0f * std::tan(halfAngle) / static_cast<float>(std::max(mapSize, 1))});
+        chosen.push_back(
+            {i, spotViewProjection(light), 2.0f * std::tan(halfAngle) / static_cast<float>(std::max(mapSize, 1))});
     }
     return chosen;
 }

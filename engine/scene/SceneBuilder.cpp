@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <array>
-#include <chrono>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -62,15 +62,24 @@ constexpr std::size_t keyCount = 12;
 
 std::optional<Key> keyOf(std::string_view key) {
     switch (key.size()) {
-    case 2: if (key == "id") return Key::Id; break;
-    case 3: if (key == "tag") return Key::Tag; break;
+    case 2:
+        if (key == "id")
+            return Key::Id;
+        break;
+    case 3:
+        if (key == "tag")
+            return Key::Tag;
+        break;
     case 4:
         if (key == "name")
             return Key::Name;
         if (key == "size")
             return Key::Size;
         break;
-    case 5: if (key == "scale") return Key::Scale; break;
+    case 5:
+        if (key == "scale")
+            return Key::Scale;
+        break;
     case 6:
         if (key == "active")
             return Key::Active;
@@ -85,8 +94,14 @@ std::optional<Key> keyOf(std::string_view key) {
         if (key == "rotation")
             return Key::Rotation;
         break;
-    case 10: if (key == "components") return Key::Components; break;
-    case 16: if (key == "anchoredPosition") return Key::AnchoredPosition; break;
+    case 10:
+        if (key == "components")
+            return Key::Components;
+        break;
+    case 16:
+        if (key == "anchoredPosition")
+            return Key::AnchoredPosition;
+        break;
     default: break;
     }
     return std::nullopt;
@@ -140,7 +155,8 @@ public:
         std::size_t done = 0;
         auto timeUp = [&] {
             ++done;
-            return done >= items || (deadline != Clock::time_point::max() && done % 16 == 0 && Clock::now() >= deadline);
+            return done >= items ||
+                   (deadline != Clock::time_point::max() && done % 16 == 0 && Clock::now() >= deadline);
         };
         while (phase != Phase::Finished) {
             switch (phase) {
@@ -293,7 +309,8 @@ private:
             return false;
         constexpr std::array<Key, 3> rectKeys{Key::Anchor, Key::AnchoredPosition, Key::Size};
         for (std::size_t k = 0; k < rectKeys.size(); ++k)
-            if (has(rectKeys[k]) && !readRectField(rectLayoutKeys[k], toJson(value(rectKeys[k])), rectOf(o), *this).empty())
+            if (has(rectKeys[k]) &&
+                !readRectField(rectLayoutKeys[k], toJson(value(rectKeys[k])), rectOf(o), *this).empty())
                 return false;
         return true;
     }
@@ -365,7 +382,7 @@ private:
         for (dom::key_value_pair member : members) {
             const FieldInfo* info = type.field(member.key);
             // Slots past the fields: the type, then the enabled flag.
-            const std::size_t slot = info                     ? static_cast<std::size_t>(info - type.fields.data())
+            const std::size_t slot = info                   ? static_cast<std::size_t>(info - type.fields.data())
                                      : member.key == "type" ? type.fields.size()
                                                             : type.fields.size() + 1;
             if (fieldsSet[slot])

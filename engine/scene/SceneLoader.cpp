@@ -16,7 +16,6 @@ namespace hari {
 
 using nlohmann::json;
 
-
 namespace {
 
 class Reader final : public LoadContext {
@@ -121,9 +120,9 @@ private:
     }
 
     void createObjects(const json& entries, std::vector<std::unique_ptr<GameObject>>& objects) {
-        static const std::set<std::string> known{"id",       "name",     "tag",   "active",     "parent",
-                                                 "position", "rotation", "scale", "components", "anchor",
-                                                 "anchoredPosition", "size"};
+        static const std::set<std::string> known{
+            "id",       "name",  "tag",        "active", "parent",           "position",
+            "rotation", "scale", "components", "anchor", "anchoredPosition", "size"};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const json& entry = entries[i];
             const std::string id = idOf(entry, i);
@@ -310,9 +309,10 @@ std::optional<LoadedScene> SceneLoader::load(const SceneFile& file, DataErrors& 
 }
 
 std::unique_ptr<SceneBuilder> SceneLoader::builder(const std::string& source) const {
-    return std::make_unique<SceneBuilder>(world, templates, [loader = *this, source](const json& render, RenderSettings& out) {
-        return loader.readRender(render, source, out);
-    });
+    return std::make_unique<SceneBuilder>(world, templates,
+                                          [loader = *this, source](const json& render, RenderSettings& out) {
+                                              return loader.readRender(render, source, out);
+                                          });
 }
 
 // The render settings are few; the full reader takes them, so they read the same either way.
@@ -325,8 +325,8 @@ bool SceneLoader::readRender(const json& render, const std::string& source, Rend
     return settings.has_value();
 }
 
-std::optional<LoadedScene> SceneLoader::loadJson(const json& scene, const std::string& source,
-                                                 DataErrors& errors, const std::string& idPrefix) {
+std::optional<LoadedScene> SceneLoader::loadJson(const json& scene, const std::string& source, DataErrors& errors,
+                                                 const std::string& idPrefix) {
     Reader reader(world, templates, source, idPrefix, errors);
     return reader.read(scene);
 }

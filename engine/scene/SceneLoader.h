@@ -45,8 +45,8 @@ public:
     std::unique_ptr<SceneBuilder> builder(const std::string& source) const;
     /// Reads a scene from parsed JSON; `source` names it in errors. Ids of a template's objects
     /// get `idPrefix` in front.
-    std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source,
-                                        DataErrors& errors, const std::string& idPrefix = {});
+    std::optional<LoadedScene> loadJson(const nlohmann::json& scene, const std::string& source, DataErrors& errors,
+                                        const std::string& idPrefix = {});
 
 private:
     /// Reads a scene's render settings the full way; false on any fault.

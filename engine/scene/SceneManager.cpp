@@ -412,7 +412,8 @@ std::size_t SceneManager::objectsPlaced(const std::vector<std::unique_ptr<GameOb
     for (const auto& object : objects) {
         ++total;
         for (const auto& part : object->components())
-            if (const auto* placement = dynamic_cast<const TemplateInstance*>(part.get()); placement && placement->source)
+            if (const auto* placement = dynamic_cast<const TemplateInstance*>(part.get());
+                placement && placement->source)
                 if (auto it = templateSizes.find(placement->source.get()); it != templateSizes.end())
                     total += it->second;
         // Past the limit the exact count no longer matters, and stopping keeps it from wrapping.

@@ -1,7 +1,7 @@
 #include "engine/ui/ButtonBinding.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ArgCodec.h"
+#include "engine/core/GameObject.h"
 
 #include <cassert>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Message.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RecordBuilder.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -244,7 +244,7 @@ void DrawnList::build(ObjectHost& world) {
             keep(std::move(*item));
     if (ad)
         for (DrawnItem& part : advertisement(*ad, world.services().gui.screenWidth, world.services().gui.screenHeight,
-                                                   world.services().gui.safeRect()))
+                                             world.services().gui.safeRect()))
             keep(std::move(part));
 }
 

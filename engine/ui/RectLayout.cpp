@@ -59,7 +59,8 @@ std::string readRectField(std::string_view key, const nlohmann::json& value, Rec
 }
 
 nlohmann::json toJson(const RectLayout& rect) {
-    return {{"anchor", pair(rect.anchor)}, {"anchoredPosition", pair(rect.anchoredPosition)}, {"size", pair(rect.size)}};
+    return {
+        {"anchor", pair(rect.anchor)}, {"anchoredPosition", pair(rect.anchoredPosition)}, {"size", pair(rect.size)}};
 }
 
 } // namespace hari

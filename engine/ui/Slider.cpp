@@ -22,9 +22,7 @@ void Slider::setValue(float value) {
     current = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
 }
 
-float Slider::normalizedValue() const {
-    return maximum == minimum ? 0.0f : (current - minimum) / (maximum - minimum);
-}
+float Slider::normalizedValue() const { return maximum == minimum ? 0.0f : (current - minimum) / (maximum - minimum); }
 
 void Slider::onCreate() { setValue(current); }
 

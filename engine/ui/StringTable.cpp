@@ -9,7 +9,8 @@ bool StringTable::load(const std::filesystem::path& file) {
     DataErrors errors;
     const std::string source = file.string();
     const std::optional<nlohmann::json> root = readJsonFile(file, errors);
-    const nlohmann::json* list = root && root->is_object() && root->contains("languages") ? &(*root)["languages"] : nullptr;
+    const nlohmann::json* list =
+        root && root->is_object() && root->contains("languages") ? &(*root)["languages"] : nullptr;
     if (root && (!list || !list->is_array()))
         errors.add(source, "field 'languages': expected an array of languages");
     if (list && list->is_array())
@@ -28,7 +29,8 @@ bool StringTable::load(const std::filesystem::path& file) {
             }
             const nlohmann::json lines = entry.value("lines", nlohmann::json::object());
             if (!lines.is_object()) {
-                errors.add(source, "language '" + name + "'", "lines", "expected an object of lines as written to lines shown");
+                errors.add(source, "language '" + name + "'", "lines",
+                           "expected an object of lines as written to lines shown");
                 continue;
             }
             table.push_back({name, {}});
@@ -36,7 +38,8 @@ bool StringTable::load(const std::filesystem::path& file) {
                 if (shown.is_string())
                     table.back().lines[written] = shown.get<std::string>();
                 else
-                    errors.add(source, "language '" + name + "'", "lines." + written, "expected the line as shown, a string");
+                    errors.add(source, "language '" + name + "'", "lines." + written,
+                               "expected the line as shown, a string");
             }
         }
     errors.log();

@@ -23,9 +23,9 @@ enum class TextAlignment {
 /// Member names of TextAlignment, as scene files write them.
 template <>
 struct EnumNames<TextAlignment> {
-    static constexpr auto names = std::to_array<std::string_view>({"UpperLeft",   "UpperCenter", "UpperRight",
-                                                           "MiddleLeft",  "MiddleCenter", "MiddleRight",
-                                                           "LowerLeft",   "LowerCenter", "LowerRight"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                         "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
 };
 
 } // namespace hari

@@ -33,8 +33,7 @@ public:
     void onDisable() override;
 
     static void describe(TypeBuilder<TouchJoystick>& t) {
-        t.field("horizontalAxis", &TouchJoystick::horizontalAxis)
-            .field("verticalAxis", &TouchJoystick::verticalAxis);
+        t.field("horizontalAxis", &TouchJoystick::horizontalAxis).field("verticalAxis", &TouchJoystick::verticalAxis);
     }
 
 private:

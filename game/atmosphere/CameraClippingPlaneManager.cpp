@@ -10,17 +10,10 @@ void CameraClippingPlaneManager::onStart() {
     if (!camera)
         return;
     switch (world().prefs().getInt(prefs, 0)) {
-    case 1:
-        camera->farClip = 20.0f;
-        break;
-    case 0:
-        camera->farClip = 40.0f;
-        break;
-    case 4:
-        camera->farClip = 60.0f;
-        break;
-    default:
-        break;
+    case 1: camera->farClip = 20.0f; break;
+    case 0: camera->farClip = 40.0f; break;
+    case 4: camera->farClip = 60.0f; break;
+    default: break;
     }
 }
 

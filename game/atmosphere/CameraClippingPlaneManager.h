@@ -21,7 +21,8 @@ public:
     void onStart() override;
 
     static void describe(TypeBuilder<CameraClippingPlaneManager>& t) {
-        t.field("targetCamera", &CameraClippingPlaneManager::targetCamera).field("prefs", &CameraClippingPlaneManager::prefs);
+        t.field("targetCamera", &CameraClippingPlaneManager::targetCamera)
+            .field("prefs", &CameraClippingPlaneManager::prefs);
     }
 };
 

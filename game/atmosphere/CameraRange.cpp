@@ -1,8 +1,8 @@
 #include "game/atmosphere/CameraRange.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/World.h"
 
 namespace hari::atmosphere {
 

@@ -13,9 +13,7 @@ public:
     /// Sets the clock to the start hour and minute.
     void onStart() override { SetTime(startHour, startMinute); }
 
-    static void describe(TypeBuilder<FastClockController>& t) {
-        describeClock(t, &FastClockController::startMinute);
-    }
+    static void describe(TypeBuilder<FastClockController>& t) { describeClock(t, &FastClockController::startMinute); }
 };
 
 } // namespace hari::atmosphere

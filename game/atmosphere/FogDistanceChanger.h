@@ -16,9 +16,7 @@ public:
     /// With linear fog, level 0 ends it at 39, 1 at 19, 4 at 55; other levels and fog modes keep it.
     void onStart() override;
 
-    static void describe(TypeBuilder<FogDistanceChanger>& t) {
-        t.field("quality", &FogDistanceChanger::quality);
-    }
+    static void describe(TypeBuilder<FogDistanceChanger>& t) { t.field("quality", &FogDistanceChanger::quality); }
 };
 
 } // namespace hari::atmosphere

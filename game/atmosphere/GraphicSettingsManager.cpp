@@ -1,8 +1,8 @@
 #include "game/atmosphere/GraphicSettingsManager.h"
 
+#include "engine/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/World.h"
 
 #include <string>
 
@@ -24,18 +24,12 @@ std::string levelName(int level) {
 int presetIndexFor(int level) {
     using L = GraphicSettingsManager::QualityLevel;
     switch (static_cast<L>(level)) {
-    case L::VeryLow:
-        return 1;
-    case L::Low:
-        return 2;
-    case L::Medium:
-        return 0;
-    case L::High:
-        return 3;
-    case L::VeryHigh:
-        return 4;
-    case L::Ultra:
-        return 5;
+    case L::VeryLow: return 1;
+    case L::Low: return 2;
+    case L::Medium: return 0;
+    case L::High: return 3;
+    case L::VeryHigh: return 4;
+    case L::Ultra: return 5;
     }
     return 0;
 }

@@ -6,7 +6,8 @@
 namespace hari::atmosphere {
 
 void LightingColorChanger::onStart() {
-    if (const auto* light = pickByTimeOfDay(world().prefs().getInt(prefs), dayLightColor, duskLightColor, nightLightColor))
+    if (const auto* light =
+            pickByTimeOfDay(world().prefs().getInt(prefs), dayLightColor, duskLightColor, nightLightColor))
         world().render.ambient = *light;
 }
 

@@ -59,15 +59,9 @@ void AiEnemy::onUpdate() {
         return;
     distance = glm::distance(gameObject().position(), GetDestination());
     switch (followState) {
-    case AIState::Idle:
-        idle();
-        break;
-    case AIState::Pausing:
-        pause();
-        break;
-    case AIState::Moving:
-        chase(dt);
-        break;
+    case AIState::Idle: idle(); break;
+    case AIState::Pausing: pause(); break;
+    case AIState::Moving: chase(dt); break;
     }
 }
 
@@ -150,8 +144,8 @@ math::Vec3 AiEnemy::GetDestination() const {
 }
 
 bool AiEnemy::holdsStill() const {
-    return status->dead || status->freeze || world().time.timeScale == 0.0f || events::EventFreeze::of(world()).active() ||
-           attacking;
+    return status->dead || status->freeze || world().time.timeScale == 0.0f ||
+           events::EventFreeze::of(world()).active() || attacking;
 }
 
 void AiEnemy::flinchBack(float dt) {

@@ -98,4 +98,3 @@ private:
 };
 
 } // namespace hari::combat
-

@@ -2,8 +2,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RecordBuilder.h"
+#include "engine/core/Ref.h"
 
 namespace hari::combat {
 

@@ -49,8 +49,7 @@ void BulletStatus::hitWall() {
 void BulletStatus::hitCharacter(GameObject& target) {
     auto* status = target.getComponent<Status>();
     if (!status) {
-        log::error("BulletStatus on '{}': '{}' is tagged {} but has no Status", gameObject().id, target.id,
-                   target.tag);
+        log::error("BulletStatus on '{}': '{}' is tagged {} but has no Status", gameObject().id, target.id, target.tag);
         return;
     }
     status->OnDamage(totalDamage);

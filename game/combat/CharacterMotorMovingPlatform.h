@@ -3,9 +3,8 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Math.h"
 #include "engine/core/RecordBuilder.h"
+#include "engine/core/Ref.h"
 #include "game/combat/MovementTransferOnJump.h"
 
 namespace hari::combat {

@@ -25,7 +25,8 @@ namespace hari {
 
 template <>
 struct EnumNames<combat::MovementTransferOnJump> {
-    static constexpr auto names = std::to_array<std::string_view>({"None", "InitTransfer", "PermaTransfer", "PermaLocked"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"None", "InitTransfer", "PermaTransfer", "PermaLocked"});
 };
 
 } // namespace hari

@@ -112,8 +112,7 @@ bool PlayerController::frozen(const Status& status) const {
 
 void PlayerController::readMovement(Animator* animator) {
     const Input& input = world().input;
-    const bool moving =
-        !onAttack && (input.getAxisRaw("Horizontal") != 0.0f || input.getAxisRaw("Vertical") != 0.0f);
+    const bool moving = !onAttack && (input.getAxisRaw("Horizontal") != 0.0f || input.getAxisRaw("Vertical") != 0.0f);
     moveHorizontal = moving ? input.getAxis("Horizontal") : 0.0f;
     moveVertical = moving ? input.getAxis("Vertical") : 0.0f;
     setBool(animator, "Moving", moving);
@@ -135,8 +134,7 @@ math::Vec3 PlayerController::cameraRelativeDirection() {
     const Camera* camera = world().mainCamera();
     if (!camera) {
         if (!reportedMissingCamera)
-            log::error("PlayerController on '{}': the scene has no main camera to walk relative to",
-                       gameObject().name);
+            log::error("PlayerController on '{}': the scene has no main camera to walk relative to", gameObject().name);
         reportedMissingCamera = true;
         return math::Vec3(0.0f);
     }

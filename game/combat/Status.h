@@ -64,9 +64,10 @@ public:
             .field("freeze", &Status::freeze)
             .field("flinch", &Status::flinch)
             .check("maxHealth", [](const Status& s) { return s.maxHealth >= 0 ? "" : "must be 0 or more"; })
-            .check("health", [](const Status& s) {
-                return s.health >= 0 && s.health <= s.maxHealth ? "" : "must be between 0 and maxHealth";
-            })
+            .check("health",
+                   [](const Status& s) {
+                       return s.health >= 0 && s.health <= s.maxHealth ? "" : "must be between 0 and maxHealth";
+                   })
             .operation("OnDamage", &Status::OnDamage)
             .operation("Healing", &Status::Healing)
             .operation("Flinch", &Status::Flinch)

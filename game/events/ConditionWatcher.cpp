@@ -16,14 +16,9 @@ void ConditionWatcher::onUpdate() {
 
 void ConditionWatcher::check() {
     switch (test()) {
-    case Outcome::BadIndex:
-        stop = true;
-        return;
-    case Outcome::Fail:
-        onFail();
-        return;
-    case Outcome::Pass:
-        break;
+    case Outcome::BadIndex: stop = true; return;
+    case Outcome::Fail: onFail(); return;
+    case Outcome::Pass: break;
     }
     runEvAction(*this, eventAction, targetObject, sendMsgPass);
     if (destroyWhenPass)

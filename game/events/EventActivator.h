@@ -104,8 +104,8 @@ namespace hari {
 
 template <>
 struct EnumNames<events::StartConditions> {
-    static constexpr auto names = std::to_array<std::string_view>({"KeyTrigger", "Collide", "TriggerEnter", "AutoStart",
-                                                           "None"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"KeyTrigger", "Collide", "TriggerEnter", "AutoStart", "None"});
 };
 
 } // namespace hari

@@ -266,8 +266,8 @@ struct EnumNames<events::IntValueSet> {
 
 template <>
 struct EnumNames<events::ConditionChecker> {
-    static constexpr auto names = std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal",
-                                                           "LessOrEqual",    "Less",    "NotEqual"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal", "LessOrEqual", "Less", "NotEqual"});
 };
 
 template <>

@@ -47,8 +47,8 @@ void storeEventTables(PreferenceStore& prefs) {
         if (EventSetting::globalBoolean[at])
             flags += (flags.empty() ? "" : ",") + std::to_string(i);
         if (EventSetting::globalInt[at] != 0)
-            variables += (variables.empty() ? "" : ",") + std::to_string(i) + "=" +
-                         std::to_string(EventSetting::globalInt[at]);
+            variables +=
+                (variables.empty() ? "" : ",") + std::to_string(i) + "=" + std::to_string(EventSetting::globalInt[at]);
     }
     prefs.setString(flagsKey, flags);
     prefs.setString(variablesKey, variables);

@@ -90,8 +90,9 @@ bool SetTujuan::placeMarker(const GameObject& place, const Gui& gui) {
         if (!player)
             player = world().findWithTag("Player");
         markerDistance->text =
-            player ? fmt::format("{} m", static_cast<int>(std::lround(glm::length(place.position() - player->position()))))
-                   : std::string();
+            player
+                ? fmt::format("{} m", static_cast<int>(std::lround(glm::length(place.position() - player->position()))))
+                : std::string();
     }
     return true;
 }

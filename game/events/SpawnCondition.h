@@ -33,8 +33,8 @@ namespace hari {
 
 template <>
 struct EnumNames<events::ConditionsChecker> {
-    static constexpr auto names = std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal",
-                                                           "LessOrEqual",    "Less",    "NotEqual"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"GreaterOrEqual", "Greater", "Equal", "LessOrEqual", "Less", "NotEqual"});
 };
 
 } // namespace hari

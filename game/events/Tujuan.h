@@ -21,11 +21,10 @@ public:
     bool holds(const Goal& goal) const;
 
     static void describe(TypeBuilder<Tujuan>& t) {
-        t.field("goals", &Tujuan::goals)
-            .view("current", [](const Tujuan& c) {
-                const Goal* goal = c.current();
-                return goal ? goal->text : std::string();
-            });
+        t.field("goals", &Tujuan::goals).view("current", [](const Tujuan& c) {
+            const Goal* goal = c.current();
+            return goal ? goal->text : std::string();
+        });
     }
 };
 

@@ -9,7 +9,6 @@
 
 #include <string>
 
-
 namespace hari::flow {
 
 /// One entry of the level list: shows a level and opens it through the loading scene.

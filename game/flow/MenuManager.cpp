@@ -20,14 +20,14 @@ void MenuManager::DisableAll() { hideAll(); }
 
 bool MenuManager::hideAll() {
     return shared::switchObjects(*this, {{"SplashScreen", SplashScreen, false},
-                                        {"mainMenuScreen", mainMenuScreen, false},
-                                        {"SettingsScreen", SettingsScreen, false},
-                                        {"LeaderBoardScreen", LeaderBoardScreen, false},
-                                        {"LevelScreen", LevelScreen, false},
-                                        {"ShopScreen", ShopScreen, false},
-                                        {"StatsScreen", StatsScreen, false},
-                                        {"SucessDialog", SucessDialog, false},
-                                        {"GameplayScreen", GameplayScreen, false}});
+                                         {"mainMenuScreen", mainMenuScreen, false},
+                                         {"SettingsScreen", SettingsScreen, false},
+                                         {"LeaderBoardScreen", LeaderBoardScreen, false},
+                                         {"LevelScreen", LevelScreen, false},
+                                         {"ShopScreen", ShopScreen, false},
+                                         {"StatsScreen", StatsScreen, false},
+                                         {"SucessDialog", SucessDialog, false},
+                                         {"GameplayScreen", GameplayScreen, false}});
 }
 
 void MenuManager::show(std::string_view field, const Ref<GameObject>& panel) {

@@ -9,7 +9,6 @@
 
 #include <string>
 
-
 namespace hari::flow {
 
 /// Fades its scene in from the fade image when the scene starts, and on EndScene fades to

@@ -7,9 +7,9 @@
 namespace hari::flow {
 
 void forgetStoryProgress(PreferenceStore& prefs) {
-    for (const char* key : {"sceneName", "PlayerPosX", "PlayerPosY", "PlayerPosZ", progression::playerLevelKey,
-                            progression::playerExpKey, progression::playerMaxHealthKey,
-                            progression::playerMaxStaminaKey, "Clue", "Ghost", "Time"})
+    for (const char* key :
+         {"sceneName", "PlayerPosX", "PlayerPosY", "PlayerPosZ", progression::playerLevelKey, progression::playerExpKey,
+          progression::playerMaxHealthKey, progression::playerMaxStaminaKey, "Clue", "Ghost", "Time"})
         prefs.deleteKey(key);
     events::clearEventTables(prefs);
 }

@@ -21,9 +21,7 @@ void TeleporterSleep::Tele() {
     ChangeMap();
 }
 
-void TeleporterSleep::addDay() {
-    world().prefs().incrementInt(prefs);
-}
+void TeleporterSleep::addDay() { world().prefs().incrementInt(prefs); }
 
 void TeleporterSleep::ChangeMap() { changeMap(*this, teleportToMap, kamera); }
 

@@ -6,8 +6,6 @@ namespace hari::progress {
 
 void ChangeDay::onStart() { GantiHari(); }
 
-void ChangeDay::GantiHari() {
-    world().prefs().incrementInt(prefs);
-}
+void ChangeDay::GantiHari() { world().prefs().incrementInt(prefs); }
 
 } // namespace hari::progress

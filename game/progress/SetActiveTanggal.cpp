@@ -14,12 +14,12 @@ void SetActiveTanggal::onStart() {
     if (weekday < 0)
         return;
     const std::array<std::pair<const char*, const Ref<GameObject>*>, 7> days{{{"senin", &senin},
-                                                                               {"selasa", &selasa},
-                                                                               {"rabu", &rabu},
-                                                                               {"kamis", &kamis},
-                                                                               {"jumat", &jumat},
-                                                                               {"sabtu", &sabtu},
-                                                                               {"minggu", &minggu}}};
+                                                                              {"selasa", &selasa},
+                                                                              {"rabu", &rabu},
+                                                                              {"kamis", &kamis},
+                                                                              {"jumat", &jumat},
+                                                                              {"sabtu", &sabtu},
+                                                                              {"minggu", &minggu}}};
     for (int i = 0; i < static_cast<int>(days.size()); ++i) {
         const auto& [field, object] = days[static_cast<std::size_t>(i)];
         shared::setActiveRequired(*this, field, *object, i == weekday);

@@ -18,9 +18,7 @@ public:
     /// Writes the value.
     void onStart() override;
 
-    static void describe(TypeBuilder<SetPref>& t) {
-        t.field("prefs", &SetPref::prefs).field("setTo", &SetPref::setTo);
-    }
+    static void describe(TypeBuilder<SetPref>& t) { t.field("prefs", &SetPref::prefs).field("setTo", &SetPref::setTo); }
 };
 
 } // namespace hari::progress

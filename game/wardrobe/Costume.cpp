@@ -19,8 +19,12 @@ int topSlotFor(int value) {
 } // namespace
 
 std::array<Slot, 6> Costume::outfits() const {
-    return {{{"costume", costume}, {"costume1", costume1}, {"costume2", costume2}, {"costume3", costume3},
-             {"costume4", costume4}, {"costume5", costume5}}};
+    return {{{"costume", costume},
+             {"costume1", costume1},
+             {"costume2", costume2},
+             {"costume3", costume3},
+             {"costume4", costume4},
+             {"costume5", costume5}}};
 }
 
 std::array<Slot, 4> Costume::tops() const { return {{{"top1", top1}, {"top2", top2}, {"top3", top3}, {"top4", top4}}}; }

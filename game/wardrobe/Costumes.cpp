@@ -3,8 +3,14 @@
 namespace hari::wardrobe {
 
 std::array<Slot, 8> Costumes::slots() const {
-    return {{{"costume", costume}, {"costume1", costume1}, {"costume2", costume2}, {"costume3", costume3},
-             {"costume4", costume4}, {"costume5", costume5}, {"costume6", costume6}, {"costume7", costume7}}};
+    return {{{"costume", costume},
+             {"costume1", costume1},
+             {"costume2", costume2},
+             {"costume3", costume3},
+             {"costume4", costume4},
+             {"costume5", costume5},
+             {"costume6", costume6},
+             {"costume7", costume7}}};
 }
 
 void Costumes::onStart() {

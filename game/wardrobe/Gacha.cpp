@@ -20,11 +20,21 @@ struct Row {
 };
 
 constexpr std::array<Row, 16> watchedTable{{
-    {4, "Swimsuit", &Gacha::Swimsuit},  {9, "Bikini", &Gacha::Bikini},       {14, "Maid", &Gacha::Maid},
-    {19, "Dress", &Gacha::Dress},       {27, "Jacket", &Gacha::Jacket},      {33, "Glass", &Gacha::Glass},
-    {41, "Stocking", &Gacha::Stocking}, {46, "Tanktop", &Gacha::Tanktop},    {49, "Towel", &Gacha::Towel},
-    {56, "Hair", &Gacha::Hair},         {60, "Sweater", &Gacha::Sweater},    {67, "Hair2", &Gacha::Hair2},
-    {70, "Ninja", &Gacha::Ninja},       {78, "Sport", &Gacha::Sport},        {80, "Underwear", &Gacha::Underwear},
+    {4, "Swimsuit", &Gacha::Swimsuit},
+    {9, "Bikini", &Gacha::Bikini},
+    {14, "Maid", &Gacha::Maid},
+    {19, "Dress", &Gacha::Dress},
+    {27, "Jacket", &Gacha::Jacket},
+    {33, "Glass", &Gacha::Glass},
+    {41, "Stocking", &Gacha::Stocking},
+    {46, "Tanktop", &Gacha::Tanktop},
+    {49, "Towel", &Gacha::Towel},
+    {56, "Hair", &Gacha::Hair},
+    {60, "Sweater", &Gacha::Sweater},
+    {67, "Hair2", &Gacha::Hair2},
+    {70, "Ninja", &Gacha::Ninja},
+    {78, "Sport", &Gacha::Sport},
+    {80, "Underwear", &Gacha::Underwear},
     {99, "Exp", &Gacha::Exp},
 }};
 

@@ -19,10 +19,10 @@ void GhostMode::Ghost() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
         shared::switchObjects(*this, {{"orang", orang, false},
-                                        {"body", body, false},
-                                        {"hantu", hantu, true},
-                                        {"attackbutton", attackbutton, false},
-                                        {"combatbutton", combatbutton, false}});
+                                      {"body", body, false},
+                                      {"hantu", hantu, true},
+                                      {"attackbutton", attackbutton, false},
+                                      {"combatbutton", combatbutton, false}});
         break;
     case PlayerForm::Ghost: showHuman(true); break;
     case PlayerForm::Neither: break;
@@ -33,10 +33,10 @@ void GhostMode::Human() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
         shared::switchObjects(*this, {{"orang", orang, true},
-                                        {"body", body, true},
-                                        {"hantu", hantu, false},
-                                        {"attackbutton", attackbutton, true},
-                                        {"combatbutton", combatbutton, true}});
+                                      {"body", body, true},
+                                      {"hantu", hantu, false},
+                                      {"attackbutton", attackbutton, true},
+                                      {"combatbutton", combatbutton, true}});
         break;
     case PlayerForm::Ghost: showHuman(false); break;
     case PlayerForm::Neither: break;
@@ -45,10 +45,10 @@ void GhostMode::Human() {
 
 void GhostMode::showHuman(bool combat) {
     shared::switchObjects(*this, {{"hantu", hantu, false},
-                                    {"orang", orang, true},
-                                    {"body", body, true},
-                                    {"attackbutton", attackbutton, combat},
-                                    {"combatbutton", combatbutton, combat}});
+                                  {"orang", orang, true},
+                                  {"body", body, true},
+                                  {"attackbutton", attackbutton, combat},
+                                  {"combatbutton", combatbutton, combat}});
 }
 
 } // namespace hari::world

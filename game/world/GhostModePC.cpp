@@ -14,7 +14,8 @@ void GhostModePC::onUpdate() {
         return;
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        shared::switchObjects(*this, {{"orang", orang, false}, {"hantu", hantu, true}, {"ghostbutton", ghostbutton, true}});
+        shared::switchObjects(*this,
+                              {{"orang", orang, false}, {"hantu", hantu, true}, {"ghostbutton", ghostbutton, true}});
         break;
     case PlayerForm::Ghost: showHuman(); break;
     case PlayerForm::Neither: break;
@@ -24,7 +25,8 @@ void GhostModePC::onUpdate() {
 void GhostModePC::Human() {
     switch (playerForm(*this, orang, hantu)) {
     case PlayerForm::Human:
-        shared::switchObjects(*this, {{"orang", orang, true}, {"hantu", hantu, false}, {"ghostbutton", ghostbutton, false}});
+        shared::switchObjects(*this,
+                              {{"orang", orang, true}, {"hantu", hantu, false}, {"ghostbutton", ghostbutton, false}});
         break;
     case PlayerForm::Ghost: showHuman(); break;
     case PlayerForm::Neither: break;
@@ -32,7 +34,8 @@ void GhostModePC::Human() {
 }
 
 void GhostModePC::showHuman() {
-    shared::switchObjects(*this, {{"hantu", hantu, false}, {"orang", orang, true}, {"ghostbutton", ghostbutton, false}});
+    shared::switchObjects(*this,
+                          {{"hantu", hantu, false}, {"orang", orang, true}, {"ghostbutton", ghostbutton, false}});
 }
 
 } // namespace hari::world

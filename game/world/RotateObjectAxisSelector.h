@@ -40,7 +40,8 @@ public:
             .field("rotateY", &RotateObjectAxisSelector::rotateY)
             .field("rotateZ", &RotateObjectAxisSelector::rotateZ)
             .field("continuousRotation", &RotateObjectAxisSelector::continuousRotation)
-            .view("rotationCoroutine", [](const RotateObjectAxisSelector& c) { return c.rotationCoroutine.isRunning(); })
+            .view("rotationCoroutine",
+                  [](const RotateObjectAxisSelector& c) { return c.rotationCoroutine.isRunning(); })
             .operation("StartRotation", &RotateObjectAxisSelector::StartRotation)
             .operation("StopRotation", &RotateObjectAxisSelector::StopRotation)
             .operation("RotateOnFire1Press", &RotateObjectAxisSelector::RotateOnFire1Press)

@@ -52,8 +52,8 @@ void TrainGateAutoController::CloseGate() {
 Routine TrainGateAutoController::RotateGate(math::Quat targetRotation) {
     ringBell(true);
     while (gate && degreesBetween(gate->localRotation, targetRotation) > 0.01f) {
-        gate->localRotation = glm::normalize(
-            math::slerp(gate->localRotation, targetRotation, world().time.deltaTime * rotationSpeed));
+        gate->localRotation =
+            glm::normalize(math::slerp(gate->localRotation, targetRotation, world().time.deltaTime * rotationSpeed));
         co_await nextFrame();
     }
     if (gate)

@@ -12,8 +12,7 @@ void autoDoorSlide::onStart() {
     playedCloseSound = true;
     doorSound = gameObject().getComponent<AudioSource>();
     if (!doorSound)
-        log::error("autoDoorSlide on '{}': its object has no AudioSource; the doors move silently",
-                   gameObject().name);
+        log::error("autoDoorSlide on '{}': its object has no AudioSource; the doors move silently", gameObject().name);
     objectsInTriggerZone.clear();
     if (doorsOpenPosition.size() < doors.size())
         log::error("autoDoorSlide on '{}': {} doors but only {} open positions; the doors without one stay put",

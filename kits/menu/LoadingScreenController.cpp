@@ -44,7 +44,8 @@ void LoadingScreenController::showPicture() {
     if (specific != sceneSpecificLoading.end())
         picture->sprite = specific->loadingImage;
     else if (!generalImages.empty())
-        picture->sprite = generalImages[static_cast<std::size_t>(world().random.range(0, static_cast<int>(generalImages.size())))];
+        picture->sprite =
+            generalImages[static_cast<std::size_t>(world().random.range(0, static_cast<int>(generalImages.size())))];
 }
 
 void LoadingScreenController::begin() {

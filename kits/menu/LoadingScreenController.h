@@ -76,9 +76,10 @@ public:
             .operation("Continue", &LoadingScreenController::Continue)
             .view("target", [](const LoadingScreenController& c) { return c.target; })
             .view("shownProgress", [](const LoadingScreenController& c) { return c.shown; })
-            .check("barInterval", [](const LoadingScreenController& c) {
-                return c.barInterval > 0.0f ? std::string() : "must be above 0";
-            })
+            .check("barInterval",
+                   [](const LoadingScreenController& c) {
+                       return c.barInterval > 0.0f ? std::string() : "must be above 0";
+                   })
             .check("barMaxStep", [](const LoadingScreenController& c) {
                 return c.barMaxStep > 0 ? std::string() : "must be at least 1";
             });

@@ -62,7 +62,8 @@ void QuickSave::SaveAt(int savePoint) {
     const std::string& scene = world().scenes().activeScene();
     const math::Vec3 at = player->position();
     prefs.setInt(slotKey("slot_", n), n);
-    prefs.setString(slotKey("slot_saveName_", n), "Quick save: " + scene + ", day " + std::to_string(prefs.getInt("Day")));
+    prefs.setString(slotKey("slot_saveName_", n),
+                    "Quick save: " + scene + ", day " + std::to_string(prefs.getInt("Day")));
     prefs.setString(slotKey("slot_sceneName_", n), scene);
     prefs.setInt(slotKey("saveTriggerId_", n), savePoint);
     prefs.setFloat("player.position.x", at.x);

@@ -15,7 +15,9 @@ namespace {
 std::string key(const char* name, int slot) { return name + std::to_string(slot); }
 
 const char* kindName(const PreferenceStore::Value& value) {
-    return std::holds_alternative<std::int32_t>(value) ? "an integer" : std::holds_alternative<float>(value) ? "a float" : "a string";
+    return std::holds_alternative<std::int32_t>(value) ? "an integer"
+           : std::holds_alternative<float>(value)      ? "a float"
+                                                       : "a string";
 }
 
 /// The name a slot shows. A name stored as another kind (another tool's doing) is an error
@@ -55,9 +57,8 @@ void SaveSlotScreen::Refresh() {
         if (!text)
             continue;
         const int slot = static_cast<int>(i) + 1;
-        text->text = prefs.hasKey(key("slot_", slot))
-                         ? std::to_string(slot) + ". " + slotName(prefs, slot)
-                         : std::to_string(slot) + ". Empty";
+        text->text = prefs.hasKey(key("slot_", slot)) ? std::to_string(slot) + ". " + slotName(prefs, slot)
+                                                      : std::to_string(slot) + ". Empty";
     }
 }
 

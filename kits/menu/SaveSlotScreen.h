@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace hari::kits {
 
 /// The menu kit's save-slot screen. A slot n is kept under "slot_" + n (the slot number),

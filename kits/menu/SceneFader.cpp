@@ -46,7 +46,7 @@ Routine SceneFader::fadeTo(float alpha) {
     if (!shown)
         co_return;
     const float from = shown->color.w;
-    for (float t = 0.0f; t < 1.0f; t += fadeTime > 0.0f ? world().time.deltaTime / fadeTime : 1.0f) {
+    for (float t = 0.0f; t<1.0f; t += fadeTime> 0.0f ? world().time.deltaTime / fadeTime : 1.0f) {
         if (Image* still = image())
             still->color.w = from + (alpha - from) * t;
         co_await nextFrame();

@@ -11,8 +11,8 @@ namespace hari::kits {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> switches{optionKeys::fullscreen, optionKeys::anisotropicFiltering,
-                                                   optionKeys::vsync,      optionKeys::shadows,
+constexpr std::array<std::string_view, 6> switches{optionKeys::fullscreen,     optionKeys::anisotropicFiltering,
+                                                   optionKeys::vsync,          optionKeys::shadows,
                                                    optionKeys::textureQuality, optionKeys::antiAliasing};
 
 /// The picture settings stay within what still shows a picture: a stored 0 (another tool's,
@@ -27,7 +27,9 @@ float pictureValue(const PreferenceStore& prefs, const char* key) {
 
 } // namespace
 
-bool isOptionSwitch(const std::string& key) { return std::find(switches.begin(), switches.end(), key) != switches.end(); }
+bool isOptionSwitch(const std::string& key) {
+    return std::find(switches.begin(), switches.end(), key) != switches.end();
+}
 
 bool optionSwitchOn(World& world, const std::string& key) {
     const PreferenceStore& prefs = world.prefs();

@@ -54,7 +54,8 @@ std::string chosenLanguage(World& world);
 
 /// Lays the stored options over the world: the switches and picture settings over the
 /// quality preset, fullscreen, vsync and the chosen size on the display, the chosen language
-/// on the interface. Each display choice that was never stored leaves the window as it opened. Run at start and after each change.
+/// on the interface. Each display choice that was never stored leaves the window as it opened. Run at start and after
+/// each change.
 void applyStoredOptions(World& world);
 
 } // namespace hari::kits

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Bad files and flags given to the `hari` command: each ends in a readable error and an exit
 // code, never an abort, a hang or a silent success.
@@ -120,8 +120,9 @@ TEST_F(BadInputTest, NumericFlagsOutsideTheirRangeAreRefusedInOneShortLine) {
 
 TEST_F(BadInputTest, TheDumpReplacesBytesThatAreNotUtf8AndIsAlwaysWritten) {
     const fs::path dump = dir / "dump.json";
-    const Result r = hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --pref 'Key\xff=s:v\xfe' --dump " +
-                          dump.string());
+    const Result r =
+        hari("run --headless --frames 1 --scenes " HARI_FIXTURES_DIR "/cli/good --pref 'Key\xff=s:v\xfe' --dump " +
+             dump.string());
     ASSERT_EQ(r.code, 0) << r.err;
     const nlohmann::json d = nlohmann::json::parse(read(dump));
     EXPECT_EQ(d["prefs"]["Key\xEF\xBF\xBD"]["value"], "v\xEF\xBF\xBD");
@@ -196,15 +197,18 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
         {"sounds.json", R"({"Click": {"tone": {"frequency": "high"}}})", "sounds.json"},
         {"sounds.json", R"({"Click": {"tone": {"frequency": 1e39, "seconds": 1}}})",
          "sound 'Click': a tone needs a frequency from 20 to 20000 Hz"},
-        {"materials.json", R"({"Default": {"color": "red"}})", "material 'Default', field 'color': expected 3 or 4 numbers"},
+        {"materials.json", R"({"Default": {"color": "red"}})",
+         "material 'Default', field 'color': expected 3 or 4 numbers"},
         {"materials.json", R"({"Default": {"color": [1]}})", "material 'Default', field 'color'"},
-        {"materials.json", R"({"Default": {"texture": "../x"}})", "field 'texture': must name a file in assets/textures"},
+        {"materials.json", R"({"Default": {"texture": "../x"}})",
+         "field 'texture': must name a file in assets/textures"},
         {"materials.json", R"({"Default": {"texture": "absent.png"}})", "no file 'absent.png' in assets/textures"},
         {"materials.json", R"({"Default": {"tiling": 0}})", "field 'tiling': expected repeats above 0"},
         {"materials.json", R"({"Default": {"tiling": 1e38}})", "field 'tiling'"},
         {"materials.json", R"({"Default": {"shine": 1}})", "field 'shine': unknown field"},
         {"materials.json", R"({"Default": 4})", "material 'Default': expected an object"},
-        {"sprites.json", R"({"Logo": {"file": "../logo.png"}})", "sprite 'Logo', field 'file': must name a file in assets/sprites"},
+        {"sprites.json", R"({"Logo": {"file": "../logo.png"}})",
+         "sprite 'Logo', field 'file': must name a file in assets/sprites"},
         {"textures/grass.png", "\x89PNG\r\n\x1a\n cut short", "assets/textures/grass.png: not a readable PNG"},
         {"textures/grass.png", badInputPngHeader(16, 9000), "grass.png: 16 × 9000 pixels, more than the 8192 a side"},
         {"textures/grass.png", badInputPngHeader(64, 64), "assets/textures/grass.png: not a readable PNG", true},
@@ -221,8 +225,9 @@ TEST_F(BadInputTest, FaultsInAssetFilesFailTheRunAndTheCheckWithTheirReason) {
         const Result checked = run("validate");
         EXPECT_EQ(checked.code, 1) << c.file << " " << c.error << "\n" << checked.err;
         EXPECT_NE(checked.err.find(c.error), std::string::npos) << c.file << "\n" << checked.err;
-        EXPECT_EQ(checked.err.find("no template"), std::string::npos) << "the scenes are still checked in their folder:\n"
-                                                                       << checked.err;
+        EXPECT_EQ(checked.err.find("no template"), std::string::npos)
+            << "the scenes are still checked in their folder:\n"
+            << checked.err;
         const Result played = run("run --headless --frames 1 --data-dir " + (dir / "data").string());
         if (c.onlyChecked) {
             EXPECT_EQ(played.code, 0) << c.file << "\n" << played.err;
@@ -255,8 +260,8 @@ TEST_F(BadInputTest, StoresThatCannotBeWrittenKeepWhatTheyHoldAndTheEndCountsWha
     ASSERT_EQ(hari(run + " --pref Day=5").code, 0) << "a first run stores the day";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     const fs::path dump = dir / "dump.json";
     const Result locked = hari(run + " --pref Money=2 --dump " + dump.string());

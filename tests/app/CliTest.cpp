@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -36,8 +36,8 @@ protected:
     Result hari(const std::string& args) {
         const fs::path out = dir / "stdout.txt";
         const fs::path err = dir / "stderr.txt";
-        const std::string command = std::string(HARI_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string() +
-                                    " </dev/null";
+        const std::string command =
+            std::string(HARI_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string() + " </dev/null";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
     }
@@ -73,13 +73,24 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitTwo) {
     const std::string notJson = write("broken.json", "[{").string();
     const std::string badTap = write("tap.json", R"([{"t": 0, "tap": [640]}])").string();
     const std::string badClick = write("click.json", R"([{"t": 0, "click": [640, "x"]}])").string();
-    const std::vector<std::string> cases{
-        "run --bogus", "run --seconds 1 --frames 3", "run --input " + (dir / "none.json").string(),
-          "run --dt -1", "run --dt nan", "run --seconds inf", "run" + good() + data() + " --input " + timeline,
-          "run" + good() + data() + " --input " + notJson, "run" + good() + data() + " --pref Day=three",
-          "run" + good() + data() + " --pref =3", "run" + good() + data() + " --input " + badTap,
-          "run" + good() + data() + " --input " + badClick, "run --fps 45", "run --screen 10x10",
-          "run --screen 1280", "run --safe-area 1,2,3", "run --safe-area 1,2,3,-4", "frobnicate"};
+    const std::vector<std::string> cases{"run --bogus",
+                                         "run --seconds 1 --frames 3",
+                                         "run --input " + (dir / "none.json").string(),
+                                         "run --dt -1",
+                                         "run --dt nan",
+                                         "run --seconds inf",
+                                         "run" + good() + data() + " --input " + timeline,
+                                         "run" + good() + data() + " --input " + notJson,
+                                         "run" + good() + data() + " --pref Day=three",
+                                         "run" + good() + data() + " --pref =3",
+                                         "run" + good() + data() + " --input " + badTap,
+                                         "run" + good() + data() + " --input " + badClick,
+                                         "run --fps 45",
+                                         "run --screen 10x10",
+                                         "run --screen 1280",
+                                         "run --safe-area 1,2,3",
+                                         "run --safe-area 1,2,3,-4",
+                                         "frobnicate"};
     for (const std::string& args : cases) {
         Result r = hari(args);
         EXPECT_EQ(r.code, 2) << args;
@@ -162,7 +173,8 @@ TEST_F(CliTest, CallsThatCanNeverRunRefuseTheTimelineAsItIsRead) {
         {R"({"t": 1, "call": "#days/ChangeDay.GantiHari", "args": [2]})", "ChangeDay.GantiHari takes no argument"},
         {R"({"t": 1, "call": "#hud/GameController.GainExperience", "args": ["lots"]})",
          "GameController.GainExperience takes an int argument"},
-        {R"({"t": 1, "call": "#hud/GameController.GainExperience"})", "GameController.GainExperience takes an int argument"},
+        {R"({"t": 1, "call": "#hud/GameController.GainExperience"})",
+         "GameController.GainExperience takes an int argument"},
     };
     for (const auto& [entry, error] : cases) {
         const fs::path steps = write("steps.json", R"([{"t": 0, "call": "#days/ChangeDay.GantiHari"}, )" + entry + "]");
@@ -193,15 +205,18 @@ TEST_F(CliTest, ValidateReportsEveryErrorWithFileObjectAndField) {
     EXPECT_NE(bad.err.find("object 'd', field 'TemplateInstance.overrides': 'Sign': 'Text.colour': Text has no field"),
               std::string::npos)
         << bad.err;
-    EXPECT_NE(bad.err.find("Figures.json: object 'gone', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.err.find("Figures.json: object 'gone', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
+        std::string::npos)
         << bad.err;
-    EXPECT_NE(bad.err.find("object 'outside', field 'ModelRenderer.model': assets/models/../Hari.glb: must name a file"),
-              std::string::npos);
+    EXPECT_NE(
+        bad.err.find("object 'outside', field 'ModelRenderer.model': assets/models/../Hari.glb: must name a file"),
+        std::string::npos);
     EXPECT_EQ(bad.err.find("object 'hari'"), std::string::npos) << "the bundled figure reads well";
     // An id or a type that is not a string is reported, not thrown out of the model check.
-    EXPECT_NE(bad.err.find("Broken.json: object '[4]', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.err.find("Broken.json: object '[4]', field 'ModelRenderer.model': assets/models/Gone.glb: no such file"),
+        std::string::npos)
         << bad.err;
 
     Result good = hari(std::string("validate ") + HARI_FIXTURES_DIR + "/cli/good");
@@ -235,19 +250,24 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     Result r = hari("run --headless --demo" + data());
     ASSERT_EQ(r.code, 0) << r.err;
     // From the splash through the menu's new game and the loading scene into the first day.
-    const std::vector<std::string> flow{"== Splash (Day 0, Time 0) ==", "== MainMenu (Day 0, Time 0) ==",
-                                        "  New Game Label reads \"New Game\"", "== LoadingScreen",
-                                        "  loading Start behind the bar", "== Start (Day 1, Time 0) ==",
-                                        "== LoadingScreen", "  loading Home behind the bar", "== Home (Day 1"};
+    const std::vector<std::string> flow{"== Splash (Day 0, Time 0) ==",
+                                        "== MainMenu (Day 0, Time 0) ==",
+                                        "  New Game Label reads \"New Game\"",
+                                        "== LoadingScreen",
+                                        "  loading Start behind the bar",
+                                        "== Start (Day 1, Time 0) ==",
+                                        "== LoadingScreen",
+                                        "  loading Home behind the bar",
+                                        "== Home (Day 1"};
     std::size_t at = 0;
     for (const std::string& line : flow) {
         at = r.out.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
     }
-    for (const char* line :
-         {"== Home (Day 1, Time 0) ==", "Calendar reads \"1\"", "School Uniform on the Chair;", "== School (Day 2, Time 0) ==",
-          "Day Board reads \"2\"", "Tuesday Maths Test;", "== City (Day 2, Time 0) ==", "== Home (Day 2, Time 0) ==",
-          "Homework on the Desk;", "== School (Day 3, Time 0) =="})
+    for (const char* line : {"== Home (Day 1, Time 0) ==", "Calendar reads \"1\"", "School Uniform on the Chair;",
+                             "== School (Day 2, Time 0) ==", "Day Board reads \"2\"", "Tuesday Maths Test;",
+                             "== City (Day 2, Time 0) ==", "== Home (Day 2, Time 0) ==", "Homework on the Desk;",
+                             "== School (Day 3, Time 0) =="})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     EXPECT_EQ(r.out.find("Monday Assembly"), std::string::npos) << "the school opens on Tuesday";
     // Mother's two lines are confirmed by the demo's presses, once: the second morning is quiet.
@@ -262,10 +282,10 @@ TEST_F(CliTest, DemoWalksThroughTheBundledScenesDayByDay) {
     // The third day goes on to the club, the room at night and the dream, which ends in the
     // morning of the fourth day.
     at = r.out.find("== School (Day 3");
-    for (const char* line : {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==",
-                                    "== Event (Day 3", "  Hari: \"Aku tidak takut padamu!\"",
-                                    "  Hantu: \"Berani juga kau... sampai jumpa besok malam.\"",
-                                    "== Morning (Day 4, Time 0) =="}) {
+    for (const char* line :
+         {"== City (Day 3", "== Clubbing (Day 3", "== Night (Day 3, Time 3) ==", "== Event (Day 3",
+          "  Hari: \"Aku tidak takut padamu!\"", "  Hantu: \"Berani juga kau... sampai jumpa besok malam.\"",
+          "== Morning (Day 4, Time 0) =="}) {
         at = r.out.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
     }
@@ -275,9 +295,11 @@ TEST_F(CliTest, AHeadlessTapOrClickPressesTheButtonUnderIt) {
     // New Game sits 130 layout pixels above the middle of the menu's 1280x720 canvas.
     for (const std::string kind : {"tap", "click"}) {
         const std::string taps = write("taps.json", R"([{"t": 1.5, ")" + kind + R"(": [640, 230]},
-            {"t": 2, ")" + kind + R"(": [5, 5]}])").string();
+            {"t": 2, ")" + kind + R"(": [5, 5]}])")
+                                     .string();
         const fs::path dump = dir / "dump.json";
-        Result r = hari("run --headless --scene MainMenu --seconds 3 --input " + taps + " --dump " + dump.string() + data());
+        Result r =
+            hari("run --headless --scene MainMenu --seconds 3 --input " + taps + " --dump " + dump.string() + data());
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "LoadingScreen") << kind;
         fs::remove_all(dir / "data");
@@ -313,7 +335,8 @@ TEST_F(CliTest, TheMenusGraphicsButtonsStoreTheirLevelAndApplyItAtOnce) {
                           Case{"#mediumButton", 0, 1, "VeryLow"}}) {
         fs::remove_all(dir / "data");
         const std::string steps = write("gfx.json", R"([{"t": 0.2, "call": "#menu/MainMenuController.openOptions"},
-            {"t": 0.4, "call": "#menu/MainMenuController.openOptions_Gfx"}, {"t": 0.6, "click": ")" + c.button + R"("}])")
+            {"t": 0.4, "call": "#menu/MainMenuController.openOptions_Gfx"}, {"t": 0.6, "click": ")" +
+                                                        c.button + R"("}])")
                                       .string();
         const fs::path dump = dir / "dump.json";
         Result r = hari("run --headless --scene MainMenu --seconds 1 --quality 3 --input " + steps + " --dump " +
@@ -336,7 +359,8 @@ TEST_F(CliTest, HariWalksFromTheBedToSchoolAndThroughTheGateToTheCity) {
         {"t": 1.5, "press": "Fire1"}, {"t": 1.55, "release": "Fire1"},
         {"t": 2.0, "press": "Fire1"}, {"t": 2.05, "release": "Fire1"},
         {"t": 2.3, "press": "Fire1"}, {"t": 2.35, "release": "Fire1"},
-        {"t": 3, "axis": "Horizontal", "value": 0.7}, {"t": 3, "axis": "Vertical", "value": 0.7}])").string();
+        {"t": 3, "axis": "Horizontal", "value": 0.7}, {"t": 3, "axis": "Vertical", "value": 0.7}])")
+                                 .string();
     const std::string school = write("school.json", R"([{"t": 0.5, "axis": "Vertical", "value": 1}])").string();
     struct Case {
         std::string scene, input, arrives;

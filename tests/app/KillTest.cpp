@@ -8,8 +8,8 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // The game killed at any moment keeps a sound store: the fixture's scene adds one to each of
@@ -50,7 +50,8 @@ StoreCheck check(const fs::path& file) {
         return result;
     }
     sqlite3_stmt* row = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW)
         result.integrity = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
     sqlite3_finalize(row);
     // A kill before the first commit leaves no table: a store with nothing committed.

@@ -55,14 +55,16 @@ TEST_F(ModelBudgetsTest, HoldsEachModelToTheLimitsOfItsKind) {
         const char* fault; // empty: the model keeps its budget
     };
     const Case cases[] = {
-        {R"({"kinds": {"prop": {"triangles": 1, "textures": 1, "textureSize": 64}}, "models": {"Tri.gltf": "prop"}})", ""},
+        {R"({"kinds": {"prop": {"triangles": 1, "textures": 1, "textureSize": 64}}, "models": {"Tri.gltf": "prop"}})",
+         ""},
         {R"({"kinds": {"prop": {"triangles": 0}}, "models": {"Tri.gltf": "prop"}})",
          "assets/models/Tri.gltf: 1 triangles, over the prop budget of 0\n"},
         {R"({"kinds": {"prop": {"triangles": 5, "textures": 0}}, "models": {"Tri.gltf": "prop"}})",
          "assets/models/Tri.gltf: 1 textures, over the prop budget of 0\n"},
         {R"({"kinds": {"prop": {"triangles": 5, "textureSize": 32}}, "models": {"Tri.gltf": "prop"}})",
          "assets/models/Tri.gltf: colour map 0 is 64x4, over the prop budget of 32 a side\n"},
-        {R"({"kinds": {"prop": {"triangles": 5}}, "models": {}})", "assets/models/Tri.gltf: has no budget kind in budgets.json\n"},
+        {R"({"kinds": {"prop": {"triangles": 5}}, "models": {}})",
+         "assets/models/Tri.gltf: has no budget kind in budgets.json\n"},
         {R"({"kinds": {"prop": {"triangles": 5}}, "models": {"Tri.gltf": "hero"}})",
          "assets/models/Tri.gltf: budget kind 'hero' is not in budgets.json's 'kinds'\n"},
         {R"({"kinds": {"prop": {"triangles": 5}}, "models": {"Tri.gltf": "prop", "Gone.glb": "prop"}})",

@@ -32,8 +32,8 @@ protected:
         std::ofstream(timeline) << steps.dump();
         const std::string command = std::string(HARI_BINARY) + " run --headless --scene " + scene + " --seconds " +
                                     std::to_string(seconds) + " --input " + timeline.string() + " --dump " +
-                                    dump.string() + " --data-dir " + (dir / "data").string() +
-                                    " >/dev/null 2>" + (dir / "stderr.txt").string();
+                                    dump.string() + " --data-dir " + (dir / "data").string() + " >/dev/null 2>" +
+                                    (dir / "stderr.txt").string();
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         std::ifstream in(dump);
@@ -74,8 +74,8 @@ protected:
 
 TEST_F(OptionsRun, SwitchesAndPictureSettingsChosenInOneRunHoldInTheNext) {
     json steps = openingTaps();
-    steps.push_back({{"t", 1.8}, {"tap", {600, 315}}});   // Shadows
-    steps.push_back({{"t", 2.2}, {"tap", {1165, 195}}});  // Brightness +
+    steps.push_back({{"t", 1.8}, {"tap", {600, 315}}});  // Shadows
+    steps.push_back({{"t", 2.2}, {"tap", {1165, 195}}}); // Brightness +
     steps.push_back({{"t", 2.6}, {"tap", {1165, 195}}});
     const json first = run(steps, 3.0);
     const json* shadows = drawnButton(first, "optionsScreen.shadows");

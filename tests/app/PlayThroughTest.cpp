@@ -10,9 +10,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -463,7 +463,8 @@ TEST_F(PlayThrough, EveryWayOutOfTheSchoolKeepsWhatWasEarnedForContinue) {
     const std::vector<Way> ways{
         {"the window closes", json::array(), 3},
         {"the pause menu's Main Menu", json::parse(R"([{"t": 2, "press": "Escape"}, {"t": 2.05, "release": "Escape"},
-            {"t": 2.5, "click": "#gameController.mainMenuButton"}])"), 9},
+            {"t": 2.5, "click": "#gameController.mainMenuButton"}])"),
+         9},
         {"the gate to the city", json::parse(R"([{"t": 2, "call": "#gate/Teleporter.Tele"}])"), 4},
     };
     const json cont = json::parse(R"([{"t": 4.5, "click": "#continueButton"}])");
@@ -593,9 +594,7 @@ TEST_F(PlayThrough, TheLevelListOpensHomeAndTheSchoolOnTheirOwnDayInANewStore) {
 
 // From anywhere in Hari's room onto the bed, which sleeps to the next day: up to the back wall,
 // back to the bed's row and across onto it.
-Hands& toTheBed(Hands& hands) {
-    return hands.walk(Way::North, 8).walk(Way::South, 4.5).walk(Way::East, 2).wait(0.3);
-}
+Hands& toTheBed(Hands& hands) { return hands.walk(Way::North, 8).walk(Way::South, 4.5).walk(Way::East, 2).wait(0.3); }
 
 // Where Hari stands, for the message of a check that fails after a walk.
 std::string whereHari(const json& screen) {

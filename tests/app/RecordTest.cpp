@@ -81,8 +81,9 @@ protected:
 };
 
 TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameState) {
-    ASSERT_EQ(hari("", "--headless --input " + path("steps.json") + " --record " + path("record.json") + " --dump " +
-                           path("played.json"),
+    ASSERT_EQ(hari("",
+                   "--headless --input " + path("steps.json") + " --record " + path("record.json") + " --dump " +
+                       path("played.json"),
                    "a"),
               0)
         << out();
@@ -106,11 +107,11 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameState) {
 TEST_F(RecordTest, AWindowRecordingReplaysHeadlessToTheSameState) {
     // The window takes the clicks and taps through its own event queue, as the mouse's and a
     // finger's.
-    ASSERT_EQ(hari(hari::test::kWindowedChild,
-                   "--input " + path("steps.json") + " --record " + path("record.json") + " --dump " +
-                       path("played.json"),
-                   "a"),
-              0)
+    ASSERT_EQ(
+        hari(hari::test::kWindowedChild,
+             "--input " + path("steps.json") + " --record " + path("record.json") + " --dump " + path("played.json"),
+             "a"),
+        0)
         << out();
     ASSERT_EQ(hari("", "--headless --input " + path("record.json") + " --dump " + path("replayed.json"), "b"), 0)
         << out();

@@ -64,9 +64,10 @@ protected:
             for (const json& c : o["components"])
                 if (c["type"] == "ModelPart")
                     parts.insert(o["id"].get<std::string>());
-        for (const char* id : {"costume", "costume1", "costume2", "costume3", "costume4", "costume5", "top1", "top2",
-                               "top3", "top4", "bottom1", "bottom2", "bottom3", "bottom4", "rambut", "rambut1", "rambut2",
-                               "rambut3", "shoe", "shoe1", "acc1", "acc2", "acc3", "acc4", "acc"})
+        for (const char* id :
+             {"costume", "costume1", "costume2", "costume3", "costume4", "costume5", "top1",    "top2",    "top3",
+              "top4",    "bottom1",  "bottom2",  "bottom3",  "bottom4",  "rambut",   "rambut1", "rambut2", "rambut3",
+              "shoe",    "shoe1",    "acc1",     "acc2",     "acc3",     "acc4",     "acc"})
             EXPECT_TRUE(parts.count(id)) << dump["scene"] << ": " << id << " is not a node of Hari's model";
     }
 
@@ -110,9 +111,8 @@ TEST_F(WardrobeRun, ButtonsDressHariAndTheCatwalkShowsTheChoice) {
 // Neither room has a player, so neither may ask for the game's controller; the way out of
 // each leads on, back, and to the menu.
 TEST_F(WardrobeRun, TheRoomsLeadToEachOtherAndToTheMenuWithoutErrors) {
-    const json steps = json::array({{{"t", 0.2}, {"click", "#walkOut"}},
-                                    {{"t", 0.8}, {"click", "#back"}},
-                                    {{"t", 1.4}, {"click", "#toMenu"}}});
+    const json steps = json::array(
+        {{{"t", 0.2}, {"click", "#walkOut"}}, {{"t", 0.8}, {"click", "#back"}}, {{"t", 1.4}, {"click", "#toMenu"}}});
     const json dump = run(steps, 2.0);
     EXPECT_EQ(dump["scene"], "Menu");
     for (const json& line : dump["log"])
@@ -189,7 +189,8 @@ TEST_F(WardrobeRun, OfflineShowsTheOfflineIndicatorAndAnUnknownAdsModeIsRefused)
     EXPECT_TRUE(on["offline"]);
     EXPECT_FALSE(on["online"]);
     expectSlotsAreModelParts(dump);
-    const int status = std::system((std::string(HARI_BINARY) + " run --headless --ads sometimes >/dev/null 2>&1").c_str());
+    const int status =
+        std::system((std::string(HARI_BINARY) + " run --headless --ads sometimes >/dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
 

@@ -40,7 +40,8 @@ public:
     /// The document as .gltf text, its buffer inline.
     std::string text() const {
         nlohmann::json out = doc;
-        out["buffers"] = {{{"byteLength", data.size()}, {"uri", "data:application/octet-stream;base64," + base64(data)}}};
+        out["buffers"] = {
+            {{"byteLength", data.size()}, {"uri", "data:application/octet-stream;base64," + base64(data)}}};
         return out.dump();
     }
     /// The document as a .glb, its buffer in the binary chunk.

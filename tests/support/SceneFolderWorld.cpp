@@ -9,9 +9,8 @@ namespace hari::test {
 
 void SceneFolderWorld::load(const nlohmann::json& scene) {
     DataErrors errors;
-    SceneLoader loader(world, [this](std::string_view name, std::string& error) {
-        return world.scenes().templateRoot(name, error);
-    });
+    SceneLoader loader(
+        world, [this](std::string_view name, std::string& error) { return world.scenes().templateRoot(name, error); });
     std::optional<LoadedScene> loaded = loader.loadJson(scene, "test scene", errors);
     for (const std::string& e : errors.lines())
         ADD_FAILURE() << e;

@@ -23,9 +23,8 @@ TestWorld::TestWorld() { prepare(); }
 
 void TestWorld::load(const nlohmann::json& scene) {
     DataErrors found;
-    SceneLoader loader(world, [this](std::string_view name, std::string& error) {
-        return world.scenes().templateRoot(name, error);
-    });
+    SceneLoader loader(
+        world, [this](std::string_view name, std::string& error) { return world.scenes().templateRoot(name, error); });
     std::optional<LoadedScene> loaded = loader.loadJson(scene, "test scene", found);
     const std::vector<std::string> errors = found.lines();
     for (const std::string& e : errors)

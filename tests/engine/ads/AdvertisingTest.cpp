@@ -207,8 +207,8 @@ TEST(Advertising, InterstitialsAreCappedToOneAnIntervalOfRealTime) {
         double at;
         bool shown;
     };
-    const std::vector<Request> requests{{0.0, true},    {30.0, false},  {89.9, false},
-                                        {90.0, true},   {120.0, false}, {185.0, true}};
+    const std::vector<Request> requests{{0.0, true},  {30.0, false},  {89.9, false},
+                                        {90.0, true}, {120.0, false}, {185.0, true}};
     Time clock;
     clock.timeScale = 0.0f;
     SimulatedAdvertising ads(clock, AdMode::Watched);
@@ -238,9 +238,9 @@ TEST(Advertising, ACappedOverlayRequestPutsNothingOnScreen) {
 class AdSettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("hari-ads-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("hari-ads-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -1,5 +1,5 @@
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/dump/StateDump.h"
 #include "engine/scene/SceneLoader.h"
@@ -48,28 +48,87 @@ TEST(AudioSource, PlaysStopsAndEndsAsTheClipAndSettingsSay) {
         {"a sound plays until its end", {{"clip", "Beep"}}, play, 1, 0.1f, true, 1},
         {"a sound that is not looping stops at its end", {{"clip", "Beep"}}, play, 1, 0.25f, false, 1},
         {"a looping sound goes on past its end", {{"clip", "Beep"}, {"loop", true}}, play, 1, 3, true, 1},
-        {"stop ends a looping sound", {{"clip", "Beep"}, {"loop", true}},
-         [](AudioSource& s) { s.play(); s.stop(); }, 1, 0, false, 1},
+        {"stop ends a looping sound",
+         {{"clip", "Beep"}, {"loop", true}},
+         [](AudioSource& s) {
+             s.play();
+             s.stop();
+         },
+         1,
+         0,
+         false,
+         1},
         {"double pitch halves the length", {{"clip", "Beep"}, {"pitch", 2}}, play, 1, 0.15f, false, 1},
         {"half pitch doubles the length", {{"clip", "Beep"}, {"pitch", 0.5}}, play, 1, 0.3f, true, 1},
         {"a pause of game time does not hold a sound", {{"clip", "Beep"}}, play, 0, 0.25f, false, 1},
-        {"playing again restarts the one sound", {{"clip", "Beep"}},
-         [](AudioSource& s) { s.play(); s.play(); }, 1, 0.1f, true, 2},
+        {"playing again restarts the one sound",
+         {{"clip", "Beep"}},
+         [](AudioSource& s) {
+             s.play();
+             s.play();
+         },
+         1,
+         0.1f,
+         true,
+         2},
         {"a one-shot plays on a source without a clip", json::object(),
          [](AudioSource& s) { s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.1f, true, 1},
-        {"a one-shot ends at its own end", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.25f, false, 1},
-        {"a one-shot plays over the main sound", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(SoundClipName{"Beep"}); }, 1, 0.5f, true, 2},
-        {"stop ends one-shots too", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.playOneShot(SoundClipName{"Beep"}); s.stop(); }, 1, 0, false, 2},
-        {"play on create starts the clip", {{"clip", "Beep"}, {"playOnCreate", true}}, [](AudioSource&) {}, 1, 0.1f,
-         true, 1},
+        {"a one-shot ends at its own end",
+         {{"clip", "Drone"}},
+         [](AudioSource& s) { s.playOneShot(SoundClipName{"Beep"}); },
+         1,
+         0.25f,
+         false,
+         1},
+        {"a one-shot plays over the main sound",
+         {{"clip", "Drone"}},
+         [](AudioSource& s) {
+             s.play();
+             s.playOneShot(SoundClipName{"Beep"});
+         },
+         1,
+         0.5f,
+         true,
+         2},
+        {"stop ends one-shots too",
+         {{"clip", "Drone"}},
+         [](AudioSource& s) {
+             s.play();
+             s.playOneShot(SoundClipName{"Beep"});
+             s.stop();
+         },
+         1,
+         0,
+         false,
+         2},
+        {"play on create starts the clip",
+         {{"clip", "Beep"}, {"playOnCreate", true}},
+         [](AudioSource&) {},
+         1,
+         0.1f,
+         true,
+         1},
         {"no clip plays nothing", json::object(), play, 1, 0, false, 0},
-        {"disabling the source stops it", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.play(); s.setEnabled(false); }, 1, 0, false, 1},
-        {"an inactive object cannot play", {{"clip", "Drone"}},
-         [](AudioSource& s) { s.gameObject().setActive(false); s.play(); }, 1, 0, false, 0},
+        {"disabling the source stops it",
+         {{"clip", "Drone"}},
+         [](AudioSource& s) {
+             s.play();
+             s.setEnabled(false);
+         },
+         1,
+         0,
+         false,
+         1},
+        {"an inactive object cannot play",
+         {{"clip", "Drone"}},
+         [](AudioSource& s) {
+             s.gameObject().setActive(false);
+             s.play();
+         },
+         1,
+         0,
+         false,
+         0},
     };
     for (const Case& c : cases) {
         AudioFixture f;
@@ -132,15 +191,16 @@ TEST(AudioSource, ASoundThatIsNotDeclaredWarnsAndPlaysNothing) {
     source.play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(f.recorder().playedCount(), 0u);
-    EXPECT_TRUE(logged(log::Level::Warning, "No sound 'Missing' is declared in assets/sounds.json (audio source 'speaker')"));
+    EXPECT_TRUE(
+        logged(log::Level::Warning, "No sound 'Missing' is declared in assets/sounds.json (audio source 'speaker')"));
 }
 
 TEST(AudioSource, ASceneNamingAnUndeclaredSoundIsRefused) {
     AudioFixture f;
     DataErrors found;
     SceneLoader loader(f.t.world, [](std::string_view, std::string&) -> GameObject* { return nullptr; });
-    const json scene = {{"objects",
-                         {{{"id", "radio"}, {"components", {{{"type", "AudioSource"}, {"clip", "Radio"}}}}}}}};
+    const json scene = {
+        {"objects", {{{"id", "radio"}, {"components", {{{"type", "AudioSource"}, {"clip", "Radio"}}}}}}}};
     EXPECT_FALSE(loader.loadJson(scene, "Room.json", found).has_value());
     const std::vector<std::string> errors = found.lines();
     ASSERT_EQ(errors.size(), 1u);

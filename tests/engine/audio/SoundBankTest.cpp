@@ -1,5 +1,5 @@
-#include "engine/World.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/World.h"
 #include "engine/audio/WavFile.h"
 #include "support/TestWorld.h"
 
@@ -109,19 +109,20 @@ TEST(WavFile, RefusesWhatItCannotDecode) {
     };
     SoundFolder folder;
     const std::string noData = wav(1, 1, 8000, 16, "").substr(0, 12 + 12 + 24);
-    for (const Case& c : {Case{"text", "hello, not a sound", "not a RIFF WAVE file"},
-                          Case{"compressed", wav(2, 1, 8000, 4, "ab"), "only PCM and float samples"},
-                          Case{"12-bit", wav(1, 1, 8000, 12, "ab"), "unsupported sample size of 12 bits"},
-                          Case{"no channels", wav(1, 0, 8000, 16, "ab"), "no channels"},
-                          Case{"the largest rate", wav(1, 1, 0xFFFFFFFFu, 16, "ab"),
-                               "a sample rate of 4294967295 is outside 1000 to 384000"},
-                          Case{"a rate just above", wav(1, 1, 384001, 16, "ab"), "a sample rate of 384001 is outside"},
-                          Case{"a rate of one", wav(1, 1, 1, 16, "ab"), "a sample rate of 1 is outside"},
-                          Case{"surround", wav(1, 6, 8000, 16, std::string(12, '\0')), "6 channels; only mono and stereo"},
-                          Case{"most channels", wav(1, 0xFFFF, 8000, 16, "ab"), "65535 channels"},
-                          Case{"float of 64 bits", wav(3, 1, 8000, 64, std::string(8, '\0')), "unsupported sample size of 64"},
-                          Case{"0 bits", wav(1, 1, 8000, 0, "ab"), "unsupported sample size of 0 bits"},
-                          Case{"no data", noData, "no data chunk"}}) {
+    for (const Case& c :
+         {Case{"text", "hello, not a sound", "not a RIFF WAVE file"},
+          Case{"compressed", wav(2, 1, 8000, 4, "ab"), "only PCM and float samples"},
+          Case{"12-bit", wav(1, 1, 8000, 12, "ab"), "unsupported sample size of 12 bits"},
+          Case{"no channels", wav(1, 0, 8000, 16, "ab"), "no channels"},
+          Case{"the largest rate", wav(1, 1, 0xFFFFFFFFu, 16, "ab"),
+               "a sample rate of 4294967295 is outside 1000 to 384000"},
+          Case{"a rate just above", wav(1, 1, 384001, 16, "ab"), "a sample rate of 384001 is outside"},
+          Case{"a rate of one", wav(1, 1, 1, 16, "ab"), "a sample rate of 1 is outside"},
+          Case{"surround", wav(1, 6, 8000, 16, std::string(12, '\0')), "6 channels; only mono and stereo"},
+          Case{"most channels", wav(1, 0xFFFF, 8000, 16, "ab"), "65535 channels"},
+          Case{"float of 64 bits", wav(3, 1, 8000, 64, std::string(8, '\0')), "unsupported sample size of 64"},
+          Case{"0 bits", wav(1, 1, 8000, 0, "ab"), "unsupported sample size of 0 bits"},
+          Case{"no data", noData, "no data chunk"}}) {
         folder.write("bad.wav", c.bytes);
         std::string error;
         EXPECT_FALSE(readWav(folder.dir / "sounds" / "bad.wav", error)) << c.what;

@@ -92,7 +92,8 @@ TEST(Arguments, ArgumentsThatDoNotFitAreLoggedAndNotDelivered) {
         Fixture f;
         EXPECT_FALSE(f.t.world.call(f.painter, c.operation, c.args)) << c.error;
         EXPECT_TRUE(f.painter.heard.empty()) << c.error;
-        EXPECT_TRUE(logged(log::Level::Error, std::string("ArgumentsPainter.") + c.operation + " of 'Easel' " + c.error))
+        EXPECT_TRUE(
+            logged(log::Level::Error, std::string("ArgumentsPainter.") + c.operation + " of 'Easel' " + c.error))
             << c.error;
     }
 }

@@ -15,10 +15,11 @@ TEST(DataErrors, EachLineNamesWhatItKnowsOfTheFileTheObjectAndTheField) {
     errors.add("quality.json", "preset [1]", {}, "duplicate name 'Low'");
     errors.add("build.json", "cannot be read");
     errors.add({}, "template 'Cracked' has errors");
-    EXPECT_EQ(errors.lines(), (std::vector<std::string>{"Home.json: object 'door', field 'BoxCollider.size': must be above 0",
-                                                        "Home.json, field 'objets': unknown field",
-                                                        "quality.json: preset [1]: duplicate name 'Low'",
-                                                        "build.json: cannot be read", "template 'Cracked' has errors"}));
+    EXPECT_EQ(errors.lines(),
+              (std::vector<std::string>{"Home.json: object 'door', field 'BoxCollider.size': must be above 0",
+                                        "Home.json, field 'objets': unknown field",
+                                        "quality.json: preset [1]: duplicate name 'Low'", "build.json: cannot be read",
+                                        "template 'Cracked' has errors"}));
     EXPECT_EQ(errors[0].object, "object 'door'");
     EXPECT_EQ(errors[0].field, "BoxCollider.size");
 }

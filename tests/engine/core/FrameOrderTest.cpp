@@ -81,8 +81,8 @@ TEST(FrameOrder, TheFrameIsPresentedAfterItsInterfaceAndBeforeItsEnd) {
     journal().clear();
     t.world.destroy(labeller.gameObject());
     t.frames(1, Time::fixedDeltaTime);
-    EXPECT_EQ(journal(), (Lines{"a:physics", "a:update", "a:after", "a:gui", "present 1 label(s), 1 object(s)", "a:disable",
-                                "a:destroy"}));
+    EXPECT_EQ(journal(), (Lines{"a:physics", "a:update", "a:after", "a:gui", "present 1 label(s), 1 object(s)",
+                                "a:disable", "a:destroy"}));
     journal().clear();
     t.frames(1, Time::fixedDeltaTime);
     EXPECT_EQ(journal(), (Lines{"present 0 label(s), 0 object(s)"}));
@@ -122,12 +122,11 @@ TEST(FrameOrder, PhysicsStepsComeFromAnAccumulatorOfGameTime) {
         float scale;
         int steps;
     };
-    for (const Case& c : {Case{"60 fps for 3 s", 180, 1.0f / 60.0f, 1.0f, 150},
-                          Case{"20 fps carries the rest over", 10, 0.05f, 1.0f, 25},
-                          Case{"frames shorter than a step", 3, 0.01f, 1.0f, 1},
-                          Case{"a long frame is capped", 1, 1.0f, 1.0f, 16},
-                          Case{"double speed", 10, 0.02f, 2.0f, 20},
-                          Case{"stopped clock", 100, 0.02f, 0.0f, 0}}) {
+    for (const Case& c :
+         {Case{"60 fps for 3 s", 180, 1.0f / 60.0f, 1.0f, 150},
+          Case{"20 fps carries the rest over", 10, 0.05f, 1.0f, 25},
+          Case{"frames shorter than a step", 3, 0.01f, 1.0f, 1}, Case{"a long frame is capped", 1, 1.0f, 1.0f, 16},
+          Case{"double speed", 10, 0.02f, 2.0f, 20}, Case{"stopped clock", 100, 0.02f, 0.0f, 0}}) {
         TestWorld t;
         GameObject& object = t.world.createObject("Object");
         Stepper& stepper = object.addComponent<Stepper>();

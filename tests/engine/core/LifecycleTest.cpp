@@ -56,8 +56,8 @@ TEST(Lifecycle, AnInactiveObjectsComponentsAreCreatedOnFirstActivation) {
     object.setActive(false);
     object.setActive(true);
     f.t.frames(1, step);
-    EXPECT_EQ(journal(), (Lines{"a:create", "a:enable", "a:disable", "a:enable", "a:start", "a:physics", "a:update",
-                                "a:after"}))
+    EXPECT_EQ(journal(),
+              (Lines{"a:create", "a:enable", "a:disable", "a:enable", "a:start", "a:physics", "a:update", "a:after"}))
         << "create and start happen once however often the object is switched";
 }
 
@@ -189,22 +189,37 @@ TEST(Lifecycle, WhatAnUpdateDoesToLaterComponentsShowsInTheSamePass) {
     };
     const Lines all{"m:update", "b:update", "c:update"};
     const std::vector<Case> cases{
-        {"a later object switched off", {}, [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
-         {"m:update", "b:disable", "c:update"}, {"m:update", "c:update"}},
-        {"a later component disabled", {}, [](World&, Probe& b, Probe&) { b.setEnabled(false); },
-         {"m:update", "b:disable", "c:update"}, {"m:update", "c:update"}},
-        {"a later object switched off and on again", {},
+        {"a later object switched off",
+         {},
+         [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
+         {"m:update", "b:disable", "c:update"},
+         {"m:update", "c:update"}},
+        {"a later component disabled",
+         {},
+         [](World&, Probe& b, Probe&) { b.setEnabled(false); },
+         {"m:update", "b:disable", "c:update"},
+         {"m:update", "c:update"}},
+        {"a later object switched off and on again",
+         {},
          [](World&, Probe& b, Probe&) {
              b.gameObject().setActive(false);
              b.gameObject().setActive(true);
          },
-         {"m:update", "b:disable", "b:enable", "b:update", "c:update"}, all},
-        {"a later object that was off switched on", [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
-         [](World&, Probe& b, Probe&) { b.gameObject().setActive(true); }, {"m:update", "b:enable", "b:update", "c:update"},
+         {"m:update", "b:disable", "b:enable", "b:update", "c:update"},
          all},
-        {"a later object destroyed", {}, [](World& w, Probe& b, Probe&) { w.destroy(b.gameObject()); },
-         {"m:update", "b:update", "c:update", "b:disable", "b:destroy"}, {"m:update", "c:update"}},
-        {"a component added to a later object", {}, [](World&, Probe& b, Probe&) { addProbe(b.gameObject(), "late"); },
+        {"a later object that was off switched on",
+         [](World&, Probe& b, Probe&) { b.gameObject().setActive(false); },
+         [](World&, Probe& b, Probe&) { b.gameObject().setActive(true); },
+         {"m:update", "b:enable", "b:update", "c:update"},
+         all},
+        {"a later object destroyed",
+         {},
+         [](World& w, Probe& b, Probe&) { w.destroy(b.gameObject()); },
+         {"m:update", "b:update", "c:update", "b:disable", "b:destroy"},
+         {"m:update", "c:update"}},
+        {"a component added to a later object",
+         {},
+         [](World&, Probe& b, Probe&) { addProbe(b.gameObject(), "late"); },
          {"m:update", "late:create", "late:enable", "b:update", "c:update"},
          {"late:start", "m:update", "b:update", "c:update", "late:update"}},
         {"one later component destroyed and another added",
@@ -257,8 +272,8 @@ TEST(Lifecycle, EveryComponentRunsItsOwnClasssHooksInSceneOrder) {
     journal().clear();
     f.t.frames(1, step);
     EXPECT_EQ(journal(), (Lines{"a:physics", "l:physics", "m:physics", "b:physics", "i:physics", "c:physics",
-                                "a:update", "l:louder", "m:louder", "b:update", "i:update", "c:update",
-                                "a:after", "l:louder after", "m:louder after", "b:after", "i:after", "c:after"}));
+                                "a:update", "l:louder", "m:louder", "b:update", "i:update", "c:update", "a:after",
+                                "l:louder after", "m:louder after", "b:after", "i:after", "c:after"}));
 }
 
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
@@ -307,8 +322,9 @@ TEST(Lifecycle, EveryComponentHearsOnDestroyOnceWhateverDestroysIt) {
         bool object;
         bool parent;
     };
-    for (const Case& c : {Case{"component and object", true, true, false}, Case{"component and parent", true, false, true},
-                          Case{"object and parent", false, true, true}}) {
+    for (const Case& c :
+         {Case{"component and object", true, true, false}, Case{"component and parent", true, false, true},
+          Case{"object and parent", false, true, true}}) {
         Fresh f;
         GameObject& parent = f.t.world.createObject("Parent");
         GameObject& object = f.t.world.createObject("Object", &parent);
@@ -474,9 +490,11 @@ TEST(Lifecycle, AnObjectSwitchedByAHookDuringActivationHearsOnlyItsFinalState) {
         Lines expected;
     };
     const std::vector<Case> cases{
-        {"child switched off", [](Switcher& s) { s.gameObject().children()[0]->setActive(false); },
+        {"child switched off",
+         [](Switcher& s) { s.gameObject().children()[0]->setActive(false); },
          {"s:create", "s:enable", "p:create", "p:enable"}},
-        {"own object switched off", [](Switcher& s) { s.gameObject().setActive(false); },
+        {"own object switched off",
+         [](Switcher& s) { s.gameObject().setActive(false); },
          {"s:create", "s:enable", "s:disable"}},
         {"off and on again",
          [](Switcher& s) {

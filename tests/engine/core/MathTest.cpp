@@ -53,14 +53,9 @@ TEST(Math, EulerExtractionReturnsTheSameRotationNormalised) {
         Vec3 expected;
     };
     const std::vector<Case> cases{
-        {{0, 0, 0}, {0, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-30, -45, -10}, {330, 315, 350}},
-        {{45, 400, 0}, {45, 40, 0}},
-        {{80, 170, 250}, {80, 170, 250}},
-        {{0, 359.5f, 0}, {0, 359.5f, 0}},
-        {{180, 0, 0}, {0, 180, 180}},
-        {{0, 720, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},       {{10, 20, 30}, {10, 20, 30}},     {{-30, -45, -10}, {330, 315, 350}},
+        {{45, 400, 0}, {45, 40, 0}},  {{80, 170, 250}, {80, 170, 250}}, {{0, 359.5f, 0}, {0, 359.5f, 0}},
+        {{180, 0, 0}, {0, 180, 180}}, {{0, 720, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         const Vec3 extracted = toEuler(fromEuler(c.euler));
@@ -73,8 +68,8 @@ TEST(Math, EulerExtractionReturnsTheSameRotationNormalised) {
 }
 
 TEST(Math, EulerExtractionAtStraightUpOrDownStillGivesTheRotation) {
-    for (const Vec3& euler : {Vec3{90, 30, 0}, Vec3{90, 30, 40}, Vec3{-90, 200, 10}, Vec3{270, 0, 45},
-                              Vec3{89.99f, 10, 20}}) {
+    for (const Vec3& euler :
+         {Vec3{90, 30, 0}, Vec3{90, 30, 40}, Vec3{-90, 200, 10}, Vec3{270, 0, 45}, Vec3{89.99f, 10, 20}}) {
         const Quat original = fromEuler(euler);
         const Vec3 extracted = toEuler(original);
         EXPECT_LT(angle(fromEuler(extracted), original), 0.1f) << text(euler) << " came back as " << text(extracted);

@@ -1,5 +1,5 @@
-#include "engine/World.h"
 #include "engine/core/Object.h"
+#include "engine/World.h"
 #include "engine/core/Ref.h"
 
 #include "support/Probe.h"

@@ -61,7 +61,8 @@ TEST(Record, ReadsItsDescribedMembersAndWritesThemWithItsRunTimeState) {
     EXPECT_EQ(gear.count, 1) << "a member left out keeps its default";
     EXPECT_EQ(gear.holder.get(), &f.hand);
     gear.worn = 0.5f;
-    EXPECT_EQ(FieldCodec<Gear>::write(gear), json::parse(R"({"name": "Sword", "count": 1, "holder": "#hand", "worn": 0.5})"));
+    EXPECT_EQ(FieldCodec<Gear>::write(gear),
+              json::parse(R"({"name": "Sword", "count": 1, "holder": "#hand", "worn": 0.5})"));
 }
 
 TEST(Record, AFaultNamesItsKeyAndLeavesTheRecordAsItWas) {

@@ -27,7 +27,8 @@ public:
     static void describe(TypeBuilder<Runner>& t) {
         t.operation("Tick", &Runner::Tick)
             .operation("Count", &Runner::Count)
-            .operation("Named", &Runner::Named).operation("Later", &Runner::Later);
+            .operation("Named", &Runner::Named)
+            .operation("Later", &Runner::Later);
     }
 };
 
@@ -40,7 +41,9 @@ struct Fixture {
                 return frame;
         return 0;
     }
-    void mark(const std::string& step) { log.emplace_back(static_cast<int>(t.world.time.frameCount - startFrame), step); }
+    void mark(const std::string& step) {
+        log.emplace_back(static_cast<int>(t.world.time.frameCount - startFrame), step);
+    }
     void frames(int n, float dt = 0.1f) { t.frames(n, dt); }
 
     TestWorld t;
@@ -87,7 +90,12 @@ TEST(Routine, UntilTestsItsConditionFromTheNextFrameOn) {
     Fixture f;
     int tested = 0;
     bool open = true;
-    f.runner.startRoutine(marks(f, {[&] { return until([&] { ++tested; return open; }); }}));
+    f.runner.startRoutine(marks(f, {[&] {
+                                    return until([&] {
+                                        ++tested;
+                                        return open;
+                                    });
+                                }}));
     EXPECT_EQ(tested, 0);
     f.frames(1);
     EXPECT_EQ(f.frameOf("after 0"), 1);
@@ -95,7 +103,12 @@ TEST(Routine, UntilTestsItsConditionFromTheNextFrameOn) {
     Fixture g;
     open = false;
     tested = 0;
-    g.runner.startRoutine(marks(g, {[&] { return until([&] { ++tested; return open; }); }}));
+    g.runner.startRoutine(marks(g, {[&] {
+                                    return until([&] {
+                                        ++tested;
+                                        return open;
+                                    });
+                                }}));
     g.frames(3);
     EXPECT_EQ(tested, 3);
     open = true;

@@ -116,7 +116,8 @@ TEST_F(InputRecorderTest, WhatTheDevicesFeedReplaysToTheSameReadingsFrameByFrame
               entries.end())
         << entries.dump(1);
     const auto count = [&entries](const char* axis) {
-        return std::count_if(entries.begin(), entries.end(), [axis](const json& e) { return e.value("axis", "") == axis; });
+        return std::count_if(entries.begin(), entries.end(),
+                             [axis](const json& e) { return e.value("axis", "") == axis; });
     };
     // 0.7 on the second frame (one entry for two motions), back to 0 on the third; the frames
     // without motion write nothing.

@@ -63,9 +63,8 @@ struct EdgeStep {
 
 TEST_F(InputTest, ButtonEdgesAcrossFramesForEveryWayOfFeedingIt) {
     const EdgeStep steps[] = {
-        {"", false, false, false},      {"press", true, true, false},
-        {"", false, true, false},       {"press", false, true, false},
-        {"release", false, false, true}, {"", false, false, false},
+        {"", false, false, false},        {"press", true, true, false},    {"", false, true, false},
+        {"press", false, true, false},    {"release", false, false, true}, {"", false, false, false},
         {"release", false, false, false},
     };
     for (const char* control : {"Fire1", "left ctrl", "mouse 0"}) {
@@ -147,9 +146,9 @@ TEST_F(InputTest, SmoothedAxisFollowsSensitivityAndGravityWhileRawJumps) {
         float smoothed;
     };
     const Step steps[] = {
-        {"d", nullptr, 1, 0.3f}, {nullptr, nullptr, 1, 0.6f}, {nullptr, nullptr, 1, 0.9f},
-        {nullptr, nullptr, 1, 1}, {nullptr, "d", 0, 0.5f},    {nullptr, nullptr, 0, 0},
-        {"a", nullptr, -1, -0.3f}, {"d", nullptr, 0, 0},       {nullptr, "a", 1, 0.3f},
+        {"d", nullptr, 1, 0.3f},   {nullptr, nullptr, 1, 0.6f}, {nullptr, nullptr, 1, 0.9f},
+        {nullptr, nullptr, 1, 1},  {nullptr, "d", 0, 0.5f},     {nullptr, nullptr, 0, 0},
+        {"a", nullptr, -1, -0.3f}, {"d", nullptr, 0, 0},        {nullptr, "a", 1, 0.3f},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         if (steps[i].press)
@@ -219,13 +218,13 @@ TEST(InputSourcesTest, KeysAndSourcesCombineAndTheLargerMagnitudeWins) {
         "Look": {"source": ["mouse x", "joystick 3rd axis"]}}})"),
                                    "test bindings"));
     struct Case {
-        const char* key;     // held key, or ""
-        float byName;        // fed as "Horizontal" (an on-screen stick)
-        float stick;         // fed as "joystick x"
+        const char* key; // held key, or ""
+        float byName;    // fed as "Horizontal" (an on-screen stick)
+        float stick;     // fed as "joystick x"
         float expected;
     };
     const Case cases[] = {
-        {"", 0.0f, 0.4f, 0.4f},  {"", -0.7f, 0.4f, -0.7f}, {"", 0.2f, -0.6f, -0.6f},
+        {"", 0.0f, 0.4f, 0.4f},   {"", -0.7f, 0.4f, -0.7f}, {"", 0.2f, -0.6f, -0.6f},
         {"a", 0.0f, 0.5f, -1.0f}, {"d", 0.0f, -1.0f, 1.0f}, {"", 0.0f, 3.0f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -327,8 +326,7 @@ TEST(InputBindingsTest, BadEntriesAreNamedAndSkipped) {
         {R"({"buttons": []})", "bad.json: 'buttons' must be an object"},
         {R"({"keys": {}})", "bad.json: unknown input bindings section 'keys'"},
         {R"({"buttons": {"Fire1": "left ctrl"}})", "button 'Fire1': expected a list of key names"},
-        {R"({"buttons": {"Fire1": ["lft ctrl"]}})",
-         "button 'Fire1': \"lft ctrl\" is not a known key"},
+        {R"({"buttons": {"Fire1": ["lft ctrl"]}})", "button 'Fire1': \"lft ctrl\" is not a known key"},
         {R"({"buttons": {"Fire1": [3]}})", "button 'Fire1': 3 is not a known key"},
         {R"({"axes": {"H": 1}})", "axis 'H': expected an object"},
         {R"({"axes": {"H": {"gravity": 3}}})", "axis 'H': needs 'negative' or 'positive' keys"},
@@ -337,20 +335,19 @@ TEST(InputBindingsTest, BadEntriesAreNamedAndSkipped) {
         {R"({"axes": {"H": {"source": []}}})", "axis 'H': 'source' lists no device axis"},
         {R"({"axes": {"H": {"negative": ["a"], "positive": ["dd"]}}})",
          "axis 'H', positive: \"dd\" is not a known key"},
-        {R"({"axes": {"H": {"positive": ["d"], "gravity": "3"}}})", "axis 'H': 'gravity' must be a number from 0 to 1000"},
-        {R"({"axes": {"H": {"positive": ["d"], "gravity": 1e39}}})", "axis 'H': 'gravity' must be a number from 0 to 1000"},
+        {R"({"axes": {"H": {"positive": ["d"], "gravity": "3"}}})",
+         "axis 'H': 'gravity' must be a number from 0 to 1000"},
+        {R"({"axes": {"H": {"positive": ["d"], "gravity": 1e39}}})",
+         "axis 'H': 'gravity' must be a number from 0 to 1000"},
         {R"({"axes": {"H": {"positive": ["d"], "sensitivity": -1}}})",
          "axis 'H': 'sensitivity' must be a number from 0 to 1000"},
         {R"({"axes": {"H": {"positive": ["d"], "dead": 1}}})",
          "axis 'H': 'dead' must be a number from 0 up to (not including) 1"},
         {R"({"axes": {"": {"positive": ["d"]}}})", "bad.json: an axis needs a name"},
         {R"({"buttons": {"": ["d"]}})", "bad.json: a button needs a name"},
-        {R"({"axes": {"H": {"positive": ["d"], "snap": 1}}})",
-         "axis 'H': 'snap' must be true or false"},
-        {R"({"axes": {"H": {"positive": ["d"], "gravty": 3}}})",
-         "axis 'H': unknown field 'gravty'"},
-        {R"({"axes": {"M": {"source": "mouse z"}}})",
-         "axis 'M': source \"mouse z\" is not a known"},
+        {R"({"axes": {"H": {"positive": ["d"], "snap": 1}}})", "axis 'H': 'snap' must be true or false"},
+        {R"({"axes": {"H": {"positive": ["d"], "gravty": 3}}})", "axis 'H': unknown field 'gravty'"},
+        {R"({"axes": {"M": {"source": "mouse z"}}})", "axis 'M': source \"mouse z\" is not a known"},
     };
     log::setEcho(false);
     for (const Case& c : cases) {
@@ -403,11 +400,9 @@ TEST(InputBindingsTest, ShippedBindingsDeclareEveryNameTheGameReads) {
     Input input;
     const auto file = std::filesystem::path(HARI_SOURCE_DIR) / "assets" / "input.json";
     ASSERT_TRUE(input.loadBindings(file));
-    for (const char* button :
-         {"Fire1", "Fire2", "Jump", "A", "Ghost", "e", "Submit", "Cancel", "Focus"})
+    for (const char* button : {"Fire1", "Fire2", "Jump", "A", "Ghost", "e", "Submit", "Cancel", "Focus"})
         EXPECT_TRUE(input.isButton(button)) << button;
-    for (const char* axis :
-         {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
+    for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
         EXPECT_TRUE(input.isAxis(axis)) << axis;
     for (const char* key : {"Return", "Escape", "R"})
         EXPECT_TRUE(input.isKey(key)) << key;

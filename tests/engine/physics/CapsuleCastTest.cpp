@@ -41,11 +41,12 @@ TEST(PhysicsCapsuleCast, AgreesWithBulletsSweepWhereverItSolves) {
             from.setY(pose.getOrigin().y() + half.y() + radius + halfSegment + uniform(0.0f, 3.0f));
         }
 
-        const ColliderShape shape = intoCapsule
-                                        ? ColliderShape{ColliderShape::Kind::Capsule, {half.x(), 2 * (half.x() + half.y()), 0}}
-                                        : ColliderShape{ColliderShape::Kind::Box, {half.x() * 2, half.y() * 2, half.z() * 2}};
+        const ColliderShape shape =
+            intoCapsule ? ColliderShape{ColliderShape::Kind::Capsule, {half.x(), 2 * (half.x() + half.y()), 0}}
+                        : ColliderShape{ColliderShape::Kind::Box, {half.x() * 2, half.y() * 2, half.z() * 2}};
         CapsuleCast::Contact contact;
-        const CapsuleCast::Outcome outcome = CapsuleCast(from, delta, radius, halfSegment).against(shape, pose, contact);
+        const CapsuleCast::Outcome outcome =
+            CapsuleCast(from, delta, radius, halfSegment).against(shape, pose, contact);
         if (outcome == CapsuleCast::Outcome::Unsolved)
             continue;
         ++solved;

@@ -211,7 +211,7 @@ TEST(PhysicsCapsule, WhatItsMovesTouchCollidesOncePerMeeting) {
     };
     walkFrames({0.1f, 0, 0}, 10);
     EXPECT_EQ(g.s.journal, (std::vector<std::string>{"floor: collide hero", "hero: collide floor", "wall: collide hero",
-                                                      "hero: collide wall"}));
+                                                     "hero: collide wall"}));
     g.s.journal.clear();
     walkFrames({-0.1f, 0, 0}, 5);
     walkFrames({0.1f, 0, 0}, 10);

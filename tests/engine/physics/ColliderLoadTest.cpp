@@ -22,13 +22,16 @@ TEST(PhysicsLoad, ShapesWithoutSizeAreLoadErrorsNamingTheField) {
         {{{"type", "CharacterCapsule"}, {"radius", -0.5}}, "CharacterCapsule.radius", "must be above 0"},
         {{{"type", "CharacterCapsule"}, {"height", 0}}, "CharacterCapsule.height", "must be above 0"},
         {{{"type", "CharacterCapsule"}, {"stepOffset", -0.1}}, "CharacterCapsule.stepOffset", "must not be negative"},
-        {{{"type", "CharacterCapsule"}, {"slopeLimit", 200}}, "CharacterCapsule.slopeLimit", "must be between 0 and 180 degrees"},
+        {{{"type", "CharacterCapsule"}, {"slopeLimit", 200}},
+         "CharacterCapsule.slopeLimit",
+         "must be between 0 and 180 degrees"},
         {{{"type", "PhysicsBody"}, {"mass", 0}}, "PhysicsBody.mass", "must be above 0"},
     };
     for (const Case& c : cases) {
         const auto errors = physicsLoadErrors({{"objects", {{{"id", "thing"}, {"components", {c.component}}}}}});
         ASSERT_EQ(errors.size(), 1u) << c.component.dump();
-        EXPECT_EQ(errors[0], "physics.json: object 'thing', field '" + c.field + "': " + c.message) << c.component.dump();
+        EXPECT_EQ(errors[0], "physics.json: object 'thing', field '" + c.field + "': " + c.message)
+            << c.component.dump();
     }
 }
 

@@ -102,10 +102,9 @@ TEST(PhysicsQuery, ASphereOverlapListsCollidersInSceneOrder) {
     for (int i : {3, 2, 1, 0})
         objects[i]->setActive(true);
     const std::vector<Collider*> all = s.physics().overlapSphere({0, 0.9f, 0}, 0.5f);
-    const std::vector<Collider*> expected{objects[0]->getComponent<SphereCollider>(),
-                                          objects[1]->getComponent<BoxCollider>(),
-                                          objects[1]->getComponent<SphereCollider>(),
-                                          objects[2]->getComponent<SphereCollider>()};
+    const std::vector<Collider*> expected{
+        objects[0]->getComponent<SphereCollider>(), objects[1]->getComponent<BoxCollider>(),
+        objects[1]->getComponent<SphereCollider>(), objects[2]->getComponent<SphereCollider>()};
     EXPECT_EQ(all, expected);
     EXPECT_EQ(s.physics().overlapSphere({0, 0.9f, 0}, 0.5f, {.hitTriggers = false}),
               std::vector<Collider*>(expected.begin(), expected.end() - 1));

@@ -25,7 +25,9 @@ const std::vector<Mover>& movers() {
          },
          [](GameObject& o) { o.setPosition(o.position() + math::Vec3(0.25f, 0, 0)); }},
         {"character capsule", [](PhysicsScene&, GameObject& o) { o.addComponent<CharacterCapsule>(); },
-         [](GameObject& o) { o.getComponent<CharacterCapsule>()->move({0.25f, 0, 0}); }},
+         [](GameObject& o) {
+             o.getComponent<CharacterCapsule>()->move({0.25f, 0, 0});
+         }},
         {"dynamic body",
          [](PhysicsScene& s, GameObject& o) {
              o.addComponent<SphereCollider>();
@@ -61,8 +63,8 @@ TEST(PhysicsTrigger, AMoverEntersOnceAndExitsOnLeaving) {
             s.steps(1);
         }
         EXPECT_NEAR(mover.position().x, 4.0f, 0.05f) << m.kind;
-        EXPECT_EQ(s.journal, (Lines{"volume: enter mover", "mover: enter volume", "volume: exit mover",
-                                    "mover: exit volume"}))
+        EXPECT_EQ(s.journal,
+                  (Lines{"volume: enter mover", "mover: enter volume", "volume: exit mover", "mover: exit volume"}))
             << m.kind << " left";
     }
 }
@@ -74,14 +76,17 @@ TEST(PhysicsTrigger, LeavingTheWorldInsideAVolumeReportsTheExit) {
         Lines expected;
     };
     const std::vector<Case> cases{
-        {"visitor deactivated", [](PhysicsScene&, GameObject&, GameObject& m) { m.setActive(false); },
+        {"visitor deactivated",
+         [](PhysicsScene&, GameObject&, GameObject& m) { m.setActive(false); },
          {"volume: exit mover"}},
-        {"visitor destroyed", [](PhysicsScene& s, GameObject&, GameObject& m) { s.t.world.destroy(m); },
+        {"visitor destroyed",
+         [](PhysicsScene& s, GameObject&, GameObject& m) { s.t.world.destroy(m); },
          {"volume: exit mover"}},
         {"visitor's collider disabled",
          [](PhysicsScene&, GameObject&, GameObject& m) { m.getComponent<Collider>()->setEnabled(false); },
          {"volume: exit mover", "mover: exit volume"}},
-        {"volume destroyed", [](PhysicsScene& s, GameObject& v, GameObject&) { s.t.world.destroy(v); },
+        {"volume destroyed",
+         [](PhysicsScene& s, GameObject& v, GameObject&) { s.t.world.destroy(v); },
          {"mover: exit volume"}},
     };
     for (const Case& c : cases) {
@@ -143,8 +148,8 @@ TEST(PhysicsTrigger, BothSidesAreCalledInSceneOrder) {
     s.steps(1);
     mover.setPosition({0, 0, 0});
     s.steps(1);
-    EXPECT_EQ(s.journal, (Lines{"second: enter mover", "mover: enter second", "mover: enter third",
-                                "third: enter mover"}));
+    EXPECT_EQ(s.journal,
+              (Lines{"second: enter mover", "mover: enter second", "mover: enter third", "third: enter mover"}));
 }
 
 TEST(PhysicsTrigger, AVolumeSwitchedOffByItsOwnEntryReportsExitsOnlyToSidesToldOfTheEntry) {

@@ -81,14 +81,26 @@ TEST_F(AppLifeCycleTest, BeingSentAwayPausesAndStoresAndComingBackShowsThePauseM
         bool silences;
     };
     const std::vector<Case> cases{
-        {"focus lost", {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_LOST)},
-         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false, true},
-        {"minimised", {lifeWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED)},
-         {lifeWindowEvent(*window, SDL_WINDOWEVENT_RESTORED)}, true, true},
-        {"phone background", {appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERBACKGROUND)},
-         {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND)}, true, true},
+        {"focus lost",
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_LOST)},
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)},
+         false,
+         true},
+        {"minimised",
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED)},
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_RESTORED)},
+         true,
+         true},
+        {"phone background",
+         {appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERBACKGROUND)},
+         {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND)},
+         true,
+         true},
         // Low on memory the game stores and pauses, but the player is still there, listening.
-        {"low memory", {appEvent(SDL_APP_LOWMEMORY)}, {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)}, false,
+        {"low memory",
+         {appEvent(SDL_APP_LOWMEMORY)},
+         {lifeWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_GAINED)},
+         false,
          false},
     };
     auto* pause = game->world.findObjectOfType<kits::PauseController>();

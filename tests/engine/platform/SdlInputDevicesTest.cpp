@@ -186,7 +186,7 @@ TEST_F(SdlInputDevicesTest, PadButtonsFeedTheGameBindings) {
 
 TEST_F(SdlInputDevicesTest, SticksDriveMoveAndLookAxesPastTheDeadZone) {
     struct Case {
-        float x, y;            // SDL's stick, y down
+        float x, y;             // SDL's stick, y down
         float expectX, expectY; // the axes, y up
     };
     const float past = (0.6f - SdlInputDevices::stickDeadZone) / (1.0f - SdlInputDevices::stickDeadZone);

@@ -21,7 +21,9 @@ public:
     void Click() { ++clicks; }
     void Hover() { ++hovers; }
 
-    static void describe(TypeBuilder<Tally>& t) { t.operation("Click", &Tally::Click).operation("Hover", &Tally::Hover); }
+    static void describe(TypeBuilder<Tally>& t) {
+        t.operation("Click", &Tally::Click).operation("Hover", &Tally::Hover);
+    }
 };
 
 // On the default 1280x720 screen: the button covers x 540..740, y 310..410; the stick
@@ -177,8 +179,9 @@ TEST_F(WindowPointerTest, TimelineFingersHoldTheStickAndTheButtonUntilTheyLift) 
     EXPECT_EQ(up, (std::vector<float>{1, 1, 1, 1, 0}));
     EXPECT_EQ(firing, (std::vector<bool>{false, true, true, false, false}));
 
-    for (const char* bad : {R"([{"t": 0, "touch": [1, 2], "finger": 0}])", R"([{"t": 0, "drag": [1, 2], "finger": 10}])",
-                            R"([{"t": 0, "tap": [1, 2], "finger": 2}])", R"([{"t": 0, "lift": [1]}])"})
+    for (const char* bad :
+         {R"([{"t": 0, "touch": [1, 2], "finger": 0}])", R"([{"t": 0, "drag": [1, 2], "finger": 10}])",
+          R"([{"t": 0, "tap": [1, 2], "finger": 2}])", R"([{"t": 0, "lift": [1]}])"})
         EXPECT_FALSE(InputTimeline::fromJson(json::parse(bad), "fingers.json", error)) << bad;
     EXPECT_NE(error.find("\"lift\" must be a screen position"), std::string::npos) << error;
 }

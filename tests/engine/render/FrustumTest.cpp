@@ -20,14 +20,14 @@ TEST(Frustum, LeavesOutOnlySpheresWhollyOutsideOnePlane) {
         bool seen;
     };
     for (const Case& c : std::vector<Case>{
-             {{0, 0, 10}, 0.5f, true},     // straight ahead
-             {{0, 0, -5}, 1.0f, false},    // behind the camera
-             {{0, 0, -5}, 6.0f, true},     // behind, but reaching past the near plane
-             {{0, 0, 60}, 5.0f, false},    // beyond the far plane
-             {{0, 0, 60}, 11.0f, true},    // reaching back inside it
-             {{-20, 0, 10}, 1.0f, false},  // far to the left of the 45-degree edge
-             {{-11, 0, 10}, 1.0f, true},   // straddling that edge
-             {{0, 30, 10}, 2.0f, false},   // above
+             {{0, 0, 10}, 0.5f, true},    // straight ahead
+             {{0, 0, -5}, 1.0f, false},   // behind the camera
+             {{0, 0, -5}, 6.0f, true},    // behind, but reaching past the near plane
+             {{0, 0, 60}, 5.0f, false},   // beyond the far plane
+             {{0, 0, 60}, 11.0f, true},   // reaching back inside it
+             {{-20, 0, 10}, 1.0f, false}, // far to the left of the 45-degree edge
+             {{-11, 0, 10}, 1.0f, true},  // straddling that edge
+             {{0, 30, 10}, 2.0f, false},  // above
          })
         EXPECT_EQ(f.sees({c.centre, c.radius}), c.seen) << c.centre.x << ", " << c.centre.y << ", " << c.centre.z;
     EXPECT_TRUE(f.sees(BoundingSphere{{0, 0, -100}}));

@@ -48,38 +48,47 @@ void append(std::vector<unsigned char>& bytes, std::initializer_list<T> values) 
 // top corner, and a clip "Nod" that moves the head from 2 to 3 units up in a second.
 json twoNodeModel(std::uint16_t lastIndex = 2, std::pair<float, float> keyTimes = {0, 1}) {
     std::vector<unsigned char> bytes;
-    append<float>(bytes, {0, 0, 0, 1, 0, 0, 0, 1, 0});  // 0: positions, 36 bytes
-    append<std::uint16_t>(bytes, {0, 1, lastIndex, 0});  // 36: indices, 6 bytes and padding
-    append<float>(bytes, {0, 0, 0, 0, 0, 0, 0, 0.5f, 0});  // 44: morph offsets
-    append<float>(bytes, {keyTimes.first, keyTimes.second});  // 80: key times
-    append<float>(bytes, {0, 2, 0, 0, 3, 0});             // 88: key values
-    return {{"asset", {{"version", "2.0"}}},
-            {"scene", 0},
-            {"scenes", {{{"nodes", {0}}}}},
-            {"nodes",
-             {{{"name", "Body"}, {"translation", {1, 0, 0}}, {"children", {1}}},
-              {{"name", "Head"}, {"translation", {0, 2, 0}}, {"mesh", 0}}}},
-            {"meshes",
-             {{{"primitives",
-                {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}, {"targets", {{{"POSITION", 2}}}}}}}}}},
-            {"materials", {{{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}}}},
-            {"animations",
-             {{{"name", "Nod"},
-               {"samplers", {{{"input", 3}, {"output", 4}}}},
-               {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}}},
-            {"buffers", {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + base64(bytes)}}}},
-            {"bufferViews",
-             {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
-              {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
-              {{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 36}},
-              {{"buffer", 0}, {"byteOffset", 80}, {"byteLength", 8}},
-              {{"buffer", 0}, {"byteOffset", 88}, {"byteLength", 24}}}},
-            {"accessors",
-             {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}, {"min", {0, 0, 0}}, {"max", {1, 1, 0}}},
-              {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
-              {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
-              {{"bufferView", 3}, {"componentType", 5126}, {"count", 2}, {"type", "SCALAR"}, {"min", {0}}, {"max", {1}}},
-              {{"bufferView", 4}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}}}}};
+    append<float>(bytes, {0, 0, 0, 1, 0, 0, 0, 1, 0});       // 0: positions, 36 bytes
+    append<std::uint16_t>(bytes, {0, 1, lastIndex, 0});      // 36: indices, 6 bytes and padding
+    append<float>(bytes, {0, 0, 0, 0, 0, 0, 0, 0.5f, 0});    // 44: morph offsets
+    append<float>(bytes, {keyTimes.first, keyTimes.second}); // 80: key times
+    append<float>(bytes, {0, 2, 0, 0, 3, 0});                // 88: key values
+    return {
+        {"asset", {{"version", "2.0"}}},
+        {"scene", 0},
+        {"scenes", {{{"nodes", {0}}}}},
+        {"nodes",
+         {{{"name", "Body"}, {"translation", {1, 0, 0}}, {"children", {1}}},
+          {{"name", "Head"}, {"translation", {0, 2, 0}}, {"mesh", 0}}}},
+        {"meshes",
+         {{{"primitives",
+            {{{"attributes", {{"POSITION", 0}}},
+              {"indices", 1},
+              {"material", 0},
+              {"targets", {{{"POSITION", 2}}}}}}}}}},
+        {"materials", {{{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}}}},
+        {"animations",
+         {{{"name", "Nod"},
+           {"samplers", {{{"input", 3}, {"output", 4}}}},
+           {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}}},
+        {"buffers", {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + base64(bytes)}}}},
+        {"bufferViews",
+         {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
+          {{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 80}, {"byteLength", 8}},
+          {{"buffer", 0}, {"byteOffset", 88}, {"byteLength", 24}}}},
+        {"accessors",
+         {{{"bufferView", 0},
+           {"componentType", 5126},
+           {"count", 3},
+           {"type", "VEC3"},
+           {"min", {0, 0, 0}},
+           {"max", {1, 1, 0}}},
+          {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
+          {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+          {{"bufferView", 3}, {"componentType", 5126}, {"count", 2}, {"type", "SCALAR"}, {"min", {0}}, {"max", {1}}},
+          {{"bufferView", 4}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}}}}};
 }
 
 class ModelFixture : public ::testing::Test {
@@ -103,7 +112,9 @@ protected:
                  {{{"id", "eye"}, {"position", {0, 1, -5}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
                   {{"id", "hero"},
                    {"components",
-                    {{{"type", "ClipAnimation"}}, {{"type", "BlendShapes"}, {"weights", {0}}}, {{"type", "ModelRenderer"}, {"model", model}}}}}}}});
+                    {{{"type", "ClipAnimation"}},
+                     {{"type", "BlendShapes"}, {"weights", {0}}},
+                     {{"type", "ModelRenderer"}, {"model", model}}}}}}}});
     }
 
     TestWorld t;
@@ -243,7 +254,8 @@ TEST_F(ModelFixture, FilesShapedByAnAttackerAreRefusedWithTheirReason) {
         {"next-major", versioned("3.0", ""), "asset version \"3.0\" is not glTF 2.0"},
         {"loose-version", versioned("2.x", ""), "asset version \"2.x\" is not glTF 2.0"},
         {"needs-newer", versioned("2.1", "2.1"), "asset minVersion \"2.1\" asks for more than glTF 2.0"},
-        {"minimum-past-version", versioned("2.0", "2.2"), "asset minVersion \"2.2\" is not a version up to its version \"2.0\""},
+        {"minimum-past-version", versioned("2.0", "2.2"),
+         "asset minVersion \"2.2\" is not a version up to its version \"2.0\""},
         {"no-such-scene", noSuchScene, "the default scene 4 is out of range (the file has 1)"},
         {"nan-time", twoNodeModel(2, {0, nan}), "animation 'Nod': key time 1 is"},
         {"infinite-time", twoNodeModel(2, {0, inf}), "key time 1 is inf"},
@@ -320,7 +332,8 @@ TEST_F(ModelFixture, TheModelsNodesBecomeChildObjectsAndItsAnimationMovesTheNode
     EXPECT_EQ(v.items[0].primitive, &hero.getComponent<ModelRenderer>()->loaded()->primitives[0]);
     EXPECT_TRUE(v.items[0].morphWeights.empty() || v.items[0].morphWeights[0] == 0.0f);
     hero.getComponent<BlendShapes>()->setWeight(0, 100.0f);
-    EXPECT_EQ(views.build(640, 360).items[0].morphWeights, std::vector<float>{1.0f}) << "blend shapes drive morph targets";
+    EXPECT_EQ(views.build(640, 360).items[0].morphWeights, std::vector<float>{1.0f})
+        << "blend shapes drive morph targets";
     head->setActive(false);
     EXPECT_TRUE(views.build(640, 360).items.empty()) << "a switched-off part is not drawn";
 }
@@ -371,8 +384,10 @@ TEST_F(ModelFixture, AnAnimatorAboveTheModelPlaysTheClipOfTheStateItEnters) {
                 {{{"type", "Animator"},
                   {"states", {{{"name", "Idle"}}, {{"name", "Nod"}}}},
                   {"parameters", {{{"name", "Moving"}, {"kind", "bool"}}}},
-                  {"transitions", {{{"from", "Idle"}, {"to", "Nod"}, {"conditions", {{{"parameter", "Moving"}, {"is", true}}}}}}}}}}},
-              {{"id", "body"}, {"parent", "player"},
+                  {"transitions",
+                   {{{"from", "Idle"}, {"to", "Nod"}, {"conditions", {{{"parameter", "Moving"}, {"is", true}}}}}}}}}}},
+              {{"id", "body"},
+               {"parent", "player"},
                {"components", {{{"type", "ClipAnimation"}}, {{"type", "ModelRenderer"}, {"model", "hero.gltf"}}}}}}}});
     t.frames(2);
     const ClipAnimation& clips = *t.object("body").getComponent<ClipAnimation>();

@@ -1,5 +1,5 @@
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/OccluderFade.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
 namespace hari::test {
@@ -12,13 +12,13 @@ constexpr float dt = 1.0f / 60.0f;
 // The camera 1 unit up looks along +z at the hero 10 units away; the sight line ends 1 unit
 // above the hero's feet, so it runs level at a height of 1.
 json fadeScene(json objects) {
-    objects.push_back({{"id", "eye"},
-                       {"position", {0, 1, 0}},
-                       {"components", {{{"type", "OccluderFade"}, {"target", "#hero"}, {"height", 1}, {"fadeTime", 0.5}}}}});
-    objects.push_back({{"id", "hero"},
-                       {"position", {0, 0, 10}},
-                       {"components", {{{"type", "MeshRenderer"}}}}});
-    objects.push_back({{"id", "hat"}, {"parent", "hero"}, {"position", {0, 1, 0}}, {"components", {{{"type", "MeshRenderer"}}}}});
+    objects.push_back(
+        {{"id", "eye"},
+         {"position", {0, 1, 0}},
+         {"components", {{{"type", "OccluderFade"}, {"target", "#hero"}, {"height", 1}, {"fadeTime", 0.5}}}}});
+    objects.push_back({{"id", "hero"}, {"position", {0, 0, 10}}, {"components", {{{"type", "MeshRenderer"}}}}});
+    objects.push_back(
+        {{"id", "hat"}, {"parent", "hero"}, {"position", {0, 1, 0}}, {"components", {{{"type", "MeshRenderer"}}}}});
     return {{"objects", objects}};
 }
 

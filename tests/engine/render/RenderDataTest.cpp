@@ -35,8 +35,13 @@ json oneObject(const json& component) { return {{"objects", {{{"id", "thing"}, {
 TEST(RenderData, SceneFogAmbientAndSkyReachTheWorldAndTheDump) {
     RenderFixture f;
     f.t.load({{"render",
-               {{"fog", {{"enabled", true}, {"mode", "ExponentialSquared"}, {"color", {0.1, 0.2, 0.3, 1}},
-                         {"density", 0.05}, {"start", 5}, {"end", 80}}},
+               {{"fog",
+                 {{"enabled", true},
+                  {"mode", "ExponentialSquared"},
+                  {"color", {0.1, 0.2, 0.3, 1}},
+                  {"density", 0.05},
+                  {"start", 5},
+                  {"end", 80}}},
                 {"ambient", {0.4, 0.5, 0.6}},
                 {"sky", "NightSky"}}},
               {"objects", {{{"id", "eye"}, {"components", {{{"type", "Camera"}, {"main", true}, {"farClip", 40}}}}}}}});
@@ -93,8 +98,13 @@ TEST(RenderData, ComponentsReadTheirFieldsFromTheScene) {
     f.t.load({{"objects",
                {{{"id", "lamp"},
                  {"components",
-                  {{{"type", "Light"}, {"kind", "Spot"}, {"color", {1, 0, 0, 1}}, {"intensity", 2},
-                    {"bounceIntensity", 0.5}, {"shadowStrength", 0.25}, {"range", 15}},
+                  {{{"type", "Light"},
+                    {"kind", "Spot"},
+                    {"color", {1, 0, 0, 1}},
+                    {"intensity", 2},
+                    {"bounceIntensity", 0.5},
+                    {"shadowStrength", 0.25},
+                    {"range", 15}},
                    {{"type", "MeshRenderer"}, {"shape", "Cylinder"}, {"material", "Wood"}},
                    {{"type", "TrailRenderer"}, {"enabled", false}, {"time", 0.3}, {"width", 0.05}}}}}}}});
     GameObject& lamp = f.t.object("lamp");

@@ -28,8 +28,8 @@ TEST(SpotShadows, OnlyShadowingSpotLightsShadedPerPixelGetAMapUpToTheLimit) {
     point.kind = LightKind::Point;
     LightItem faint = spot({5, 3, 0});
     faint.shadowStrength = 0.0f;
-    const std::vector<LightItem> lights{sun, spot({0, 4, 0}, false), point, faint, spot({1, 4, 0}), spot({2, 4, 0}),
-                                        spot({3, 4, 0})};
+    const std::vector<LightItem> lights{
+        sun, spot({0, 4, 0}, false), point, faint, spot({1, 4, 0}), spot({2, 4, 0}), spot({3, 4, 0})};
     struct Case {
         int pixelLights, most;
         std::vector<int> chosen;
@@ -50,7 +50,8 @@ TEST(SpotShadows, TheMapCoversTheWholeConeAndNearerCastersLieInFront) {
     EXPECT_NEAR(onMap(s, {0, 0, 0}).y, 0.0f, 1e-5f);
     // The rim of the cone, where its light fades out, still falls inside the map.
     const float rim = 4.0f * std::tan(std::acos(spotConeCos));
-    for (const math::Vec3& p : {math::Vec3(rim, 0, 0), math::Vec3(0, 0, -rim), math::Vec3(-rim * 0.7f, 0, rim * 0.7f)}) {
+    for (const math::Vec3& p :
+         {math::Vec3(rim, 0, 0), math::Vec3(0, 0, -rim), math::Vec3(-rim * 0.7f, 0, rim * 0.7f)}) {
         const math::Vec3 m = onMap(s, p);
         EXPECT_LE(std::abs(m.x), 1.0f);
         EXPECT_LE(std::abs(m.y), 1.0f);

@@ -1,7 +1,7 @@
+#include "engine/render/ViewBuilder.h"
 #include "engine/render/BlendShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/ViewBuilder.h"
 #include "support/TestWorld.h"
 
 #include <cmath>
@@ -17,7 +17,8 @@ protected:
         t.world.assets.add(AssetKind::Material, "Wood", {{"color", {0.5, 0.4, 0.2, 1}}});
         t.world.assets.add(AssetKind::Material, "Glass", {{"color", {0.7, 0.8, 0.9, 0.35}}});
         t.world.assets.add(AssetKind::Material, "Lamp", {{"color", {1, 1, 1, 1}}, {"emission", {1, 0.9, 0.6, 1}}});
-        t.world.assets.add(AssetKind::Sky, "DuskSky", {{"top", {0.25, 0.2, 0.45, 1}}, {"horizon", {0.95, 0.55, 0.35, 1}}});
+        t.world.assets.add(AssetKind::Sky, "DuskSky",
+                           {{"top", {0.25, 0.2, 0.45, 1}}, {"horizon", {0.95, 0.55, 0.35, 1}}});
     }
 
     static json camera(double fov = 60, double far = 100) {
@@ -40,9 +41,15 @@ protected:
 TEST_F(ViewFixture, MeshesTakeTheirMaterialsAndSeeThroughOnesComeLastFarthestFirst) {
     t.load({{"objects",
              {camera(),
-              {{"id", "nearGlass"}, {"position", {0, 1, 0}}, {"components", {{{"type", "MeshRenderer"}, {"material", "Glass"}}}}},
-              {{"id", "farGlass"}, {"position", {0, 1, 20}}, {"components", {{{"type", "MeshRenderer"}, {"material", "Glass"}}}}},
-              {{"id", "table"}, {"position", {2, 0, 3}}, {"scale", {2, 1, 1}},
+              {{"id", "nearGlass"},
+               {"position", {0, 1, 0}},
+               {"components", {{{"type", "MeshRenderer"}, {"material", "Glass"}}}}},
+              {{"id", "farGlass"},
+               {"position", {0, 1, 20}},
+               {"components", {{{"type", "MeshRenderer"}, {"material", "Glass"}}}}},
+              {{"id", "table"},
+               {"position", {2, 0, 3}},
+               {"scale", {2, 1, 1}},
                {"components", {{{"type", "MeshRenderer"}, {"shape", "Cylinder"}, {"material", "Wood"}}}}},
               {{"id", "lamp"}, {"components", {{{"type", "MeshRenderer"}, {"shape", "Sphere"}, {"material", "Lamp"}}}}},
               {{"id", "plain"}, {"components", {{{"type", "MeshRenderer"}}}}},
@@ -60,13 +67,15 @@ TEST_F(ViewFixture, MeshesTakeTheirMaterialsAndSeeThroughOnesComeLastFarthestFir
 
 TEST_F(ViewFixture, AMeshsOpacityScalesItsMaterialsAndAFadedOneDrawsSeeThrough) {
     const auto mesh = [](const char* id, const char* material, double opacity, double z, bool shadows = true) {
-        return json{{"id", id},
-                    {"position", {0, 1, z}},
-                    {"components",
-                     {{{"type", "MeshRenderer"}, {"material", material}, {"opacity", opacity}, {"castShadows", shadows}}}}};
+        return json{
+            {"id", id},
+            {"position", {0, 1, z}},
+            {"components",
+             {{{"type", "MeshRenderer"}, {"material", material}, {"opacity", opacity}, {"castShadows", shadows}}}}};
     };
-    t.load({{"objects", {camera(), mesh("fadedWood", "Wood", 0.5, 4), mesh("fadedGlass", "Glass", 0.5, 8),
-                         mesh("ceiling", "Wood", 1, 2, false), mesh("over", "Wood", 3, 6)}}});
+    t.load({{"objects",
+             {camera(), mesh("fadedWood", "Wood", 0.5, 4), mesh("fadedGlass", "Glass", 0.5, 8),
+              mesh("ceiling", "Wood", 1, 2, false), mesh("over", "Wood", 3, 6)}}});
     const RenderView& v = views.build(1280, 720);
     ASSERT_EQ(v.items.size(), 4u);
     EXPECT_EQ(v.items[0].color.w, 1.0f);
@@ -106,9 +115,11 @@ TEST_F(ViewFixture, LightsFogAmbientAndSkyComeFromTheScene) {
               {"sky", "DuskSky"}}},
             {"objects",
              {camera(),
-              {{"id", "sun"}, {"rotation", {90, 0, 0}},
+              {{"id", "sun"},
+               {"rotation", {90, 0, 0}},
                {"components", {{{"type", "Light"}, {"color", {1, 0.5, 0.5, 1}}, {"intensity", 2}}}}},
-              {{"id", "bulb"}, {"position", {1, 2, 3}},
+              {{"id", "bulb"},
+               {"position", {1, 2, 3}},
                {"components", {{{"type", "Light"}, {"kind", "Spot"}, {"range", 4}, {"shadows", true}}}}}}}});
     const RenderView& v = views.build(1280, 720);
     ASSERT_EQ(v.lights.size(), 2u);
@@ -156,7 +167,8 @@ TEST_F(ViewFixture, MaterialsNameTheirColourMapInTheTexturesFolderWithTiling) {
     auto mesh = [](const char* id, const char* material) {
         return json{{"id", id}, {"components", {{{"type", "MeshRenderer"}, {"material", material}}}}};
     };
-    t.load({{"objects", {camera(), mesh("wall", "Brick"), mesh("lawn", "Grass"), mesh("odd", "Escape"), mesh("box", "Wood")}}});
+    t.load({{"objects",
+             {camera(), mesh("wall", "Brick"), mesh("lawn", "Grass"), mesh("odd", "Escape"), mesh("box", "Wood")}}});
     const RenderView& v = views.build(1280, 720);
     ASSERT_EQ(v.items.size(), 4u);
     EXPECT_EQ(v.items[0].texture, (t.world.assets.folder() / "textures" / "brick.png").string());
@@ -181,8 +193,10 @@ TEST_F(ViewFixture, AmbientLightComesFromTheSkyAboveAndTheTintedGroundBelow) {
 TEST_F(ViewFixture, BlendShapeWeightsSquashTheirOwnMesh) {
     t.load({{"objects",
              {camera(),
-              {{"id", "eyes"}, {"components", {{{"type", "MeshRenderer"}, {"shape", "Sphere"}},
-                                               {{"type", "BlendShapes"}, {"weights", {0, 0, 0, 0, 0, 0, 0, 0}}}}}},
+              {{"id", "eyes"},
+               {"components",
+                {{{"type", "MeshRenderer"}, {"shape", "Sphere"}},
+                 {{"type", "BlendShapes"}, {"weights", {0, 0, 0, 0, 0, 0, 0, 0}}}}}},
               {{"id", "other"}, {"components", {{{"type", "MeshRenderer"}}}}}}}});
     EXPECT_EQ(views.build(1280, 720).items[0].shapeScale, math::Vec3(1.0f));
     t.object("eyes").getComponent<BlendShapes>()->setWeight(7, 100.0f);

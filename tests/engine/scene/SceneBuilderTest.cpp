@@ -1,5 +1,5 @@
-#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -53,8 +53,9 @@ json describe(const std::optional<LoadedScene>& scene) {
         objects.push_back(describe(*object));
     const RenderSettings& r = scene->render;
     return {{"objects", objects},
-            {"render", {r.fog.enabled, static_cast<int>(r.fog.mode), r.fog.density, r.fog.start, r.fog.end,
-                        r.ambient.x, r.ambient.y, r.ambient.z, r.ambient.w}}};
+            {"render",
+             {r.fog.enabled, static_cast<int>(r.fog.mode), r.fog.density, r.fog.start, r.fog.end, r.ambient.x,
+              r.ambient.y, r.ambient.z, r.ambient.w}}};
 }
 
 // A file in a folder of its own, gone with the test.
@@ -110,18 +111,22 @@ TEST(SceneBuilder, WhatTheFastPathDoesNotTakeReadsAsTheFullReaderReadsIt) {
     registerProbes();
     const std::vector<std::pair<const char*, std::string>> cases{
         {"a key given twice", R"({"objects": [{"id": "a", "name": "x", "name": "y"}]})"},
-        {"a field given twice", R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "label": "x", "label": "y"}]}]})"},
+        {"a field given twice",
+         R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "label": "x", "label": "y"}]}]})"},
         {"the object list given twice", R"({"objects": [], "objects": [{"id": "b"}]})"},
-        {"minus zero", R"({"objects": [{"id": "a", "position": [-0, 0, -0.0], "components": [{"type": "TestProbe", "count": -0}]}]})"},
+        {"minus zero",
+         R"({"objects": [{"id": "a", "position": [-0, 0, -0.0], "components": [{"type": "TestProbe", "count": -0}]}]})"},
         {"an integer beyond 64 bits", R"({"objects": [{"id": "a", "position": [18446744073709551616, 0, 0]}]})"},
         {"a number beyond a double", R"({"objects": [{"id": "a", "position": [1e400, 0, 0]}]})"},
         {"a byte order mark", "\xEF\xBB\xBF{\"objects\": [{\"id\": \"a\"}]}"},
         {"text that is not JSON", R"({"objects": [{"id": "a",]})"},
         {"an empty file", ""},
         {"an unknown field", R"({"objects": [{"id": "a", "colour": 1}]})"},
-        {"a field of the wrong kind", R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "count": "many"}]}]})"},
+        {"a field of the wrong kind",
+         R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "count": "many"}]}]})"},
         {"a parent that loops", R"({"objects": [{"id": "a", "parent": "#b"}, {"id": "b", "parent": "#a"}]})"},
-        {"a missing reference", R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "target": "#nobody"}]}]})"},
+        {"a missing reference",
+         R"({"objects": [{"id": "a", "components": [{"type": "TestProbe", "target": "#nobody"}]}]})"},
         {"render settings", R"({"render": {"ambient": [1, 0.5, 0]}, "objects": [{"id": "a"}]})"},
         {"faulty render settings", R"({"render": {"ambient": "red"}, "objects": []})"},
     };
@@ -152,7 +157,8 @@ TEST(SceneBuilder, ALargeBackgroundLoadIsBuiltOverFramesAndActivatesWhole) {
     constexpr int count = 4000;
     TempFolder folder;
     folder.write("build.json", R"(["Start", "Big"])");
-    folder.write("Start.json", R"({"objects": [{"id": "start", "components": [{"type": "TestProbe", "label": "start"}]}]})");
+    folder.write("Start.json",
+                 R"({"objects": [{"id": "start", "components": [{"type": "TestProbe", "label": "start"}]}]})");
     std::string big = "{\"objects\": [\n";
     for (int i = 0; i < count; ++i) {
         const std::string id = "o" + std::to_string(i);

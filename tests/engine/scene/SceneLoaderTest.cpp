@@ -38,13 +38,15 @@ TEST(SceneLoader, EveryErrorNamesTheFileTheObjectAndTheField) {
     };
     const std::vector<Case> cases{
         {"Malformed", {"Malformed.json: malformed JSON"}},
-        {"UnknownType", {"UnknownType.json: object 'crate', field 'components[0].type': unknown component type 'NoSuchThing'"}},
+        {"UnknownType",
+         {"UnknownType.json: object 'crate', field 'components[0].type': unknown component type 'NoSuchThing'"}},
         {"UnknownField", {"UnknownField.json: object 'door', field 'BoxCollider.sise': unknown field"}},
         {"UnknownObjectField", {"UnknownObjectField.json: object 'door', field 'positon': unknown field"}},
         {"WrongType", {"WrongType.json: object 'lamp', field 'TestProbe.count': expected an integer"}},
         {"WrongObjectType", {"WrongObjectType.json: object 'lamp', field 'position': expected an array of 3 numbers"}},
         {"Dangling", {"Dangling.json: object 'switch', field 'TestProbe.target': no object with id 'lamp'"}},
-        {"MissingTemplate", {"MissingTemplate.json: object 'spawner', field 'TestProbe.target': no template 'Nowhere'"}},
+        {"MissingTemplate",
+         {"MissingTemplate.json: object 'spawner', field 'TestProbe.target': no template 'Nowhere'"}},
         {"OutsideTemplate",
          {"OutsideTemplate.json: object 'spawner', field 'TestProbe.target': '../Fine' is not a template name"}},
         {"BrokenTemplate",
@@ -80,7 +82,8 @@ TEST(SceneLoader, AFaultyFileIsRefusedWholeAndTheCurrentSceneStays) {
         EXPECT_EQ(f.t.world.objects().size(), 1u) << file;
         for (const std::string& line : journal())
             EXPECT_TRUE(line.starts_with("fine:")) << file << ": no hook of the refused scene runs, yet " << line;
-        EXPECT_TRUE(logged(log::Level::Error, std::string(file) + ".json was refused; the current scene stays")) << file;
+        EXPECT_TRUE(logged(log::Level::Error, std::string(file) + ".json was refused; the current scene stays"))
+            << file;
     }
 }
 
@@ -98,7 +101,8 @@ TEST(SceneLoader, StructuralFaultsOfTheFileAreReported) {
         {{{"objects", {{{"id", 5}}}}}, "inline.json: object '[0]', field 'id': expected a non-empty string"},
         {{{"objects", {{{"id", "a"}, {"components", {{{"kind", "Camera"}}}}}}}},
          "object 'a', field 'components[0]': expected an object with a \"type\""},
-        {{{"objects", {{{"id", "a"}, {"components", {{"type", "Camera"}}}}}}}, "object 'a', field 'components': expected an array"},
+        {{{"objects", {{{"id", "a"}, {"components", {{"type", "Camera"}}}}}}},
+         "object 'a', field 'components': expected an array"},
         {{{"render", {{"fog", {{"mode", "Foggy"}}}}}, {"objects", json::array()}},
          "inline.json, field 'render.fog.mode': expected one of Linear, Exponential, ExponentialSquared"},
         {{{"render", {{"glow", 1}}}, {"objects", json::array()}}, "field 'render.glow': unknown field"},
@@ -125,9 +129,15 @@ TEST(SceneLoader, AGoodSceneBuildsItsObjectsOutsideTheWorld) {
     const nlohmann::json scene = {
         {"render", {{"fog", {{"enabled", true}, {"mode", 1}, {"end", 50}}}, {"ambient", {1, 0, 0}}}},
         {"objects",
-         {{{"id", "lamp"}, {"name", "Lamp"}, {"parent", "house"}, {"position", {0, 1, 0}}, {"active", false},
+         {{{"id", "lamp"},
+           {"name", "Lamp"},
+           {"parent", "house"},
+           {"position", {0, 1, 0}},
+           {"active", false},
            {"components", {{{"type", "TestProbe"}, {"label", "lamp"}, {"enabled", false}, {"peer", "#house"}}}}},
-          {{"id", "house"}, {"tag", "Home"}, {"scale", {2, 2, 2}},
+          {{"id", "house"},
+           {"tag", "Home"},
+           {"scale", {2, 2, 2}},
            {"components", {{{"type", "TestProbe"}, {"label", "house"}, {"target", "#lamp"}}}}}}}};
     journal().clear();
     std::optional<LoadedScene> loaded = loader.loadJson(scene, "inline.json", found);

@@ -24,7 +24,8 @@ protected:
         fs::create_directories(dir / "templates");
         write("build.json", R"(["Room", "Hall"])");
         write("Hall.json", R"({"objects": [{"id": "hall"}]})");
-        write("templates/Sign.json", R"({"objects": [{"id": "sign", "components": [{"type": "Text", "text": "Open"}]}]})");
+        write("templates/Sign.json",
+              R"({"objects": [{"id": "sign", "components": [{"type": "Text", "text": "Open"}]}]})");
         room("Hello");
         ASSERT_TRUE(t.world.scenes().setFolder(dir));
         ASSERT_TRUE(t.world.scenes().loadNow("Room"));
@@ -35,7 +36,8 @@ protected:
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     void room(const std::string& greeting) {
         write("Room.json", R"({"objects": [
-            {"id": "greeting", "components": [{"type": "Text", "text": ")" + greeting + R"("}]},
+            {"id": "greeting", "components": [{"type": "Text", "text": ")" +
+                               greeting + R"("}]},
             {"id": "door", "components": [{"type": "TemplateInstance", "source": "@Sign"}]}]})");
     }
     std::string text(const std::string& id) {
@@ -71,8 +73,8 @@ TEST_F(SceneReloadTest, TheEditedFileReplacesTheSceneAndTheStoreAndSurvivorsStay
 TEST_F(SceneReloadTest, F5InATimelineReloadsAsTheWindowsKeyDoes) {
     std::string error;
     std::optional<InputTimeline> steps = InputTimeline::fromJson(
-        nlohmann::json::parse(R"([{"frame": 1, "press": "F5", "key": true}, {"frame": 2, "press": "F5"}])"), "steps.json",
-        error);
+        nlohmann::json::parse(R"([{"frame": 1, "press": "F5", "key": true}, {"frame": 2, "press": "F5"}])"),
+        "steps.json", error);
     ASSERT_TRUE(steps) << error;
     steps->routeReload([this] { t.world.scenes().reloadScene(); });
     GameObject* before = t.world.findById("greeting");
@@ -89,8 +91,8 @@ TEST_F(SceneReloadTest, F5InATimelineReloadsAsTheWindowsKeyDoes) {
 }
 
 TEST_F(SceneReloadTest, AFileWithErrorsIsRefusedAndTheSceneInPlayStays) {
-    for (const char* broken : {R"({"objects": [{"id": "greeting", "components": [{"type": "NoSuchThing"}]}]})",
-                               "{ not json"}) {
+    for (const char* broken :
+         {R"({"objects": [{"id": "greeting", "components": [{"type": "NoSuchThing"}]}]})", "{ not json"}) {
         write("Room.json", broken);
         GameObject* before = t.world.findById("greeting");
         t.world.scenes().reloadScene();

@@ -77,7 +77,8 @@ TEST_F(SceneShapesTest, AnObjectWithoutObjectsIsRefusedAsAnArrayIs) {
         start();
         expectOddRefused("Odd.json: expected an object with \"objects\"");
         write("templates/Odd.json", text);
-        write("Odd.json", R"({"objects": [{"id": "o", "components": [{"type": "TemplateInstance", "source": "@Odd"}]}]})");
+        write("Odd.json",
+              R"({"objects": [{"id": "o", "components": [{"type": "TemplateInstance", "source": "@Odd"}]}]})");
         expectOddRefused("expected an object with \"objects\"");
     }
 }
@@ -98,10 +99,11 @@ TEST_F(SceneShapesTest, TemplatesThatMultiplyPastTheObjectLimitAreRefusedNamingT
     constexpr int depth = 22;
     for (int k = 0; k < depth; ++k) {
         const std::string next = "@D" + std::to_string(k + 1);
-        write("templates/D" + std::to_string(k) + ".json",
-              R"({"objects": [{"id": "r"}, {"id": "a", "parent": "r", "components": [{"type": "TemplateInstance", "source": ")" +
-                  next + R"("}]}, {"id": "b", "parent": "r", "components": [{"type": "TemplateInstance", "source": ")" + next +
-                  R"("}]}]})");
+        write(
+            "templates/D" + std::to_string(k) + ".json",
+            R"({"objects": [{"id": "r"}, {"id": "a", "parent": "r", "components": [{"type": "TemplateInstance", "source": ")" +
+                next + R"("}]}, {"id": "b", "parent": "r", "components": [{"type": "TemplateInstance", "source": ")" +
+                next + R"("}]}]})");
     }
     write("templates/D" + std::to_string(depth) + ".json", R"({"objects": [{"id": "leaf"}]})");
     write("Odd.json", R"({"objects": [{"id": "o", "components": [{"type": "TemplateInstance", "source": "@D0"}]}]})");
@@ -131,8 +133,7 @@ TEST_F(SceneShapesTest, NamesThousandsOfCharactersLongAreCutShortInTheirErrors) 
         {R"({"id": "o", "parent": ")" + longName + R"("})", "field 'parent': no object with id 'xxx"},
         {R"({"id": "o", "components": [{"type": "SetActiveDay", "pref0": "#)" + longName + R"("}]})",
          "field 'SetActiveDay.pref0': no object with id 'xxx"},
-        {R"({"id": "o", "components": [{"type": "TemplateInstance", "source": "@a/)" + longName + R"("}]})",
-         "'a/xxx"},
+        {R"({"id": "o", "components": [{"type": "TemplateInstance", "source": "@a/)" + longName + R"("}]})", "'a/xxx"},
     };
     for (const auto& [object, error] : cases) {
         write("Odd.json", R"({"objects": [)" + object + "]}");
@@ -151,7 +152,8 @@ TEST_F(SceneShapesTest, ABackgroundLoadPacedByFramesTakesTheSameFramesEveryTime)
         objects += std::string(k ? "," : "") + R"({"id": "lamp)" + std::to_string(k) +
                    R"(", "position": [1, 2, 3], "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]})";
     write("Odd.json", R"({"objects": [)" + objects + "]}");
-    ASSERT_GT(fs::file_size(dir / "Odd.json"), 256u * 1024u) << "large enough to be read on a worker when paced by the clock";
+    ASSERT_GT(fs::file_size(dir / "Odd.json"), 256u * 1024u)
+        << "large enough to be read on a worker when paced by the clock";
     std::vector<int> frames;
     for (int run = 0; run < 3; ++run) {
         start();

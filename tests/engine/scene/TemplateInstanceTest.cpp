@@ -14,7 +14,10 @@ using nlohmann::json;
 TEST(TemplateInstance, PlacesACopyOfItsTemplateWhereItStandsWithAddressableIds) {
     TestWorld t;
     ASSERT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/progression"));
-    t.load({{"objects", {{{"id", "hud"}, {"position", {1, 2, 3}}, {"components", {{{"type", "TemplateInstance"}, {"source", "@Hud"}}}}}}}});
+    t.load({{"objects",
+             {{{"id", "hud"},
+               {"position", {1, 2, 3}},
+               {"components", {{{"type", "TemplateInstance"}, {"source", "@Hud"}}}}}}}});
     GameObject& root = t.object("hud.Hud");
     EXPECT_EQ(root.parent(), nullptr) << "a root of its own, which can outlive the scene";
     EXPECT_EQ(root.name, "Controller");
@@ -70,9 +73,10 @@ TEST_F(TemplateOverridesTest, BadOverridesAreLoadErrorsNamingFileObjectAndField)
         {{{"Sign", {{"Text.text", "x"}}}}, "'Sign': 'Text.text': the object has no Text"},
     };
     for (const Case& c : cases) {
-        const json scene = {{"objects",
-                             {{{"id", "shop"},
-                               {"components", {{{"type", "TemplateInstance"}, {"source", "@Sign"}, {"overrides", c.overrides}}}}}}}};
+        const json scene = {
+            {"objects",
+             {{{"id", "shop"},
+               {"components", {{{"type", "TemplateInstance"}, {"source", "@Sign"}, {"overrides", c.overrides}}}}}}}};
         DataErrors errors;
         SceneLoader loader(t.world, [this](std::string_view name, std::string& error) {
             return t.world.scenes().templateRoot(name, error);
@@ -80,7 +84,8 @@ TEST_F(TemplateOverridesTest, BadOverridesAreLoadErrorsNamingFileObjectAndField)
         EXPECT_FALSE(loader.loadJson(scene, "Square.json", errors)) << c.overrides.dump();
         ASSERT_EQ(errors.size(), 1u) << c.overrides.dump();
         const std::string line = errors[0].text();
-        EXPECT_NE(line.find("Square.json: object 'shop', field 'TemplateInstance.overrides'"), std::string::npos) << line;
+        EXPECT_NE(line.find("Square.json: object 'shop', field 'TemplateInstance.overrides'"), std::string::npos)
+            << line;
         EXPECT_NE(line.find(c.fault), std::string::npos) << line;
     }
 }

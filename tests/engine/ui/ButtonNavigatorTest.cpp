@@ -61,7 +61,8 @@ const std::vector<Device> devices{
      [](Input& in, bool held) { held ? in.pressKey("return") : in.releaseKey("return"); }},
     {"gamepad stick", [](Input& in, bool held) { in.setAxis("joystick y", held ? -1.0f : 0.0f); },
      [](Input& in, bool held) { held ? in.pressKey("joystick button 0") : in.releaseKey("joystick button 0"); }},
-    {"gamepad pad", [](Input& in, bool held) { held ? in.pressKey("joystick button 11") : in.releaseKey("joystick button 11"); },
+    {"gamepad pad",
+     [](Input& in, bool held) { held ? in.pressKey("joystick button 11") : in.releaseKey("joystick button 11"); },
      [](Input& in, bool held) { held ? in.pressKey("joystick button 0") : in.releaseKey("joystick button 0"); }},
 };
 

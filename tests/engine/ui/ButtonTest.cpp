@@ -1,5 +1,5 @@
-#include "support/TestWorld.h"
 #include "UiFixture.h"
+#include "support/TestWorld.h"
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/dump/StateDump.h"
@@ -75,8 +75,8 @@ TEST_F(ButtonPress, RunsEveryClickBindingInOrderWithItsArgument) {
     t.load(sceneWith(everyKind));
     t.frames(1);
     EXPECT_TRUE(t.world.call(button(), "Press"));
-    const std::vector<std::string> expected{"b: Ping",       "a: Count 3",   "b: Scale 2.000000", "a: Flag true",
-                                            "a: Say Home",   "b: Point plain", "b: Point none",  "a: Ping"};
+    const std::vector<std::string> expected{"b: Ping",     "a: Count 3",     "b: Scale 2.000000", "a: Flag true",
+                                            "a: Say Home", "b: Point plain", "b: Point none",     "a: Ping"};
     EXPECT_EQ(Recorder::calls, expected);
 }
 

@@ -90,8 +90,13 @@ TEST_F(Drawn, ItemsCarryTheirKindTextOpacityAndWhetherAPointerReachesThem) {
     }
     const json dumped = dumpState(t.world)["drawn"];
     ASSERT_FALSE(dumped.empty());
-    EXPECT_EQ(dumped[0], json({{"kind", "Image"}, {"id", "dim"}, {"name", "dim"}, {"text", ""},
-                               {"rect", {0, 0, 1280, 720}}, {"opacity", 0.5}, {"takesInput", false}}));
+    EXPECT_EQ(dumped[0], json({{"kind", "Image"},
+                               {"id", "dim"},
+                               {"name", "dim"},
+                               {"text", ""},
+                               {"rect", {0, 0, 1280, 720}},
+                               {"opacity", 0.5},
+                               {"takesInput", false}}));
 }
 
 TEST_F(Drawn, ImmediateLabelsFollowTheWidgetsAndAnAdvertisementCoversThemAll) {

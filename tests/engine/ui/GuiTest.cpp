@@ -1,5 +1,5 @@
-#include "support/TestWorld.h"
 #include "UiFixture.h"
+#include "support/TestWorld.h"
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/dump/StateDump.h"
@@ -87,12 +87,11 @@ TEST_F(GuiFrames, BadStylesAreLoadErrors) {
         json style;
         std::string error;
     };
-    for (const Case& c : {Case{{{"fontSize", 0}}, "fontSize: must be above 0"},
-                          Case{{{"font", "Arial"}}, "font: unknown field"},
-                          Case{{{"alignment", "Middle"}}, "alignment: expected one of"},
-                          Case{"bold", "expected an object"}}) {
-        const std::vector<std::string> errors =
-            loadErrors({{"objects", {{{"id", "eyes"}, {"components", {{{"type", "Prompt"}, {"textStyle", c.style}}}}}}}});
+    for (const Case& c :
+         {Case{{{"fontSize", 0}}, "fontSize: must be above 0"}, Case{{{"font", "Arial"}}, "font: unknown field"},
+          Case{{{"alignment", "Middle"}}, "alignment: expected one of"}, Case{"bold", "expected an object"}}) {
+        const std::vector<std::string> errors = loadErrors(
+            {{"objects", {{{"id", "eyes"}, {"components", {{{"type", "Prompt"}, {"textStyle", c.style}}}}}}}});
         EXPECT_TRUE(anyContains(errors, "field 'Prompt.textStyle': " + c.error)) << json(errors).dump();
     }
 }

@@ -10,7 +10,8 @@ using nlohmann::json;
 TEST(SafeArea, ReadsFourEdgesAndRefusesAnythingElse) {
     EXPECT_EQ(SafeArea::parse("0,0,0,0"), SafeArea{});
     EXPECT_EQ(SafeArea::parse("132,0,132.5,63"), (SafeArea{132, 0, 132.5f, 63}));
-    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,3,-4", "1;2;3;4", "1,2,3,4 ", "a,b,c,d", "1,,3,4", "1,2,3,1e9"})
+    for (const char* bad :
+         {"", "1,2,3", "1,2,3,4,5", "1,2,3,-4", "1;2;3;4", "1,2,3,4 ", "a,b,c,d", "1,,3,4", "1,2,3,1e9"})
         EXPECT_FALSE(SafeArea::parse(bad)) << bad;
 }
 

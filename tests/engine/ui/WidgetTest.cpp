@@ -1,5 +1,5 @@
-#include "support/TestWorld.h"
 #include "UiFixture.h"
+#include "support/TestWorld.h"
 
 #include "engine/dump/StateDump.h"
 #include "engine/ui/Image.h"
@@ -142,9 +142,9 @@ TEST(WidgetLoad, AnchorPresetsNameTheCornersEdgesAndCentre) {
         const char* preset;
         math::Vec2 anchor;
     };
-    for (const Case& c : {Case{"UpperLeft", {0, 1}}, Case{"UpperCenter", {0.5f, 1}}, Case{"MiddleLeft", {0, 0.5f}},
-                          Case{"MiddleCenter", {0.5f, 0.5f}}, Case{"MiddleRight", {1, 0.5f}},
-                          Case{"LowerRight", {1, 0}}}) {
+    for (const Case& c :
+         {Case{"UpperLeft", {0, 1}}, Case{"UpperCenter", {0.5f, 1}}, Case{"MiddleLeft", {0, 0.5f}},
+          Case{"MiddleCenter", {0.5f, 0.5f}}, Case{"MiddleRight", {1, 0.5f}}, Case{"LowerRight", {1, 0}}}) {
         TestWorld t;
         t.load({{"objects", {{{"id", "w"}, {"anchor", c.preset}, {"components", {{{"type", "Text"}}}}}}}});
         EXPECT_EQ(layoutOf(t.object("w")).anchor, c.anchor) << c.preset;

@@ -21,12 +21,18 @@ struct SkyClock {
     explicit SkyClock(nlohmann::json settings = nlohmann::json::object()) {
         for (const char* sky : {"MorningSky", "DaySky", "DuskSky", "NightSky", "AuthoredSky"})
             t.world.assets.add(AssetKind::Sky, sky);
-        nlohmann::json clock = {{"type", "FastClockSky"},        {"skyboxMorning", "MorningSky"},
-                                {"skyboxDay", "DaySky"},         {"skyboxEvening", "DuskSky"},
-                                {"skyboxNight", "NightSky"},     {"dayLightColor", color(dayLight)},
-                                {"duskLightColor", color(duskLight)}, {"nightLightColor", color(nightLight)},
-                                {"dayFogColor", color(dayFog)},  {"duskFogColor", color(duskFog)},
-                                {"blackColor", color(black)},    {"realTimeToGameTimeRatio", 0}};
+        nlohmann::json clock = {{"type", "FastClockSky"},
+                                {"skyboxMorning", "MorningSky"},
+                                {"skyboxDay", "DaySky"},
+                                {"skyboxEvening", "DuskSky"},
+                                {"skyboxNight", "NightSky"},
+                                {"dayLightColor", color(dayLight)},
+                                {"duskLightColor", color(duskLight)},
+                                {"nightLightColor", color(nightLight)},
+                                {"dayFogColor", color(dayFog)},
+                                {"duskFogColor", color(duskFog)},
+                                {"blackColor", color(black)},
+                                {"realTimeToGameTimeRatio", 0}};
         nlohmann::json objects = nlohmann::json::array();
         for (const std::string& probe : probes) {
             objects.push_back({{"id", probe}});

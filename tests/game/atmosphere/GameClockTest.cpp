@@ -165,7 +165,8 @@ TEST(GameClock, AScenesButtonsClipsAndTimelineCallSetTimeWithHourAndMinute) {
         objects.push_back({{"id", "clock"}, {"components", {clock, {{"type", "ClipAnimation"}, {"clips", {dusk}}}}}});
         objects.push_back(
             {{"id", "evening"},
-             {"components", {{{"type", "Button"}, {"onClick", {{{"target", "#clock"}, {"call", setTime}, {"arg", {20, 40}}}}}}}}});
+             {"components",
+              {{{"type", "Button"}, {"onClick", {{{"target", "#clock"}, {"call", setTime}, {"arg", {20, 40}}}}}}}}});
         TestWorld t;
         t.load({{"objects", objects}});
         t.frames(1);
@@ -181,8 +182,8 @@ TEST(GameClock, AScenesButtonsClipsAndTimelineCallSetTimeWithHourAndMinute) {
 
         std::string error;
         std::optional<InputTimeline> steps = InputTimeline::fromJson(
-            nlohmann::json::parse(R"([{"frame": 0, "call": "#clock/)" + setTime + R"(", "args": [7, 50]}])"), "steps.json",
-            error);
+            nlohmann::json::parse(R"([{"frame": 0, "call": "#clock/)" + setTime + R"(", "args": [7, 50]}])"),
+            "steps.json", error);
         ASSERT_TRUE(steps) << error;
         steps->runDue(t.world, 1, 0.0);
         EXPECT_EQ(k.time(object), at(7, 50)) << "the timeline passes both arguments";
@@ -197,10 +198,12 @@ TEST(GameClock, SetTimeRefusesArgumentsThatDoNotFit) {
     for (const Args& wrong : {Args{}, Args{20}, Args{20, 1.5f}, Args{20, std::string("40")}, Args{1, 2, 3}}) {
         log::clear();
         EXPECT_FALSE(t.world.call(clock, "SetTime", wrong));
-        EXPECT_TRUE(logged(log::Level::Error, "FastClockController.SetTime of 'clock' takes 2 arguments: an int and an int"));
+        EXPECT_TRUE(
+            logged(log::Level::Error, "FastClockController.SetTime of 'clock' takes 2 arguments: an int and an int"));
     }
     EXPECT_TRUE(t.world.call(clock, "SetTime", Args{20.0f, 30}));
-    EXPECT_EQ(t.object("clock").getComponent<atmosphere::FastClockController>()->currentGameTime, 20.0f * 3600 + 30 * 60)
+    EXPECT_EQ(t.object("clock").getComponent<atmosphere::FastClockController>()->currentGameTime,
+              20.0f * 3600 + 30 * 60)
         << "a whole float is an int";
 }
 

@@ -32,8 +32,10 @@ json startScene(TestWorld& t, std::optional<int> stored, const json& components,
         t.world.prefs().setInt("QualityLevel", *stored);
     json objects = {{{"id", "range"}, {"components", components}}};
     if (camera)
-        objects.push_back({{"id", "eye"}, {"components", {{{"type", "Camera"}, {"main", true}, {"farClip", authoredFar}}}}});
-    t.load({{"render", {{"fog", {{"enabled", true}, {"mode", fogMode}, {"end", authoredFogEnd}}}}}, {"objects", objects}});
+        objects.push_back(
+            {{"id", "eye"}, {"components", {{{"type", "Camera"}, {"main", true}, {"farClip", authoredFar}}}}});
+    t.load(
+        {{"render", {{"fog", {{"enabled", true}, {"mode", fogMode}, {"end", authoredFogEnd}}}}}, {"objects", objects}});
     t.frames(1);
     return dumpState(t.world)["render"];
 }
@@ -51,8 +53,8 @@ TEST(GraphicSettingsManager, ApplySettingsSelectsThePresetOfTheStoredLevelAndNam
         std::string logged;
     };
     const std::vector<Case> cases{
-        {std::nullopt, 1, "VeryLow"}, {0, 1, "VeryLow"}, {1, 2, "Low"},   {2, 0, "Medium"}, {3, 3, "High"},
-        {4, 4, "VeryHigh"},           {5, 5, "Ultra"},   {6, 0, "6"},     {-1, 0, "-1"},
+        {std::nullopt, 1, "VeryLow"}, {0, 1, "VeryLow"}, {1, 2, "Low"}, {2, 0, "Medium"}, {3, 3, "High"},
+        {4, 4, "VeryHigh"},           {5, 5, "Ultra"},   {6, 0, "6"},   {-1, 0, "-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? "stored " + std::to_string(*c.stored) : "nothing stored");
@@ -74,7 +76,8 @@ TEST(GraphicSettingsManager, TheButtonsStoreTheChoiceWhichShowsOnlyWhenApplied) 
         int stored, preset;
         const char* name;
     };
-    for (const Case& c : {Case{"SetLow", 1, 2, "Low"}, Case{"SetMed", 0, 1, "VeryLow"}, Case{"SetHigh", 4, 4, "VeryHigh"}}) {
+    for (const Case& c :
+         {Case{"SetLow", 1, 2, "Low"}, Case{"SetMed", 0, 1, "VeryLow"}, Case{"SetHigh", 4, 4, "VeryHigh"}}) {
         SCOPED_TRACE(c.button);
         TestWorld t;
         loadPresets(t.world);
@@ -94,15 +97,15 @@ TEST(GraphicSettingsManager, AtStartUpTheStoredLevelWinsOverTheRequestedPreset) 
         std::optional<int> stored, requested;
         int preset;
     };
-    for (const Case& c : {Case{std::nullopt, std::nullopt, 1}, Case{std::nullopt, 5, 5}, Case{4, 5, 4}, Case{1, std::nullopt, 2},
-                          Case{0, 3, 1}}) {
+    for (const Case& c : {Case{std::nullopt, std::nullopt, 1}, Case{std::nullopt, 5, 5}, Case{4, 5, 4},
+                          Case{1, std::nullopt, 2}, Case{0, 3, 1}}) {
         TestWorld t;
         loadPresets(t.world);
         if (c.stored)
             t.world.prefs().setInt("QualityLevel", *c.stored);
         atmosphere::applyStartupQuality(t.world, c.requested);
-        EXPECT_EQ(t.world.quality.level(), c.preset) << "stored " << c.stored.value_or(-1) << ", asked "
-                                                     << c.requested.value_or(-1);
+        EXPECT_EQ(t.world.quality.level(), c.preset)
+            << "stored " << c.stored.value_or(-1) << ", asked " << c.requested.value_or(-1);
     }
 }
 
@@ -114,7 +117,10 @@ void loadMarkedButtons(TestWorld& t, std::optional<int> stored) {
              {{{"id", "buttons"},
                {"components",
                 {{{"type", "GraphicSettingsManager"}},
-                 {{"type", "QualityChoiceMarks"}, {"lowMark", "#low"}, {"mediumMark", "#medium"}, {"highMark", "#high"}}}}},
+                 {{"type", "QualityChoiceMarks"},
+                  {"lowMark", "#low"},
+                  {"mediumMark", "#medium"},
+                  {"highMark", "#high"}}}}},
               {{"id", "low"}},
               {{"id", "medium"}},
               {{"id", "high"}}}}});
@@ -128,11 +134,15 @@ std::vector<bool> marks(TestWorld& t) {
 TEST(QualityChoiceMarks, MarkOnlyTheStoredChoice) {
     struct Case {
         std::optional<int> stored;
-        std::vector<bool> shown;  // low, medium, high
+        std::vector<bool> shown; // low, medium, high
     };
     const std::vector<Case> cases{
-        {std::nullopt, {false, true, false}}, {0, {false, true, false}}, {1, {true, false, false}},
-        {4, {false, false, true}},            {2, {false, false, false}}, {5, {false, false, false}},
+        {std::nullopt, {false, true, false}},
+        {0, {false, true, false}},
+        {1, {true, false, false}},
+        {4, {false, false, true}},
+        {2, {false, false, false}},
+        {5, {false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? "stored " + std::to_string(*c.stored) : "nothing stored");
@@ -162,8 +172,12 @@ TEST(CameraRange, EachComponentSetsTheRangeOfItsTableRow) {
         Range manual;
     };
     const std::vector<Case> cases{
-        {std::nullopt, 40, 39, {39, 40}}, {0, 40, 39, {39, 40}}, {1, 20, 19, {19, 20}}, {4, 60, 55, {49, 50}},
-        {2, authoredFar, authoredFogEnd, {39, 40}}, {3, authoredFar, authoredFogEnd, {39, 40}},
+        {std::nullopt, 40, 39, {39, 40}},
+        {0, 40, 39, {39, 40}},
+        {1, 20, 19, {19, 20}},
+        {4, 60, 55, {49, 50}},
+        {2, authoredFar, authoredFogEnd, {39, 40}},
+        {3, authoredFar, authoredFogEnd, {39, 40}},
         {5, authoredFar, authoredFogEnd, {39, 40}},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ void loadAtmosphere(TestWorld& t, std::optional<int> time, nlohmann::json sky = 
         t.world.assets.add(AssetKind::Sky, name);
     if (time)
         t.world.prefs().setInt("Time", *time);
-    nlohmann::json skybox = {{"type", "SkyboxChanger"}, {"daySkybox", "DaySky"}, {"duskSkybox", "DuskSky"}, {"nightSkybox", "NightSky"}};
+    nlohmann::json skybox = {
+        {"type", "SkyboxChanger"}, {"daySkybox", "DaySky"}, {"duskSkybox", "DuskSky"}, {"nightSkybox", "NightSky"}};
     skybox.update(sky);
     t.load({{"render",
              {{"sky", "AuthoredSky"}, {"ambient", color(authoredLight)}, {"fog", {{"color", color(authoredFog)}}}}},
@@ -49,9 +50,12 @@ TEST(TimeOfDayAtmosphere, TheStoredTimeChoosesSkyLightAndFog) {
         math::Color light, fog;
     };
     const std::vector<Case> cases{
-        {std::nullopt, "DaySky", dayLight, dayFog}, {0, "DaySky", dayLight, dayFog},
-        {1, "DaySky", dayLight, dayFog},            {2, "DuskSky", duskLight, nightFog},
-        {3, "NightSky", nightLight, black},         {4, "AuthoredSky", authoredLight, authoredFog},
+        {std::nullopt, "DaySky", dayLight, dayFog},
+        {0, "DaySky", dayLight, dayFog},
+        {1, "DaySky", dayLight, dayFog},
+        {2, "DuskSky", duskLight, nightFog},
+        {3, "NightSky", nightLight, black},
+        {4, "AuthoredSky", authoredLight, authoredFog},
         {-1, "AuthoredSky", authoredLight, authoredFog},
     };
     for (const Case& c : cases) {
@@ -102,7 +106,8 @@ void loadFloors(TestWorld& t, nlohmann::json toggle = nlohmann::json::object()) 
     t.load({{"objects",
              {{{"id", "upstairs"}, {"active", false}},
               {{"id", "downstairs"}},
-              {{"id", "switch"}, {"components", {{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}}, toggle}}},
+              {{"id", "switch"},
+               {"components", {{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}}, toggle}}},
               {{"id", "enemy"}, {"tag", "Enemy"}, {"position", {-4, 0, 10}}, {"components", {capsule}}},
               {{"id", "player"}, {"tag", "Player"}, {"position", {-4, 0, 20}}, {"components", {capsule}}}}}});
     t.frames(1);

@@ -18,7 +18,7 @@ inline nlohmann::json enemyAnimator() {
     using nlohmann::json;
     json parameters = json::array();
     for (const auto& [name, kind] : {std::pair{"Moving", "bool"}, std::pair{"Combo", "int"},
-                                      std::pair{"Attack", "trigger"}, std::pair{"Hurt", "trigger"}})
+                                     std::pair{"Attack", "trigger"}, std::pair{"Hurt", "trigger"}})
         parameters.push_back({{"name", name}, {"kind", kind}});
     return {{"type", "Animator"}, {"states", json::array({{{"name", "Idle"}}})}, {"parameters", parameters}};
 }
@@ -59,8 +59,7 @@ struct EnemyArena {
                                {"tag", "Player"},
                                {"position", {o.player.x, o.player.y, o.player.z}},
                                {"components", json::array({{{"type", "Status"}}, capsule})}});
-        objects.push_back(
-            {{"id", "enemy"}, {"components", json::array({status, capsule, enemyAnimator(), ai})}});
+        objects.push_back({{"id", "enemy"}, {"components", json::array({status, capsule, enemyAnimator(), ai})}});
         if (o.withHand)
             objects.push_back({{"id", "hand"}, {"parent", "enemy"}, {"position", {0, 1, 1}}});
         a.t.load({{"objects", objects}});

@@ -71,8 +71,8 @@ TEST(AiEnemy, AnIdleEnemyWakesForAPlayerAtNearlyItsHeightOrAtOnceWhenHurt) {
         AIState after;
     };
     for (const Case& c : {Case{5, 100, AIState::Idle}, Case{3, 100, AIState::Moving}, Case{5, 99, AIState::Moving}}) {
-        EnemyArena arena({.player = {0, c.height, 3}, .enemy = {{"followState", "Idle"}},
-                          .enemyStatus = {{"health", c.health}}});
+        EnemyArena arena(
+            {.player = {0, c.height, 3}, .enemy = {{"followState", "Idle"}}, .enemyStatus = {{"health", c.health}}});
         arena.t().frames(2);
         EXPECT_EQ(arena.enemy().followState, c.after) << c.height << " up, health " << c.health;
     }
@@ -85,9 +85,9 @@ TEST(AiEnemy, StandsStillWithMovingClearedWhileDeadFrozenOrPaused) {
         float timeScale;
         bool globalFreeze;
     };
-    for (const Case& c : {Case{"dead", {{"dead", true}}, 1, false}, Case{"frozen", {{"freeze", true}}, 1, false},
-                          Case{"time scale 0", json::object(), 0, false},
-                          Case{"events freeze", json::object(), 1, true}}) {
+    for (const Case& c :
+         {Case{"dead", {{"dead", true}}, 1, false}, Case{"frozen", {{"freeze", true}}, 1, false},
+          Case{"time scale 0", json::object(), 0, false}, Case{"events freeze", json::object(), 1, true}}) {
         EnemyArena arena({.player = {0, 0, 10}});
         arena.t().frames(5);
         ASSERT_TRUE(arena.movingParameter()) << c.what << ": chasing first";
@@ -138,7 +138,9 @@ TEST(AiEnemy, AnEnemyWithoutStatusOrCapsuleIsReportedAndLeftIdle) {
         if (missing != "CharacterCapsule")
             components.push_back({{"type", "CharacterCapsule"}});
         t.load({{"objects", json::array({{{"id", "enemy"}, {"components", components}},
-                                         {{"id", "player"}, {"tag", "Player"}, {"position", {0, 0, 5}},
+                                         {{"id", "player"},
+                                          {"tag", "Player"},
+                                          {"position", {0, 0, 5}},
                                           {"components", json::array({{{"type", "CharacterCapsule"}}})}}})}});
         t.run(0.3f);
         EXPECT_TRUE(logged(log::Level::Error, "AiEnemy on 'enemy': the enemy has no " + missing)) << missing;

@@ -45,8 +45,8 @@ json attackerScene(json attack) {
 TEST(CombatAttackSetting, ReadsAsANestedRecordAndCopiesWithItsCharacter) {
     registerAttacker();
     CombatArena a;
-    a.t.load(attackerScene(
-        {{"attackPrefab", "@Bolt"}, {"attackPoint", "#hand"}, {"preAttackDelay", 0.1}, {"maxCombo", 3}}));
+    a.t.load(
+        attackerScene({{"attackPrefab", "@Bolt"}, {"attackPoint", "#hand"}, {"preAttackDelay", 0.1}, {"maxCombo", 3}}));
     GameObject& fighter = a.t.object("fighter");
     const AttackSetting& read = fighter.getComponent<Attacker>()->attack;
     EXPECT_EQ(read.attackPoint.get(), &a.t.object("hand"));
@@ -107,11 +107,8 @@ TEST(CombatMoveObject, MovesAlongItsTurnedDirectionByGameTime) {
         math::Vec3 after;
     };
     const std::vector<Case> cases{
-        {0, {0, 0, 1}, 20, 1, {0, 0, 10}},
-        {90, {0, 0, 1}, 20, 1, {10, 0, 0}},
-        {90, {1, 0, 0}, 4, 1, {0, 0, -2}},
-        {0, {0, 0, 1}, 20, 0.5f, {0, 0, 5}},
-        {0, {0, 0, 1}, 20, 0, {0, 0, 0}},
+        {0, {0, 0, 1}, 20, 1, {0, 0, 10}},   {90, {0, 0, 1}, 20, 1, {10, 0, 0}}, {90, {1, 0, 0}, 4, 1, {0, 0, -2}},
+        {0, {0, 0, 1}, 20, 0.5f, {0, 0, 5}}, {0, {0, 0, 1}, 20, 0, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         TestWorld t;
@@ -135,13 +132,14 @@ TEST(CombatHealingItem, ThePlayerWalkingInIsHealedAndTheItemUsedUp) {
     for (const Case& c : {Case{"Player", 50, 70, true}, Case{"Player", 90, 100, true}, Case{"Enemy", 50, 50, false},
                           Case{"Untagged", 50, 50, false}}) {
         TestWorld t;
-        t.load({{"objects",
-                 json::array({{{"id", "walker"}, {"tag", c.tag},
-                               {"components", json::array({{{"type", "CharacterCapsule"}},
-                                                           {{"type", "Status"}, {"health", c.health}}})}},
-                              {{"id", "potion"}, {"position", {0, 0, 3}},
-                               {"components", json::array({{{"type", "BoxCollider"}, {"isTrigger", true}},
-                                                           {{"type", "HealingItem"}}})}}})}});
+        t.load({{"objects", json::array({{{"id", "walker"},
+                                          {"tag", c.tag},
+                                          {"components", json::array({{{"type", "CharacterCapsule"}},
+                                                                      {{"type", "Status"}, {"health", c.health}}})}},
+                                         {{"id", "potion"},
+                                          {"position", {0, 0, 3}},
+                                          {"components", json::array({{{"type", "BoxCollider"}, {"isTrigger", true}},
+                                                                      {{"type", "HealingItem"}}})}}})}});
         for (int i = 0; i < 40; ++i) {
             t.object("walker").getComponent<CharacterCapsule>()->move({0, 0, 0.1f});
             t.frames(1, Time::fixedDeltaTime);
@@ -201,17 +199,18 @@ TEST(CombatHealthBar, RemovesItselfOnceThePlayerIsGone) {
 
 TEST(CombatDeath, ADeathClipShowsTheDyingObjectThenRemovesTheCorpse) {
     TestWorld t;
-    json clip = {{"name", "Die"},
-                 {"length", 1.0},
-                 {"events",
-                  json::array({{{"t", 0.4}, {"call", "Death.Dying"}}, {{"t", 1.0}, {"call", "Death.Dead"}}})}};
-    t.load({{"objects",
-             json::array({{{"id", "body"},
-                           {"components", json::array({{{"type", "Death"}, {"dying", "#ghost"}},
-                                                       {{"type", "ClipAnimation"}, {"clips", json::array({clip})},
-                                                        {"defaultClip", "Die"}, {"playOnCreate", true}}})}},
-                          {{"id", "ghost"}, {"active", false}},
-                          {{"id", "plain"}, {"components", json::array({{{"type", "Death"}}})}}})}});
+    json clip = {
+        {"name", "Die"},
+        {"length", 1.0},
+        {"events", json::array({{{"t", 0.4}, {"call", "Death.Dying"}}, {{"t", 1.0}, {"call", "Death.Dead"}}})}};
+    t.load({{"objects", json::array({{{"id", "body"},
+                                      {"components", json::array({{{"type", "Death"}, {"dying", "#ghost"}},
+                                                                  {{"type", "ClipAnimation"},
+                                                                   {"clips", json::array({clip})},
+                                                                   {"defaultClip", "Die"},
+                                                                   {"playOnCreate", true}}})}},
+                                     {{"id", "ghost"}, {"active", false}},
+                                     {{"id", "plain"}, {"components", json::array({{{"type", "Death"}}})}}})}});
     t.run(0.5f);
     EXPECT_TRUE(t.object("ghost").activeSelf());
     EXPECT_NE(t.world.findById("body"), nullptr);

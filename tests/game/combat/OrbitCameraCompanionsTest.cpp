@@ -59,9 +59,10 @@ TEST(SetParent, HangsTheObjectUnderItsTargetKeepingItsPlaceInTheWorld) {
 
 TEST(SetParent, AnUnsetTargetIsReportedAndLeavesTheObjectWhereItIs) {
     TestWorld t;
-    t.load({{"objects",
-             {{{"id", "box"}, {"position", {1, 0, 0}}},
-              {{"id", "seat"}, {"parent", "box"}, {"position", {1, 2, 3}}, {"components", {{{"type", "SetParent"}}}}}}}});
+    t.load(
+        {{"objects",
+          {{{"id", "box"}, {"position", {1, 0, 0}}},
+           {{"id", "seat"}, {"parent", "box"}, {"position", {1, 2, 3}}, {"components", {{{"type", "SetParent"}}}}}}}});
     t.frames(1);
     EXPECT_EQ(t.object("seat").parent(), &t.object("box"));
     EXPECT_TRUE(logged(log::Level::Error, "target is not set"));

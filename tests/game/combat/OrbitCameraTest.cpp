@@ -35,8 +35,8 @@ struct Orbit {
                            {"tag", "Player"},
                            {"position", {heroAt.x, heroAt.y, heroAt.z}},
                            {"components", {{{"type", "CharacterCapsule"}, {"center", {0, 0, 0}}}}}});
-        objects.push_back({{"id", "cam"}, {"position", {0, 9, 9}}, {"rotation", cameraRotation},
-                           {"components", {camera}}});
+        objects.push_back(
+            {{"id", "cam"}, {"position", {0, 9, 9}}, {"rotation", cameraRotation}, {"components", {camera}}});
         t.load({{"objects", objects}});
     }
 
@@ -207,9 +207,9 @@ TEST(OrbitCamera, ClampAngleUnwrapsOneTurnThenClamps) {
         float angle, min, max, expected;
     };
     const std::vector<Case> cases = {
-        {50, -20, 80, 50},       {-30, -20, 80, -20},    {95, -20, 80, 80},      {-20, -20, 80, -20},
-        {80, -20, 80, 80},       {400, -360, 360, 40},   {-370, -360, 360, -10}, {-400, -20, 80, -20},
-        {440, -20, 80, 80},      {-800, -1000, 1000, -440}, {800, -1000, 1000, 440}, {360, -1000, 1000, 360},
+        {50, -20, 80, 50},         {-30, -20, 80, -20},       {95, -20, 80, 80},       {-20, -20, 80, -20},
+        {80, -20, 80, 80},         {400, -360, 360, 40},      {-370, -360, 360, -10},  {-400, -20, 80, -20},
+        {440, -20, 80, 80},        {-800, -1000, 1000, -440}, {800, -1000, 1000, 440}, {360, -1000, 1000, 360},
         {-360, -1000, 1000, -360},
     };
     for (const Case& c : cases)
@@ -223,11 +223,11 @@ TEST(OrbitCamera, OnlyAWallHitFirstPullsTheCameraInFrontOfIt) {
     const auto box = [](const std::string& id, const std::string& tag, float nearFace, const math::Vec3& size,
                         bool trigger = false) {
         const float centre = -(nearFace + size.z / 2.0f);
-        return json{{"id", id},
-                    {"tag", tag},
-                    {"position", {2, 1, 3 + centre}},
-                    {"components",
-                     {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}}}}};
+        return json{
+            {"id", id},
+            {"tag", tag},
+            {"position", {2, 1, 3 + centre}},
+            {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}}}}};
     };
     struct Case {
         std::string name;
@@ -238,9 +238,13 @@ TEST(OrbitCamera, OnlyAWallHitFirstPullsTheCameraInFrontOfIt) {
     const std::vector<Case> cases = {
         {"a wall 3 units behind", {box("wall", "Wall", 3, slab)}, 2.72f},
         {"a wall 0.2 units behind puts the camera beyond the target", {box("wall", "Wall", 0.2f, slab)}, -0.08f},
-        {"an untagged crate in front of a wall", {box("crate", "Untagged", 2, {1, 1, 1}), box("wall", "Wall", 4, slab)}, 5},
+        {"an untagged crate in front of a wall",
+         {box("crate", "Untagged", 2, {1, 1, 1}), box("wall", "Wall", 4, slab)},
+         5},
         {"a crate alone", {box("crate", "Untagged", 2, {1, 1, 1})}, 5},
-        {"a trigger volume in front of a wall", {box("volume", "Untagged", 1, {1, 1, 1}, true), box("wall", "Wall", 3, slab)}, 2.72f},
+        {"a trigger volume in front of a wall",
+         {box("volume", "Untagged", 1, {1, 1, 1}, true), box("wall", "Wall", 3, slab)},
+         2.72f},
         {"a wall beyond the camera", {box("wall", "Wall", 6, slab)}, 5},
         {"nothing in the way", json::array(), 5},
     };

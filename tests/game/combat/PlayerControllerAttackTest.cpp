@@ -36,7 +36,8 @@ TEST(PlayerControllerAttack, HoldingFire1ClimbsTheComboAndStartsOverAfterTheLast
         const auto& bullet = *slash->getComponent<combat::BulletStatus>();
         EXPECT_EQ(bullet.shooterTag, "Player");
         EXPECT_EQ(bullet.totalDamage, 5 + 7) << "the player's attack plus the volume's damage";
-        EXPECT_NEAR(glm::distance(slash->position(), a.t.object("hand").position()), 0.0f, 1e-4f) << "at the attack point";
+        EXPECT_NEAR(glm::distance(slash->position(), a.t.object("hand").position()), 0.0f, 1e-4f)
+            << "at the attack point";
     }
 }
 
@@ -144,8 +145,9 @@ TEST(PlayerControllerAttack, AFlinchPushesBackButTheRunningAttackStillSpawnsItsH
 
 TEST(PlayerControllerAttack, TheWeaponTrailShowsOnlyWhileAnAttackRuns) {
     PlayerArena::Options o = immobile();
-    o.objects = json::array(
-        {{{"id", "blade"}, {"parent", "hand"}, {"components", {{{"type", "TrailRenderer"}}, {{"type", "WeaponTrail"}}}}}});
+    o.objects = json::array({{{"id", "blade"},
+                              {"parent", "hand"},
+                              {"components", {{{"type", "TrailRenderer"}}, {{"type", "WeaponTrail"}}}}}});
     PlayerArena a(o);
     auto& trail = *a.t.object("blade").getComponent<TrailRenderer>();
     EXPECT_FALSE(trail.isEnabled());
@@ -161,7 +163,8 @@ TEST(PlayerControllerAttack, TheWeaponTrailShowsOnlyWhileAnAttackRuns) {
 
 TEST(PlayerControllerAttack, AWeaponTrailWithoutAControllerAboveIsReported) {
     PlayerArena::Options o;
-    o.objects = json::array({{{"id", "stick"}, {"components", {{{"type", "TrailRenderer"}}, {{"type", "WeaponTrail"}}}}}});
+    o.objects =
+        json::array({{{"id", "stick"}, {"components", {{{"type", "TrailRenderer"}}, {{"type", "WeaponTrail"}}}}}});
     PlayerArena a(o);
     a.t.frames(2);
     EXPECT_TRUE(logged(log::Level::Error, "WeaponTrail on"));

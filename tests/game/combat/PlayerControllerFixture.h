@@ -37,24 +37,30 @@ struct PlayerArena {
     explicit PlayerArena(Options options) {
         using nlohmann::json;
         EXPECT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/combat"));
-        t.world.input.loadBindings(
-            json{{"buttons", {{"Fire1", {"left ctrl"}}, {"Jump", {"space"}}}},
-                 {"axes", {{"Horizontal", {{"negative", {"a"}}, {"positive", {"d"}}}},
-                           {"Vertical", {{"negative", {"s"}}, {"positive", {"w"}}}}}}},
-            "test bindings");
-        json controller = {{"type", "PlayerController"}, {"attack", {{"attackPrefab", "@Slash"}, {"attackPoint", "#hand"}}}};
+        t.world.input.loadBindings(json{{"buttons", {{"Fire1", {"left ctrl"}}, {"Jump", {"space"}}}},
+                                        {"axes",
+                                         {{"Horizontal", {{"negative", {"a"}}, {"positive", {"d"}}}},
+                                          {"Vertical", {{"negative", {"s"}}, {"positive", {"w"}}}}}}},
+                                   "test bindings");
+        json controller = {{"type", "PlayerController"},
+                           {"attack", {{"attackPrefab", "@Slash"}, {"attackPoint", "#hand"}}}};
         controller.update(options.controller);
         json status = {{"type", "Status"}};
         status.update(options.status);
         const math::Vec3& p = options.heroPosition;
-        json objects = json::array(
-            {{{"id", "floor"}, {"position", {0, -0.5, 0}}, {"components", {{{"type", "BoxCollider"}, {"size", {200, 1, 200}}}}}},
-             {{"id", "hero"},
-              {"name", "Hero"},
-              {"position", {p.x, p.y, p.z}},
-              {"components",
-               {{{"type", "CharacterCapsule"}, {"center", {0, 1, 0}}}, status, {{"type", "CharMotor"}}, animatorComponent(), controller}}},
-             {{"id", "hand"}, {"parent", "hero"}, {"position", {0, 1, 1}}}});
+        json objects = json::array({{{"id", "floor"},
+                                     {"position", {0, -0.5, 0}},
+                                     {"components", {{{"type", "BoxCollider"}, {"size", {200, 1, 200}}}}}},
+                                    {{"id", "hero"},
+                                     {"name", "Hero"},
+                                     {"position", {p.x, p.y, p.z}},
+                                     {"components",
+                                      {{{"type", "CharacterCapsule"}, {"center", {0, 1, 0}}},
+                                       status,
+                                       {{"type", "CharMotor"}},
+                                       animatorComponent(),
+                                       controller}}},
+                                    {{"id", "hand"}, {"parent", "hero"}, {"position", {0, 1, 1}}}});
         if (options.camera)
             objects.push_back({{"id", "camera"},
                                {"position", {0, 3, -6}},
@@ -66,7 +72,6 @@ struct PlayerArena {
         t.frames(1);
     }
 
-
     /// Parameters the controller writes; "Jump" moves Idle to Jumped, so a raised trigger shows.
     static nlohmann::json animatorComponent() {
         using nlohmann::json;
@@ -76,11 +81,12 @@ struct PlayerArena {
         parameters.push_back({{"name", "Combo"}, {"kind", "int"}});
         for (const char* trigger : {"Attack", "Jump"})
             parameters.push_back({{"name", trigger}, {"kind", "trigger"}});
-        return {{"type", "Animator"},
-                {"states", json::array({{{"name", "Idle"}}, {{"name", "Jumped"}}})},
-                {"parameters", parameters},
-                {"transitions", json::array({{{"from", "Idle"}, {"to", "Jumped"}, {"conditions", json::array({"Jump"})}}})},
-                {"defaultState", "Idle"}};
+        return {
+            {"type", "Animator"},
+            {"states", json::array({{{"name", "Idle"}}, {{"name", "Jumped"}}})},
+            {"parameters", parameters},
+            {"transitions", json::array({{{"from", "Idle"}, {"to", "Jumped"}, {"conditions", json::array({"Jump"})}}})},
+            {"defaultState", "Idle"}};
     }
 
     GameObject& hero() { return t.object("hero"); }

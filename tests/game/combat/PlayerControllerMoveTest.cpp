@@ -17,16 +17,16 @@ TEST(PlayerControllerMove, WalksAlongTheInputSeenFromTheCameraAtOneSpeedAndFaces
         math::Vec3 direction;
     };
     const float s = std::sqrt(0.5f);
-    for (const Case& c : {Case{0, 1, 0, {0, 0, 1}}, Case{1, 1, 0, {s, 0, s}}, Case{-1, 1, 0, {-s, 0, s}},
-                          Case{0.3f, 0, 0, {1, 0, 0}}, Case{0, -1, 0, {0, 0, -1}}, Case{0, 1, 90, {1, 0, 0}},
-                          Case{1, 0, 90, {0, 0, -1}}}) {
+    for (const Case& c :
+         {Case{0, 1, 0, {0, 0, 1}}, Case{1, 1, 0, {s, 0, s}}, Case{-1, 1, 0, {-s, 0, s}}, Case{0.3f, 0, 0, {1, 0, 0}},
+          Case{0, -1, 0, {0, 0, -1}}, Case{0, 1, 90, {1, 0, 0}}, Case{1, 0, 90, {0, 0, -1}}}) {
         PlayerArena::Options o;
         o.cameraYaw = c.cameraYaw;
         PlayerArena a(o);
         a.axes(c.horizontal, c.vertical);
         a.t.run(0.6f);
-        const std::string what = std::to_string(c.horizontal) + ", " + std::to_string(c.vertical) + " camera " +
-                                 std::to_string(c.cameraYaw);
+        const std::string what =
+            std::to_string(c.horizontal) + ", " + std::to_string(c.vertical) + " camera " + std::to_string(c.cameraYaw);
         EXPECT_NEAR(flatSpeed(a, 0.5f), 6.0f, 0.05f) << what << ": the motor's speed whatever the stick";
         EXPECT_NEAR(glm::dot(a.motor().inputMoveDirection, c.direction), 1.0f, 1e-4f) << what;
         EXPECT_NEAR(glm::dot(a.hero().forward(), c.direction), 1.0f, 1e-4f) << what;
@@ -156,7 +156,8 @@ TEST(PlayerControllerMove, AFrozenCharacterTakesNoInputButMidairFollowsTheMotor)
 
 TEST(PlayerControllerMove, LockOnTurnsToTheNearestEnemyInsideTheSphereAboutTheVerticalOnly) {
     auto box = [](const char* id, const char* tag, math::Vec3 p) {
-        return json{{"id", id}, {"tag", tag}, {"position", {p.x, p.y, p.z}}, {"components", {{{"type", "BoxCollider"}}}}};
+        return json{
+            {"id", id}, {"tag", tag}, {"position", {p.x, p.y, p.z}}, {"components", {{{"type", "BoxCollider"}}}}};
     };
     struct Case {
         bool enable;

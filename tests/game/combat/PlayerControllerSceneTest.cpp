@@ -32,12 +32,13 @@ TEST(PlayerControllerScene, TheDumpListsTheFieldsInOrderWithTheRecordsNested) {
     for (const FieldInfo& f : a.controller().type().fields)
         names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{"motor", "moveHorizontal", "moveVertical", "autoLockTarget", "attack",
-                                               "whileAttack", "nextFire", "meleefwd", "cannotAttack", "combatMode",
-                                               "c", "onAttack"}));
+                                               "whileAttack", "nextFire", "meleefwd", "cannotAttack", "combatMode", "c",
+                                               "onAttack"}));
     EXPECT_EQ(a.field("motor"), "#hero");
     EXPECT_EQ(a.field("whileAttack"), "Immobile");
-    EXPECT_EQ(a.field("autoLockTarget"),
-              (json{{"enable", true}, {"radius", 3.0}, {"lockOnRange", 2.0}, {"lockTarget", nullptr}, {"target", nullptr}}));
+    EXPECT_EQ(
+        a.field("autoLockTarget"),
+        (json{{"enable", true}, {"radius", 3.0}, {"lockOnRange", 2.0}, {"lockTarget", nullptr}, {"target", nullptr}}));
 }
 
 TEST(PlayerControllerScene, FaultyValuesAreRefusedWithTheirField) {

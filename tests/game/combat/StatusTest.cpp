@@ -153,9 +153,9 @@ TEST(Status, SceneValuesOutsideTheHealthRangeAreLoadErrors) {
         json fields;
         std::string error;
     };
-    for (const Case& c : {Case{{{"health", 120}}, "field 'Status.health'"},
-                          Case{{{"health", -1}}, "field 'Status.health'"},
-                          Case{{{"maxHealth", -5}, {"health", 0}}, "field 'Status.maxHealth'"}}) {
+    for (const Case& c :
+         {Case{{{"health", 120}}, "field 'Status.health'"}, Case{{{"health", -1}}, "field 'Status.health'"},
+          Case{{{"maxHealth", -5}, {"health", 0}}, "field 'Status.maxHealth'"}}) {
         TestWorld t;
         json status = c.fields;
         status["type"] = "Status";

@@ -210,9 +210,7 @@ TEST(AnimateText, ALineSetInTheSceneTypesFromTheStartIntoItsOwnText) {
 // player with each device: a line stays until it is confirmed, however long it is shown.
 class HomeDialogue : public ::testing::Test {
 protected:
-    void SetUp() override {
-        events::EventSetting::globalBoolean[1] = false;
-    }
+    void SetUp() override { events::EventSetting::globalBoolean[1] = false; }
 
     std::string line() { return w.object("dialogueText").getComponent<Text>()->text; }
     bool boxShown() { return w.object("dialogueBox").activeInHierarchy(); }
@@ -271,8 +269,8 @@ TEST(BundledDialogue, TheDialogueBoxStaysClearOfTheTouchControlsOnEveryScreen) {
     for (const char* scene : {"Home", "Morning", "School", "SchoolNight", "Event", "Clubbing"}) {
         SceneFolderWorld w(bundledScenes(), scene);
         w.frames(1);
-        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{2400, 1080},
-                                            std::pair{720, 1280}}) {
+        for (const auto& [width, height] :
+             {std::pair{1280, 720}, std::pair{800, 600}, std::pair{2400, 1080}, std::pair{720, 1280}}) {
             SCOPED_TRACE(testing::Message() << scene << " at " << width << "x" << height);
             w.world.gui.screenWidth = width;
             w.world.gui.screenHeight = height;
@@ -285,8 +283,8 @@ TEST(BundledDialogue, TheDialogueBoxStaysClearOfTheTouchControlsOnEveryScreen) {
             ASSERT_FALSE(controls.empty());
             for (const Widget* control : controls) {
                 const ScreenRect r = control->screenRect();
-                const bool apart = r.y + r.height <= box.y || box.y + box.height <= r.y ||
-                                   r.x + r.width <= box.x || box.x + box.width <= r.x;
+                const bool apart = r.y + r.height <= box.y || box.y + box.height <= r.y || r.x + r.width <= box.x ||
+                                   box.x + box.width <= r.x;
                 EXPECT_TRUE(apart) << control->gameObject().name;
             }
         }

@@ -17,12 +17,14 @@ using nlohmann::json;
 
 /// A key pressed at `at` seconds and let go 0.05 s later.
 json key(const std::string& name, double at) {
-    return json::array({{{"t", at}, {"press", name}, {"key", true}}, {{"t", at + 0.05}, {"release", name}, {"key", true}}});
+    return json::array(
+        {{{"t", at}, {"press", name}, {"key", true}}, {{"t", at + 0.05}, {"release", name}, {"key", true}}});
 }
 
 /// The pad's stick pushed down at `at` seconds and let go 0.1 s later.
 json stickDown(double at) {
-    return json::array({{{"t", at}, {"axis", "joystick y"}, {"value", -1}}, {{"t", at + 0.1}, {"axis", "joystick y"}, {"value", 0}}});
+    return json::array(
+        {{{"t", at}, {"axis", "joystick y"}, {"value", -1}}, {{"t", at + 0.1}, {"axis", "joystick y"}, {"value", 0}}});
 }
 
 json joined(std::initializer_list<json> parts) {
@@ -101,10 +103,12 @@ TEST_F(Choice, RaniIsAnsweredByTheKeyboardOrThePadAlone) {
 TEST_F(Choice, HariStandsStillWhileTheChoiceIsShownAndWalksAgainAfterIt) {
     askedByRani();
     const math::Vec3 before = w.object("player").position();
-    w.play(json::array({{{"t", 0.0}, {"press", "up"}, {"key", true}}, {{"t", 0.0}, {"press", "w"}, {"key", true}}}), 1.5f);
+    w.play(json::array({{{"t", 0.0}, {"press", "up"}, {"key", true}}, {{"t", 0.0}, {"press", "w"}, {"key", true}}}),
+           1.5f);
     EXPECT_LT(glm::distance(w.object("player").position(), before), 0.01f) << "the movement keys belong to the choice";
     EXPECT_TRUE(shown("choicePanel"));
-    w.play(joined({json::array({{{"t", 0.0}, {"release", "up"}, {"key", true}}, {{"t", 0.0}, {"release", "w"}, {"key", true}}}),
+    w.play(joined({json::array(
+                       {{{"t", 0.0}, {"release", "up"}, {"key", true}}, {{"t", 0.0}, {"release", "w"}, {"key", true}}}),
                    key("return", 0.2), key("return", 4.0)}),
            5.0f);
     EXPECT_FALSE(shown("dialogueBox"));

@@ -18,7 +18,9 @@ struct TalkingCharacter {
                    {"components",
                     {{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}},
                      {{"type", "Dialog"}, {"Canvas", "#panel"}}}}},
-                  visitor("player", "Player"), visitor("friend", "Player"), visitor("enemy", "Enemy")}}});
+                  visitor("player", "Player"),
+                  visitor("friend", "Player"),
+                  visitor("enemy", "Enemy")}}});
         t.frames(1);
     }
 

@@ -1,8 +1,8 @@
 #include "game/events/EventSceneFixture.h"
 
 #include "engine/physics/CharacterCapsule.h"
-#include "engine/ui/Gui.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/ui/Gui.h"
 #include "game/events/PlayerActivateEvent.h"
 
 namespace hari::test {
@@ -36,10 +36,12 @@ TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControl
     std::vector<json> objects = controls();
     objects.push_back({{"id", "enemy"}, {"tag", "Enemy"}, {"position", {-4, 0, -0.6}}, {"components", {capsule}}});
     objects.push_back({{"id", "player"}, {"tag", "Player"}, {"position", {-4, 0, 0.6}}, {"components", {capsule}}});
-    json event = eventObject({step("Wait", {{"floatVar", 0.5}}),
-                              step("SetObjectLocation", {{"target", "#player"}, {"vector3Var", {-6, 0, 0}}})},
-                             {{"startCondition", "TriggerEnter"}, {"freezePlayerDuringEvent", true}, {"lookAtPlayer", true}});
-    event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}});
+    json event =
+        eventObject({step("Wait", {{"floatVar", 0.5}}),
+                     step("SetObjectLocation", {{"target", "#player"}, {"vector3Var", {-6, 0, 0}}})},
+                    {{"startCondition", "TriggerEnter"}, {"freezePlayerDuringEvent", true}, {"lookAtPlayer", true}});
+    event["components"].insert(event["components"].begin(),
+                               json{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}});
     objects.push_back(event);
     start(objects);
     EXPECT_EQ(activator().tombol.get(), &t.object("buttons"));
@@ -66,7 +68,8 @@ TEST_F(EventActivatorStart, TriggerEnterStartsForThePlayerOnlyAndSwapsTheControl
 }
 
 TEST_F(EventActivatorStart, CollideStartsOnAnyCollision) {
-    json event = eventObject({step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, {{"startCondition", "Collide"}});
+    json event =
+        eventObject({step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, {{"startCondition", "Collide"}});
     event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {4, 1, 4}}});
     event["position"] = {0, -0.5, 0};
     start({event,
@@ -81,8 +84,9 @@ TEST_F(EventActivatorStart, CollideStartsOnAnyCollision) {
 
 TEST_F(EventActivatorStart, AutoStartRunsAtStartWithoutMarkingTheEventRunning) {
     std::vector<json> objects = controls();
-    objects.push_back(eventObject({step("Wait", {{"floatVar", 0.2}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
-                                  {{"startCondition", "AutoStart"}, {"freezePlayerDuringEvent", true}}));
+    objects.push_back(
+        eventObject({step("Wait", {{"floatVar", 0.2}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
+                    {{"startCondition", "AutoStart"}, {"freezePlayerDuringEvent", true}}));
     start(objects);
     EXPECT_FALSE(activator().eventRunning);
     EXPECT_TRUE(EventFreeze::of(t.world).active());
@@ -96,8 +100,10 @@ TEST_F(EventActivatorStart, AutoStartRunsAtStartWithoutMarkingTheEventRunning) {
 TEST_F(EventActivatorStart, OverlappingFrozenEventsHoldTheControlsUntilTheLastEnds) {
     std::vector<json> objects = controls();
     const json frozen = {{"freezePlayerDuringEvent", true}};
-    objects.push_back(eventObject({step("Wait", {{"floatVar", 0.3}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, frozen));
-    json second = eventObject({step("Wait", {{"floatVar", 0.8}}), step("ControlBoolean", {{"intVar", 2}, {"boolVar", true}})}, frozen);
+    objects.push_back(eventObject(
+        {step("Wait", {{"floatVar", 0.3}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})}, frozen));
+    json second = eventObject(
+        {step("Wait", {{"floatVar", 0.8}}), step("ControlBoolean", {{"intVar", 2}, {"boolVar", true}})}, frozen);
     second["id"] = "second";
     objects.push_back(second);
     start(objects);
@@ -244,7 +250,8 @@ protected:
         event["position"] = {eventAt.x, eventAt.y, eventAt.z};
         event["components"].insert(event["components"].begin(), json{{"type", "BoxCollider"}, {"size", {0.5, 2, 0.5}}});
         more.push_back({{"id", "player"}, {"tag", "Player"}, {"components", {{{"type", "PlayerActivateEvent"}}}}});
-        more.push_back({{"id", "camera"}, {"position", {0, 1, -3}}, {"components", {{{"type", "Camera"}, {"main", true}}}}});
+        more.push_back(
+            {{"id", "camera"}, {"position", {0, 1, -3}}, {"components", {{{"type", "Camera"}, {"main", true}}}}});
         more.push_back(event);
         start(more);
     }

@@ -44,9 +44,8 @@ inline nlohmann::json eventObject(const std::vector<nlohmann::json>& steps,
 inline nlohmann::json probeObject(int flag, const std::string& id = "probe") {
     return {{"id", id},
             {"name", "Probe"},
-            {"components",
-             nlohmann::json::array({{{"type", "EventActivator"}, {"startCondition", "None"}},
-                                    step("ControlBoolean", {{"intVar", flag}, {"boolVar", true}})})}};
+            {"components", nlohmann::json::array({{{"type", "EventActivator"}, {"startCondition", "None"}},
+                                                  step("ControlBoolean", {{"intVar", flag}, {"boolVar", true}})})}};
 }
 
 /// The activator of the object `id`.

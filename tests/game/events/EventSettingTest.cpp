@@ -51,25 +51,41 @@ class EventSettingKinds : public EventScene {};
 TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
     const json thing = {{"id", "thing"}, {"name", "Thing"}, {"position", {1, 2, 3}}};
     const json hidden = {{"id", "thing"}, {"name", "Thing"}, {"active", false}};
-    const json player = {{"id", "player"}, {"name", "Hero"}, {"tag", "Player"}, {"position", {4, 0, 4}},
-                         {"rotation", {0, 90, 0}}};
+    const json player = {
+        {"id", "player"}, {"name", "Hero"}, {"tag", "Player"}, {"position", {4, 0, 4}}, {"rotation", {0, 90, 0}}};
     const json marker = {{"id", "marker"}, {"position", {-2, 1, 5}}, {"rotation", {0, 45, 0}}};
     const json canvas = {{"id", "canvas"}, {"components", {{{"type", "Canvas"}}}}};
-    const json picture = {{"id", "picture"}, {"parent", "canvas"}, {"active", false}, {"components", {{{"type", "Image"}}}}};
+    const json picture = {
+        {"id", "picture"}, {"parent", "canvas"}, {"active", false}, {"components", {{{"type", "Image"}}}}};
     const std::vector<InstantCase> cases{
-        {"EnableObject", {hidden}, step("EnableObject", {{"target", "#thing"}}),
+        {"EnableObject",
+         {hidden},
+         step("EnableObject", {{"target", "#thing"}}),
          [](TestWorld& t) { EXPECT_TRUE(t.object("thing").activeSelf()); }},
-        {"DisableObject", {thing}, step("DisableObject", {{"target", "#thing"}}),
+        {"DisableObject",
+         {thing},
+         step("DisableObject", {{"target", "#thing"}}),
          [](TestWorld& t) { EXPECT_FALSE(t.object("thing").activeSelf()); }},
-        {"DisableObject on the player", {player}, step("DisableObject", {{"targetIsPlayer", true}}),
+        {"DisableObject on the player",
+         {player},
+         step("DisableObject", {{"targetIsPlayer", true}}),
          [](TestWorld& t) { EXPECT_FALSE(t.object("player").activeSelf()); }},
-        {"DeleteObject", {thing}, step("DeleteObject", {{"target", "#thing"}}),
+        {"DeleteObject",
+         {thing},
+         step("DeleteObject", {{"target", "#thing"}}),
          [](TestWorld& t) { EXPECT_EQ(t.world.findById("thing"), nullptr); }},
-        {"SetObjectLocation", {thing}, step("SetObjectLocation", {{"target", "#thing"}, {"vector3Var", {7, 8, 9}}}),
-         [](TestWorld& t) { EXPECT_TRUE(near(t.object("thing").localPosition, {7, 8, 9})); }},
-        {"SetObjectLocation on the player without a target", {player},
+        {"SetObjectLocation",
+         {thing},
+         step("SetObjectLocation", {{"target", "#thing"}, {"vector3Var", {7, 8, 9}}}),
+         [](TestWorld& t) {
+             EXPECT_TRUE(near(t.object("thing").localPosition, {7, 8, 9}));
+         }},
+        {"SetObjectLocation on the player without a target",
+         {player},
          step("SetObjectLocation", {{"targetIsPlayer", true}, {"vector3Var", {1, 1, 1}}}),
-         [](TestWorld& t) { EXPECT_TRUE(near(t.object("player").position(), {1, 1, 1})); }},
+         [](TestWorld& t) {
+             EXPECT_TRUE(near(t.object("player").position(), {1, 1, 1}));
+         }},
         {"SetObjectRotation copies the angles of target2 into the step",
          {thing, marker},
          step("SetObjectRotation", {{"target", "#thing"}, {"target2", "#marker"}, {"vector3Var", {0, 10, 0}}}),
@@ -77,18 +93,23 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
              EXPECT_NEAR(t.object("thing").eulerAngles().y, 45.0f, 1e-3f);
              EXPECT_NEAR(t.object("event").getComponents<EventSetting>()[0]->vector3Var.y, 45.0f, 1e-3f);
          }},
-        {"SetObjectAtObjectPosition", {thing, marker},
+        {"SetObjectAtObjectPosition",
+         {thing, marker},
          step("SetObjectAtObjectPosition", {{"target", "#thing"}, {"target2", "#marker"}}),
          [](TestWorld& t) {
              EXPECT_TRUE(near(t.object("thing").position(), {-2, 1, 5}));
              EXPECT_NEAR(t.object("thing").eulerAngles().y, 45.0f, 1e-3f);
          }},
-        {"ControlBoolean", {}, step("ControlBoolean", {{"intVar", 998}, {"boolVar", true}}),
+        {"ControlBoolean",
+         {},
+         step("ControlBoolean", {{"intVar", 998}, {"boolVar", true}}),
          [](TestWorld&) { EXPECT_TRUE(EventSetting::globalBoolean[998]); }},
         {"SpawnPrefab at a point with angles, messaging the copy",
          {probeObject(5, "proto")},
-         step("SpawnPrefab",
-              {{"objectVar", "#proto"}, {"vector3Var", {3, 0, 3}}, {"vector3Var2", {0, 30, 0}}, {"msgString", "ActivateEvent"}}),
+         step("SpawnPrefab", {{"objectVar", "#proto"},
+                              {"vector3Var", {3, 0, 3}},
+                              {"vector3Var2", {0, 30, 0}},
+                              {"msgString", "ActivateEvent"}}),
          [](TestWorld& t) {
              ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
              GameObject* copy = lastNamed(t.world, "Probe(Clone)");
@@ -96,33 +117,45 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
              EXPECT_NEAR(copy->eulerAngles().y, 30.0f, 1e-3f);
              EXPECT_TRUE(EventSetting::globalBoolean[5]) << "the copy gets the message";
          }},
-        {"SpawnPrefabAtObject at the target", {probeObject(5, "proto"), marker},
+        {"SpawnPrefabAtObject at the target",
+         {probeObject(5, "proto"), marker},
          step("SpawnPrefabAtObject", {{"objectVar", "#proto"}, {"target", "#marker"}}),
          [](TestWorld& t) {
              ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
              EXPECT_TRUE(near(lastNamed(t.world, "Probe(Clone)")->position(), {-2, 1, 5}));
              EXPECT_FALSE(EventSetting::globalBoolean[5]) << "no message named";
          }},
-        {"SpawnPrefabAtObject at the player", {probeObject(5, "proto"), player},
+        {"SpawnPrefabAtObject at the player",
+         {probeObject(5, "proto"), player},
          step("SpawnPrefabAtObject", {{"objectVar", "#proto"}, {"targetIsPlayer", true}}),
          [](TestWorld& t) {
              ASSERT_EQ(countNamed(t.world, "Probe(Clone)"), 1);
              EXPECT_TRUE(near(lastNamed(t.world, "Probe(Clone)")->position(), {4, 0, 4}));
              EXPECT_NEAR(lastNamed(t.world, "Probe(Clone)")->eulerAngles().y, 90.0f, 1e-3f);
          }},
-        {"SendMessage to the target", {probeObject(6)},
+        {"SendMessage to the target",
+         {probeObject(6)},
          step("SendMessage", {{"target", "#probe"}, {"msgString", "ActivateEvent"}}),
          [](TestWorld&) { EXPECT_TRUE(EventSetting::globalBoolean[6]); }},
-        {"SendMessage without a target goes to the event itself", {}, step("SendMessage", {{"msgString", "FreezePlayer"}}),
+        {"SendMessage without a target goes to the event itself",
+         {},
+         step("SendMessage", {{"msgString", "FreezePlayer"}}),
          [](TestWorld& w) { EXPECT_TRUE(events::EventFreeze::of(w.world).active()); }},
-        {"AmbientEditor", {}, step("AmbientEditor", {{"colorVar", {0.1, 0.2, 0.3, 1}}, {"floatVar", 0.05}, {"matVar", "NightSky"}}),
+        {"AmbientEditor",
+         {},
+         step("AmbientEditor", {{"colorVar", {0.1, 0.2, 0.3, 1}}, {"floatVar", 0.05}, {"matVar", "NightSky"}}),
          [](TestWorld& t) {
              EXPECT_FLOAT_EQ(t.world.render.fog.color[1], 0.2f);
              EXPECT_FLOAT_EQ(t.world.render.fog.density, 0.05f);
              EXPECT_EQ(t.world.render.sky.name, "NightSky");
          }},
-        {"LightEditor", {{{"id", "lamp"}, {"components", {{{"type", "Light"}}}}}},
-         step("LightEditor", {{"lightVar", "#lamp"}, {"colorVar", {1, 0, 0, 1}}, {"lightIntesity", 2}, {"floatVar2", 0.3}, {"floatVar3", 0.4}}),
+        {"LightEditor",
+         {{{"id", "lamp"}, {"components", {{{"type", "Light"}}}}}},
+         step("LightEditor", {{"lightVar", "#lamp"},
+                              {"colorVar", {1, 0, 0, 1}},
+                              {"lightIntesity", 2},
+                              {"floatVar2", 0.3},
+                              {"floatVar3", 0.4}}),
          [](TestWorld& t) {
              const Light& light = *t.object("lamp").getComponent<Light>();
              EXPECT_FLOAT_EQ(light.color[1], 0.0f);
@@ -130,31 +163,41 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
              EXPECT_FLOAT_EQ(light.bounceIntensity, 0.3f);
              EXPECT_FLOAT_EQ(light.shadowStrength, 0.4f);
          }},
-        {"SetTimeScale", {}, step("SetTimeScale", {{"floatVar3", 0.25}}),
+        {"SetTimeScale",
+         {},
+         step("SetTimeScale", {{"floatVar3", 0.25}}),
          [](TestWorld& t) { EXPECT_FLOAT_EQ(t.world.time.timeScale, 0.25f); }},
-        {"PlayBGM adds a looping source", {thing}, step("PlayBGM", {{"target", "#thing"}, {"audiClip", "Theme"}, {"boolVar2", true}}),
+        {"PlayBGM adds a looping source",
+         {thing},
+         step("PlayBGM", {{"target", "#thing"}, {"audiClip", "Theme"}, {"boolVar2", true}}),
          [](TestWorld& t) {
              const auto* source = t.object("thing").getComponent<AudioSource>();
              ASSERT_NE(source, nullptr);
              EXPECT_EQ(source->clip.name, "Theme");
              EXPECT_TRUE(source->loop);
          }},
-        {"PlayOneShotAudio adds a source", {thing}, step("PlayOneShotAudio", {{"target", "#thing"}, {"audiClip", "Theme"}}),
+        {"PlayOneShotAudio adds a source",
+         {thing},
+         step("PlayOneShotAudio", {{"target", "#thing"}, {"audiClip", "Theme"}}),
          [](TestWorld& t) { EXPECT_NE(t.object("thing").getComponent<AudioSource>(), nullptr); }},
         {"PlayMecanimAnimation plays a state",
          {{{"id", "thing"},
            {"components",
-            {{{"type", "Animator"}, {"states", json::array({{{"name", "Idle"}}, {{"name", "Wave"}}})}, {"defaultState", "Idle"}}}}}},
+            {{{"type", "Animator"},
+              {"states", json::array({{{"name", "Idle"}}, {{"name", "Wave"}}})},
+              {"defaultState", "Idle"}}}}}},
          step("PlayMecanimAnimation", {{"target", "#thing"}, {"animName", "Wave"}}),
          [](TestWorld& t) { EXPECT_EQ(t.object("thing").getComponent<Animator>()->currentState(), "Wave"); }},
-        {"LookAtTarget turns at once, level with boolVar2", {thing, marker},
+        {"LookAtTarget turns at once, level with boolVar2",
+         {thing, marker},
          step("LookAtTarget", {{"target", "#thing"}, {"target2", "#marker"}, {"boolVar2", true}}),
          [](TestWorld& t) {
              const math::Vec3 f = t.object("thing").forward();
              EXPECT_NEAR(f.y, 0.0f, 1e-4f);
              EXPECT_TRUE(near(f, glm::normalize(math::Vec3(-3, 0, 2))));
          }},
-        {"LookAtTarget smoothly hands the turn to the mover", {thing, marker},
+        {"LookAtTarget smoothly hands the turn to the mover",
+         {thing, marker},
          step("LookAtTarget", {{"target", "#thing"}, {"target2", "#marker"}, {"boolVar", true}, {"floatVar", 3}}),
          [](TestWorld& t) {
              const auto* mover = t.object("thing").getComponent<events::MovingLookingEvent>();
@@ -164,15 +207,19 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
              EXPECT_FLOAT_EQ(mover->lookSpeed, 3.0f);
          }},
         {"StopMovingAndLooking stops only what it names",
-         {{{"id", "thing"}, {"components", {{{"type", "MovingLookingEvent"}, {"onMoving", true}, {"onLooking", true}, {"lookAtObject", "#thing"}}}}}},
+         {{{"id", "thing"},
+           {"components",
+            {{{"type", "MovingLookingEvent"}, {"onMoving", true}, {"onLooking", true}, {"lookAtObject", "#thing"}}}}}},
          step("StopMovingAndLooking", {{"target", "#thing"}, {"boolVar", true}}),
          [](TestWorld& t) {
              const auto* mover = t.object("thing").getComponent<events::MovingLookingEvent>();
              EXPECT_FALSE(mover->onMoving);
              EXPECT_TRUE(mover->onLooking);
          }},
-        {"FadeImage", {canvas, picture},
-         step("FadeImage", {{"imageVar", "#picture"}, {"colorVar", {1, 1, 1, 0}}, {"colorVar2", {0, 0, 0, 1}}, {"floatVar3", 2}}),
+        {"FadeImage",
+         {canvas, picture},
+         step("FadeImage",
+              {{"imageVar", "#picture"}, {"colorVar", {1, 1, 1, 0}}, {"colorVar2", {0, 0, 0, 1}}, {"floatVar3", 2}}),
          [](TestWorld& t) {
              const auto* fade = t.object("picture").getComponent<events::FadeImage>();
              ASSERT_NE(fade, nullptr);
@@ -180,7 +227,8 @@ TEST_F(EventSettingKinds, EveryInstantKindActsAndTheListRunsToItsEndInOneCall) {
              EXPECT_FLOAT_EQ(fade->lerpSpeed, 2.0f);
              EXPECT_FLOAT_EQ(fade->endColor[3], 1.0f);
          }},
-        {"MoveImage shows the image and sets only the moves asked for", {canvas, picture},
+        {"MoveImage shows the image and sets only the moves asked for",
+         {canvas, picture},
          step("MoveImage", {{"imageVar", "#picture"}, {"vector3Var", {10, 20, 0}}, {"floatVar4", 80}}),
          [](TestWorld& t) {
              EXPECT_TRUE(t.object("picture").activeSelf());
@@ -256,9 +304,9 @@ TEST_F(EventSettingKinds, ControlVariableAppliesItsOperation) {
         int operand;
         int after;
     };
-    const std::vector<Case> cases{{"Equal", 4, 9, 9},   {"Plus", 4, 3, 7},      {"Minus", 4, 6, -2},
-                                  {"Multiply", -4, 3, -12}, {"Divide", 7, 2, 3},    {"Divide", -7, 2, -3},
-                                  {"Divide", 7, 0, 0},  {"Plus", 2147483647, 1, -2147483647 - 1}};
+    const std::vector<Case> cases{
+        {"Equal", 4, 9, 9},  {"Plus", 4, 3, 7},     {"Minus", 4, 6, -2}, {"Multiply", -4, 3, -12},
+        {"Divide", 7, 2, 3}, {"Divide", -7, 2, -3}, {"Divide", 7, 0, 0}, {"Plus", 2147483647, 1, -2147483647 - 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.math + " " + std::to_string(c.before) + " " + std::to_string(c.operand));
         resetEventGlobals();
@@ -283,7 +331,8 @@ TEST_F(EventSettingKinds, ConditionCheckJumpsAndMessagesByItsTest) {
         {"2 < 3", {{"intVar2", 3}, {"condi", "Less"}}, true},
         {"2 != 2", {{"intVar2", 2}, {"condi", "NotEqual"}}, false},
         {"a boolean test ignores condi and condiForm",
-         {{"boolVar", true}, {"intVar2", 2}, {"condi", "NotEqual"}, {"condiForm", "Variable"}}, true},
+         {{"boolVar", true}, {"intVar2", 2}, {"condi", "NotEqual"}, {"condiForm", "Variable"}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,8 +422,11 @@ TEST_F(EventSettingKinds, MoveObjectAdvancesAtOnceOrOnArrivalBySendBack) {
         SCOPED_TRACE(sendBack ? "sendBack" : "at once");
         resetEventGlobals();
         start({{{"id", "walker"}, {"position", {0, 0, 0}}},
-               eventObject({step("MoveObject", {{"target", "#walker"}, {"vector3Var", {0, 0, 2}}, {"floatVar", 4},
-                                                {"floatVar2", 0.05}, {"sendBack", sendBack}}),
+               eventObject({step("MoveObject", {{"target", "#walker"},
+                                                {"vector3Var", {0, 0, 2}},
+                                                {"floatVar", 4},
+                                                {"floatVar2", 0.05},
+                                                {"sendBack", sendBack}}),
                             step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})})});
         activator().ActivateEvent();
         EXPECT_EQ(flag(1), !sendBack);
@@ -391,8 +443,12 @@ TEST_F(EventSettingKinds, MoveObjectAdvancesAtOnceOrOnArrivalBySendBack) {
 TEST_F(EventSettingKinds, MoveObjectTowardsThePlayerFollowsAndLooks) {
     start({{{"id", "walker"}},
            {{"id", "player"}, {"tag", "Player"}, {"position", {3, 0, 0}}},
-           eventObject({step("MoveObjectTowards", {{"target", "#walker"}, {"boolVar5", true}, {"boolVar2", true},
-                                                   {"boolVar3", true}, {"sendBack", true}, {"floatVar2", 0.5}}),
+           eventObject({step("MoveObjectTowards", {{"target", "#walker"},
+                                                   {"boolVar5", true},
+                                                   {"boolVar2", true},
+                                                   {"boolVar3", true},
+                                                   {"sendBack", true},
+                                                   {"floatVar2", 0.5}}),
                         step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})})});
     activator().ActivateEvent();
     const auto* mover = t.object("walker").getComponent<events::MovingLookingEvent>();
@@ -406,10 +462,12 @@ TEST_F(EventSettingKinds, MoveObjectTowardsThePlayerFollowsAndLooks) {
 
 TEST_F(EventSettingKinds, ChangeSceneMovesThePlayerAndLoadsByName) {
     ASSERT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/teleport"));
-    start({{{"id", "player"}, {"tag", "Player"}},
-           eventObject({step("ChangeScene", {{"stringVar", "City"}, {"boolVar", true}, {"vector3Var", {5, 0, 6}},
-                                             {"vector3Var2", {0, 180, 0}}}),
-                        step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})})});
+    start(
+        {{{"id", "player"}, {"tag", "Player"}},
+         eventObject(
+             {step("ChangeScene",
+                   {{"stringVar", "City"}, {"boolVar", true}, {"vector3Var", {5, 0, 6}}, {"vector3Var2", {0, 180, 0}}}),
+              step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})})});
     activator().ActivateEvent();
     EXPECT_TRUE(near(t.object("player").position(), {5, 0, 6}));
     EXPECT_NEAR(t.object("player").eulerAngles().y, 180.0f, 1e-3f);
@@ -425,10 +483,11 @@ TEST_F(EventSettingKinds, DialogueShowsTheLineAndAdvancesWhenConfirmed) {
            {{"id", "speaker"}, {"parent", "canvas"}, {"active", false}, {"components", {{{"type", "Text"}}}}},
            {{"id", "box"}, {"parent", "canvas"}, {"active", false}, {"components", {{{"type", "Image"}}}}},
            {{"id", "face"}, {"parent", "canvas"}, {"active", false}, {"components", {{{"type", "Image"}}}}},
-           eventObject({step("Dialogue", {{"message", "Halo"}, {"stringVar", "Sari"}, {"imageVar", "#face"},
-                                          {"colorVar", {1, 0, 0, 1}}}),
-                        step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
-                       {{"DialogText", "#line"}, {"nameText", "#speaker"}, {"textBoxVar", "#box"}})});
+           eventObject(
+               {step("Dialogue",
+                     {{"message", "Halo"}, {"stringVar", "Sari"}, {"imageVar", "#face"}, {"colorVar", {1, 0, 0, 1}}}),
+                step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}})},
+               {{"DialogText", "#line"}, {"nameText", "#speaker"}, {"textBoxVar", "#box"}})});
     activator().ActivateEvent();
     for (const char* id : {"line", "speaker", "box", "face"})
         EXPECT_TRUE(t.object(id).activeSelf()) << id;
@@ -450,8 +509,8 @@ TEST_F(EventSettingKinds, DialogueShowsTheLineAndAdvancesWhenConfirmed) {
 
 TEST_F(EventSettingKinds, DeletingTheEventItselfLiftsItsFreeze) {
     start({{{"id", "player"}, {"tag", "Player"}},
-           eventObject({step("DeleteObject", {{"target", "#event"}}), step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}}),
-                        step("Wait", {{"floatVar", 5}})},
+           eventObject({step("DeleteObject", {{"target", "#event"}}),
+                        step("ControlBoolean", {{"intVar", 1}, {"boolVar", true}}), step("Wait", {{"floatVar", 5}})},
                        {{"freezePlayerDuringEvent", true}, {"mainPlayer", "#player"}})});
     activator().ActivateEvent();
     EXPECT_TRUE(flag(1)) << "steps of the same frame still run";

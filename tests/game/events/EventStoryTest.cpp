@@ -72,7 +72,8 @@ protected:
         ASSERT_TRUE(t.world.scenes().setFolder(HARI_FIXTURES_DIR "/events"));
         ASSERT_TRUE(t.world.scenes().loadNow("Story"));
         std::string error;
-        std::optional<InputTimeline> timeline = InputTimeline::fromFile(HARI_FIXTURES_DIR "/events/story-input.json", error);
+        std::optional<InputTimeline> timeline =
+            InputTimeline::fromFile(HARI_FIXTURES_DIR "/events/story-input.json", error);
         ASSERT_TRUE(timeline) << error;
         const double dt = 1.0 / 60.0;
         for (std::int64_t k = 1; k * dt <= seconds; ++k) {

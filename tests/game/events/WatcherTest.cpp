@@ -37,8 +37,13 @@ TEST_F(SpawnWatchers, SpawnConditionActsByItsComparisonOnStart) {
         SCOPED_TRACE(c.condition);
         resetEventGlobals();
         variable(5) = 3;
-        startWatcher({{"type", "SpawnCondition"}, {"varId", 5}, {"conditionValue", c.value}, {"condition", c.condition},
-                      {"targetObject", "#thing"}, {"eventAction", "Disable"}, {"sendMsgPass", "ActivateEvent"}});
+        startWatcher({{"type", "SpawnCondition"},
+                      {"varId", 5},
+                      {"conditionValue", c.value},
+                      {"condition", c.condition},
+                      {"targetObject", "#thing"},
+                      {"eventAction", "Disable"},
+                      {"sendMsgPass", "ActivateEvent"}});
         EXPECT_EQ(t.object("thing").activeSelf(), !c.pass);
         EXPECT_EQ(flag(9), c.pass) << "the message goes out before the switch";
     }
@@ -72,7 +77,10 @@ TEST_F(SpawnWatchers, EachActionOnAPass) {
         SCOPED_TRACE(c.action);
         resetEventGlobals();
         flag(3) = true;
-        startWatcher({{"type", "SpawnConditionBool"}, {"boolId", 3}, {"targetObject", "#thing"}, {"eventAction", c.action},
+        startWatcher({{"type", "SpawnConditionBool"},
+                      {"boolId", 3},
+                      {"targetObject", "#thing"},
+                      {"eventAction", c.action},
                       {"sendMsgPass", "ActivateEvent"}},
                      c.thingActiveBefore);
         t.frames(1);
@@ -81,8 +89,13 @@ TEST_F(SpawnWatchers, EachActionOnAPass) {
 }
 
 TEST_F(SpawnWatchers, KeepUpdateWithoutStoppingActsOnEveryPassingFrame) {
-    startWatcher({{"type", "SpawnCondition"}, {"varId", 1}, {"conditionValue", 1}, {"targetObject", "#thing"},
-                  {"keepUpdate", true}, {"checkFromStart", false}, {"stopCheckingWhenPass", false}});
+    startWatcher({{"type", "SpawnCondition"},
+                  {"varId", 1},
+                  {"conditionValue", 1},
+                  {"targetObject", "#thing"},
+                  {"keepUpdate", true},
+                  {"checkFromStart", false},
+                  {"stopCheckingWhenPass", false}});
     EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 0);
     variable(1) = 1;
     t.frames(3);
@@ -93,7 +106,10 @@ TEST_F(SpawnWatchers, KeepUpdateWithoutStoppingActsOnEveryPassingFrame) {
 }
 
 TEST_F(SpawnWatchers, StopCheckingAndDestroyWhenPass) {
-    startWatcher({{"type", "SpawnConditionBool"}, {"boolId", 2}, {"targetObject", "#thing"}, {"keepUpdate", true},
+    startWatcher({{"type", "SpawnConditionBool"},
+                  {"boolId", 2},
+                  {"targetObject", "#thing"},
+                  {"keepUpdate", true},
                   {"destroyWhenPass", true}});
     EXPECT_EQ(countNamed(t.world, "Thing(Clone)"), 0);
     flag(2) = true;
@@ -103,8 +119,14 @@ TEST_F(SpawnWatchers, StopCheckingAndDestroyWhenPass) {
 }
 
 TEST_F(SpawnWatchers, SpawnConditionBoolDisablesItsTargetOnAFailWhenAsked) {
-    startWatcher({{"type", "SpawnConditionBool"}, {"boolId", 2}, {"condition", true}, {"targetObject", "#thing"},
-                  {"eventAction", "Enable"}, {"keepUpdate", true}, {"disableWhenFail", true}, {"stopCheckingWhenPass", false}});
+    startWatcher({{"type", "SpawnConditionBool"},
+                  {"boolId", 2},
+                  {"condition", true},
+                  {"targetObject", "#thing"},
+                  {"eventAction", "Enable"},
+                  {"keepUpdate", true},
+                  {"disableWhenFail", true},
+                  {"stopCheckingWhenPass", false}});
     EXPECT_FALSE(t.object("thing").activeSelf());
     flag(2) = true;
     t.frames(1);

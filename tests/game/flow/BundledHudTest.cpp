@@ -7,11 +7,11 @@
 #include "engine/ui/DrawnList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
+#include "game/combat/Status.h"
+#include "game/events/EventActivator.h"
 #include "game/flow/GameController.h"
 #include "kits/controller/ThirdPersonCharacter.h"
 #include "kits/menu/PauseController.h"
-#include "game/combat/Status.h"
-#include "game/events/EventActivator.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,7 +107,8 @@ TEST(BundledHud, EscapeShowsThePauseMenuCentredAndAClickOnResumeGoesOn) {
     });
     ASSERT_NE(resume, drawn.items().end());
     WindowPointer pointer(b.t.world);
-    pointer.click({resume->visible.x + resume->visible.width / 2.0f, resume->visible.y + resume->visible.height / 2.0f});
+    pointer.click(
+        {resume->visible.x + resume->visible.width / 2.0f, resume->visible.y + resume->visible.height / 2.0f});
     b.t.frames(1);
     EXPECT_EQ(b.t.world.time.timeScale, 1.0f);
     EXPECT_FALSE(b.t.world.drawn.find("gameController.resumeButton"));
@@ -217,9 +218,9 @@ TEST(BundledHud, MoneyShowsBesideTheLevelAndFollowsTheStore) {
         int before;
         std::string shown;
     };
-    for (const Case& c : {Case{"Home", "gameController.moneyValue", 12, "12"},
-                          Case{"Clubbing", "gameController.moneyValue", 12, "7"},
-                          Case{"Wardrobe", "moneyValue", 12, "12"}}) {
+    for (const Case& c :
+         {Case{"Home", "gameController.moneyValue", 12, "12"}, Case{"Clubbing", "gameController.moneyValue", 12, "7"},
+          Case{"Wardrobe", "moneyValue", 12, "12"}}) {
         Bundled b;
         b.t.world.prefs().setInt("Money", c.before);
         b.play(c.scene);

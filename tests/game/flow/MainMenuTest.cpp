@@ -175,7 +175,8 @@ TEST(MainMenu, TheGraphicsPageMarksTheStoredChoiceAndAClickMovesTheMark) {
     m.w.frames(1);
     ASSERT_TRUE(m.w.object("gfxPage").activeInHierarchy());
     const auto marked = [&] {
-        return std::vector<bool>{m.shown("lowButtonChosen"), m.shown("mediumButtonChosen"), m.shown("highButtonChosen")};
+        return std::vector<bool>{m.shown("lowButtonChosen"), m.shown("mediumButtonChosen"),
+                                 m.shown("highButtonChosen")};
     };
     EXPECT_EQ(marked(), (std::vector<bool>{false, true, false})) << "a fresh install plays at the medium setting";
     m.w.click("highButton");
@@ -207,8 +208,8 @@ bool menuSoundPlayed(World& world, const std::string& clip) {
 
 TEST(MainMenu, HowToPlayOpensFromTheControlsPageGoesBackAndItsPlayButtonStartsAfterThreeSeconds) {
     Menu m;
-    m.w.play(nlohmann::json::array({{{"t", 0.0}, {"press", "down"}, {"key", true}},
-                                    {{"t", 0.05}, {"release", "down"}, {"key", true}}}),
+    m.w.play(nlohmann::json::array(
+                 {{{"t", 0.0}, {"press", "down"}, {"key", true}}, {{"t", 0.05}, {"release", "down"}, {"key", true}}}),
              0.2f);
     EXPECT_TRUE(menuSoundPlayed(m.w.world, "Hover")) << "moving the focus onto a button hovers it";
     const auto openHelp = [&] {
@@ -279,8 +280,8 @@ TEST(ChapterMenu, ThePanelsShowWhatTheStoreHoldsWithTheirNames) {
     EXPECT_EQ(m.text("shopMoney"), "12");
     EXPECT_TRUE(m.w.object("shopWardrobe").activeInHierarchy()) << "the shop leads to the wardrobe";
     m.show("tab3");
-    for (const auto& [id, shown] : {std::pair{"bestGhosts", "2"}, std::pair{"bestDays", "3"},
-                                    std::pair{"bestMoney", "12"}})
+    for (const auto& [id, shown] :
+         {std::pair{"bestGhosts", "2"}, std::pair{"bestDays", "3"}, std::pair{"bestMoney", "12"}})
         EXPECT_EQ(m.text(id), shown) << id;
     m.show("tab2");
     EXPECT_EQ(m.text("statsExpLabel"), "Experience points");
@@ -292,8 +293,9 @@ TEST(ChapterMenu, ThePanelsShowWhatTheStoreHoldsWithTheirNames) {
 TEST(ChapterMenu, TheChapterSelectShowsAPictureOfEachPlaceAndItsCardOpensIt) {
     ChapterMenu m(false);
     m.show("tab4");
-    for (const auto& [card, sprite] : {std::pair{"chapterHome", "LoadingHome"}, std::pair{"chapterSchool", "LoadingSchool"},
-                                       std::pair{"chapterCity", "LoadingCity"}, std::pair{"chapterClubbing", "LoadingClub"}}) {
+    for (const auto& [card, sprite] :
+         {std::pair{"chapterHome", "LoadingHome"}, std::pair{"chapterSchool", "LoadingSchool"},
+          std::pair{"chapterCity", "LoadingCity"}, std::pair{"chapterClubbing", "LoadingClub"}}) {
         EXPECT_TRUE(m.w.object(card).activeInHierarchy()) << card;
         EXPECT_EQ(m.w.object(card).getComponent<Image>()->sprite.name, sprite);
     }

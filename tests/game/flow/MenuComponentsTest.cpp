@@ -34,9 +34,9 @@ TEST(FillImageAnim, RefillsUpToTheFillItWasShownWith) {
 }
 
 TEST(MenuManager, ShowsOnePanelAtATimeAndEscapeGoesBackToTheMainPanel) {
-    const std::vector<std::string> panels{"SplashScreen", "mainMenuScreen", "SettingsScreen",
-                                          "LeaderBoardScreen", "LevelScreen", "ShopScreen",
-                                          "StatsScreen", "SucessDialog", "GameplayScreen"};
+    const std::vector<std::string> panels{"SplashScreen",      "mainMenuScreen", "SettingsScreen",
+                                          "LeaderBoardScreen", "LevelScreen",    "ShopScreen",
+                                          "StatsScreen",       "SucessDialog",   "GameplayScreen"};
     json manager = {{"type", "MenuManager"}};
     json objects = json::array();
     for (const std::string& p : panels) {
@@ -85,10 +85,10 @@ TEST(PauseMenuOptions, DescribesTheEntryUnderThePointer) {
         std::string name, info;
         bool options;
     };
-    for (const Case& c : {Case{"Options", "Change graphics Options.", true}, Case{"Quit", "Change graphics Options.", true},
-                          Case{"Main Menu", "Go back to Main Menu.", false},
-                          Case{"Load Game", "Load previously Saved Game.", false},
-                          Case{"Resume", "Resumes the Game.", false}}) {
+    for (const Case& c :
+         {Case{"Options", "Change graphics Options.", true}, Case{"Quit", "Change graphics Options.", true},
+          Case{"Main Menu", "Go back to Main Menu.", false}, Case{"Load Game", "Load previously Saved Game.", false},
+          Case{"Resume", "Resumes the Game.", false}}) {
         menu.OnHoverTextChange(c.name);
         EXPECT_EQ(text("title"), c.name);
         EXPECT_EQ(text("info"), c.info) << c.name;
@@ -111,7 +111,8 @@ TEST(RotationAnimation, TurnsAboutItsOwnZAxisBySpeedAndDirection) {
         t.load({{"objects",
                  {{{"id", "spinner"},
                    {"rotation", {0, 90, 0}},
-                   {"components", {{{"type", "RotationAnimation"}, {"rotationSpeed", c.speed}, {"direction", c.direction}}}}}}}});
+                   {"components",
+                    {{{"type", "RotationAnimation"}, {"rotationSpeed", c.speed}, {"direction", c.direction}}}}}}}});
         t.frames(10, 0.05f);
         const math::Quat expected = math::fromEuler({0, 90, 0}) * math::angleAxis(c.expected * 0.5f, {0, 0, 1});
         EXPECT_LT(math::angle(t.object("spinner").localRotation, expected), 0.01f) << c.speed << " " << c.direction;
@@ -124,12 +125,13 @@ TEST(RotationAnimation, TurnsAboutItsOwnZAxisBySpeedAndDirection) {
 TEST(SoundOnEnable, PlaysEachTimeItsObjectIsShown) {
     TestWorld t;
     ASSERT_TRUE(t.world.loadAssets(std::filesystem::path(HARI_SOURCE_DIR) / "assets"));
-    t.load({{"objects",
-             {{{"id", "chime"},
-               {"name", "OnEnableSound"},
-               {"components", {{{"type", "AudioSource"}, {"clip", "Swing"}, {"loop", true}}}}},
-              {{"id", "panel"}, {"components", {{{"type", "SoundOnEnable"}}}}},
-              {{"id", "silent"}, {"name", "Silent"}, {"active", false}, {"components", {{{"type", "SoundOnEnable"}}}}}}}});
+    t.load(
+        {{"objects",
+          {{{"id", "chime"},
+            {"name", "OnEnableSound"},
+            {"components", {{{"type", "AudioSource"}, {"clip", "Swing"}, {"loop", true}}}}},
+           {{"id", "panel"}, {"components", {{{"type", "SoundOnEnable"}}}}},
+           {{"id", "silent"}, {"name", "Silent"}, {"active", false}, {"components", {{{"type", "SoundOnEnable"}}}}}}}});
     AudioSource& chime = *t.object("chime").getComponent<AudioSource>();
     EXPECT_TRUE(chime.isPlaying()) << "the source of the object named OnEnableSound";
     chime.stop();

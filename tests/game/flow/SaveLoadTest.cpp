@@ -18,14 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 /// A data folder of its own per test, removed afterwards.
 class SaveLoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() /
-               ("hari-saves-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        data = fs::temp_directory_path() / ("hari-saves-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(data);
     }
     void TearDown() override { fs::remove_all(data); }
@@ -62,11 +60,20 @@ TEST_F(SaveLoad, RestoringCopesWithMissingPiecesAndRefusesNamesOutsideTheBuildLi
     };
     const std::vector<Case> cases{
         {"nothing saved", [](PreferenceStore&) {}, "Room", {1, 0, 2}, "No saved game data found."},
-        {"no position", [](PreferenceStore& p) { p.setString("sceneName", "Room"); }, "Room", {0, 0, 0},
+        {"no position",
+         [](PreferenceStore& p) { p.setString("sceneName", "Room"); },
+         "Room",
+         {0, 0, 0},
          "Game Loaded: Scene: Room, Position: 0, 0, 0"},
-        {"a path", [](PreferenceStore& p) { p.setString("sceneName", "../Yard"); }, "Room", {1, 0, 2},
+        {"a path",
+         [](PreferenceStore& p) { p.setString("sceneName", "../Yard"); },
+         "Room",
+         {1, 0, 2},
          "The stored \"sceneName\" is '../Yard', which is not a scene of the build list"},
-        {"a typo", [](PreferenceStore& p) { p.setString("sceneName", "Yrad"); }, "Room", {1, 0, 2},
+        {"a typo",
+         [](PreferenceStore& p) { p.setString("sceneName", "Yrad"); },
+         "Room",
+         {1, 0, 2},
          "The stored \"sceneName\" is 'Yrad'"},
     };
     for (const Case& c : cases) {
@@ -249,8 +256,8 @@ TEST_F(SaveLoad, DamagedStoredTablesKeepTheirGoodEntriesAndNameTheBadOnes) {
     EXPECT_EQ(EventSetting::globalInt[998], -2147483647 - 1);
     EXPECT_EQ(EventSetting::globalInt[4], 0);
     EXPECT_EQ(EventSetting::globalInt[5], 0) << "too large for an int";
-    for (const char* entry : {"\"x\"", "\"999\"", "\"-1\"", "\"\"", "\"3.5\"", "\"9\"", "\"=2\"", "\"4=y\"",
-                              "\"5=99999999999\""})
+    for (const char* entry :
+         {"\"x\"", "\"999\"", "\"-1\"", "\"\"", "\"3.5\"", "\"9\"", "\"=2\"", "\"4=y\"", "\"5=99999999999\""})
         EXPECT_TRUE(logged(log::Level::Warning, entry)) << entry;
 }
 

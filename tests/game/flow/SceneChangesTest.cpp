@@ -8,7 +8,6 @@
 namespace hari::test {
 namespace {
 
-
 TEST(SceneButtons, EachButtonLoadsItsNameAndShowsItsAdvertisement) {
     struct Case {
         const char* button;

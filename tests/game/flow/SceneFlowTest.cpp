@@ -53,9 +53,7 @@ TEST(SceneFlow, TheMenuAnswersTheKeyboardAndTheGamepad) {
         {"keyboard", [](Input& in, bool held) { held ? in.pressKey("down") : in.releaseKey("down"); },
          [](Input& in, bool held) { held ? in.pressKey("return") : in.releaseKey("return"); }},
         {"gamepad", [](Input& in, bool held) { in.setAxis("joystick y", held ? -1.0f : 0.0f); },
-         [](Input& in, bool held) {
-             held ? in.pressKey("joystick button 0") : in.releaseKey("joystick button 0");
-         }},
+         [](Input& in, bool held) { held ? in.pressKey("joystick button 0") : in.releaseKey("joystick button 0"); }},
     };
     for (const Case& c : cases) {
         SceneFolderWorld w(bundledScenes(), "MainMenu");
@@ -75,7 +73,8 @@ TEST(SceneFlow, TheMenuAnswersTheKeyboardAndTheGamepad) {
         w.frames(1);
         EXPECT_TRUE(w.object("levelMenu").activeSelf()) << c.device;
         ASSERT_TRUE(navigator.focused()) << c.device;
-        EXPECT_NE(navigator.focused()->gameObject().getComponent<flow::LevelSelectItem>(), nullptr) << c.device << ": the list takes the focus";
+        EXPECT_NE(navigator.focused()->gameObject().getComponent<flow::LevelSelectItem>(), nullptr)
+            << c.device << ": the list takes the focus";
     }
 }
 

@@ -47,9 +47,7 @@ bool controls(const DrawnItem& item) {
     return item.kind == Kind::Button || item.kind == Kind::TouchButton || item.kind == Kind::Joystick;
 }
 
-std::string named(const DrawnItem& item) {
-    return item.id.empty() ? "\"" + item.text + "\"" : item.id;
-}
+std::string named(const DrawnItem& item) { return item.id.empty() ? "\"" + item.text + "\"" : item.id; }
 
 std::string where(const ScreenRect& r) { return fmt::format("[{}, {}, {} x {}]", r.x, r.y, r.width, r.height); }
 

@@ -14,8 +14,8 @@ using States = std::vector<bool>;
 
 // Runs the first frame of `scene`, with `key` = `value` stored unless the value is null, and
 // returns the states of `ids`. The world stays for log checks until the next call.
-States startWith(TestWorld& t, const nlohmann::json& scene, const std::vector<std::string>& ids,
-                 const std::string& key, std::optional<int> value) {
+States startWith(TestWorld& t, const nlohmann::json& scene, const std::vector<std::string>& ids, const std::string& key,
+                 std::optional<int> value) {
     if (value)
         t.world.prefs().setInt(key, *value);
     t.load(scene);
@@ -55,14 +55,16 @@ TEST(ActivateObjectsBasedOnPrefs, ShowsTheElementOfDaysOneToSixAndTheFallbackOth
         bool fallback;
     };
     const States fallback{false, false, false, false, false, false, false, true};
-    for (const Case& c : {Case{std::nullopt, fallback, true}, Case{0, fallback, true}, Case{7, fallback, true},
-                          Case{-2, fallback, true}, Case{1, {true, false, false, false, false, false, false, false}, false},
-                          Case{4, {false, false, false, true, false, false, false, false}, false},
-                          Case{6, {false, false, false, false, false, true, false, false}, false}}) {
+    for (const Case& c :
+         {Case{std::nullopt, fallback, true}, Case{0, fallback, true}, Case{7, fallback, true},
+          Case{-2, fallback, true}, Case{1, {true, false, false, false, false, false, false, false}, false},
+          Case{4, {false, false, false, true, false, false, false, false}, false},
+          Case{6, {false, false, false, false, false, true, false, false}, false}}) {
         TestWorld t;
         const std::string day = std::to_string(c.day.value_or(0));
         EXPECT_EQ(startWith(t, dayObjectsScene(7), sevenAndFallback, "Day", c.day), c.states) << "day " << day;
-        EXPECT_EQ(loggedExactly(log::Level::Warning, "No matching case for the value of 'Day': " + day), c.fallback ? 1 : 0)
+        EXPECT_EQ(loggedExactly(log::Level::Warning, "No matching case for the value of 'Day': " + day),
+                  c.fallback ? 1 : 0)
             << "day " << day;
         EXPECT_EQ(loggedAt(log::Level::Warning), c.fallback ? 1 : 0) << "day " << day;
     }
@@ -94,7 +96,8 @@ TEST(ActivateObjectsBasedOnPrefs, AnUnsetElementIsReportedAndTheOthersAreStillSw
     TestWorld t;
     const nlohmann::json scene = dayObjectsScene(3, {{"objectsToControl", {"#e0", nullptr, "#e2"}}});
     EXPECT_EQ(startWith(t, scene, {"e0", "e1", "e2"}, "Day", 3), (States{false, true, true}));
-    EXPECT_EQ(loggedExactly(log::Level::Error, "ActivateObjectsBasedOnPrefs on 'Switch': objectsToControl[1] is not set"), 1);
+    EXPECT_EQ(
+        loggedExactly(log::Level::Error, "ActivateObjectsBasedOnPrefs on 'Switch': objectsToControl[1] is not set"), 1);
 }
 
 TEST(ActivateObjectsBasedOnPrefs, WithoutAFallbackObjectOnlyWarns) {
@@ -138,8 +141,8 @@ TEST(SetActiveTanggal, ShowsTheWeekdayObjectAndLeavesDaysBeforeTheFirstAlone) {
         int day;
         States states;
     };
-    for (const Case& c : {Case{1, only(0)}, Case{3, only(2)}, Case{7, only(6)}, Case{8, only(0)}, Case{0, States(7, true)},
-                          Case{-5, States(7, true)}, Case{-6, only(0)}}) {
+    for (const Case& c : {Case{1, only(0)}, Case{3, only(2)}, Case{7, only(6)}, Case{8, only(0)},
+                          Case{0, States(7, true)}, Case{-5, States(7, true)}, Case{-6, only(0)}}) {
         TestWorld t;
         EXPECT_EQ(startWith(t, switchScene(allActive(week), tanggal), week, "Day", c.day), c.states) << "day " << c.day;
     }
@@ -151,7 +154,8 @@ TEST(SetActiveTanggal, AnUnsetWeekdayIsReportedAndTheOthersAreStillSwitched) {
     EXPECT_EQ(startWith(t, switchScene({{"mon", true}, {"sun", false}}, tanggal), {"mon", "sun"}, "Day", 7),
               (States{false, true}));
     for (const char* field : {"selasa", "rabu", "kamis", "jumat", "sabtu"})
-        EXPECT_EQ(loggedExactly(log::Level::Error, std::string("SetActiveTanggal on 'Switch': ") + field + " is not set"), 1)
+        EXPECT_EQ(
+            loggedExactly(log::Level::Error, std::string("SetActiveTanggal on 'Switch': ") + field + " is not set"), 1)
             << field;
     EXPECT_EQ(loggedAt(log::Level::Error), 5);
 }
@@ -240,7 +244,8 @@ TEST(SetPlayer, FollowsTheKeyEveryFrameAndIgnoresOtherValues) {
         int value;
         States states;
     };
-    for (const Step& s : {Step{1, {false, true}}, Step{2, {false, true}}, Step{0, {true, false}}, Step{-1, {true, false}}}) {
+    for (const Step& s :
+         {Step{1, {false, true}}, Step{2, {false, true}}, Step{0, {true, false}}, Step{-1, {true, false}}}) {
         t.world.prefs().setInt("Player", s.value);
         t.frames(1);
         EXPECT_EQ(activeStates(t, {"l0", "l1"}), s.states) << "value " << s.value;

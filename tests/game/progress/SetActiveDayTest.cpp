@@ -4,11 +4,12 @@ namespace hari::test {
 namespace {
 
 nlohmann::json dayScene(int hari) {
-    return {{"objects",
-             {{{"id", "usual"}},
-              {{"id", "special"}, {"active", false}},
-              {{"id", "switch"},
-               {"components", {{{"type", "SetActiveDay"}, {"pref0", "#usual"}, {"pref1", "#special"}, {"hari", hari}}}}}}}};
+    return {
+        {"objects",
+         {{{"id", "usual"}},
+          {{"id", "special"}, {"active", false}},
+          {{"id", "switch"},
+           {"components", {{{"type", "SetActiveDay"}, {"pref0", "#usual"}, {"pref1", "#special"}, {"hari", hari}}}}}}}};
 }
 
 TEST(SetActiveDay, ShowsTheSecondObjectOnlyOnItsDay) {

@@ -119,8 +119,8 @@ TEST(DataCorrupt, ShowsItsObjectOnlyWhenTheValueExceedsCinta) {
         std::optional<int> saved;
         bool shown;
     };
-    for (const Case& c : {Case{0, std::nullopt, false}, Case{0, 1, true}, Case{1, 1, false}, Case{1, 2, true},
-                          Case{0, -3, false}}) {
+    for (const Case& c :
+         {Case{0, std::nullopt, false}, Case{0, 1, true}, Case{1, 1, false}, Case{1, 2, true}, Case{0, -3, false}}) {
         const nlohmann::json corrupt = {{"type", "DataCorrupt"}, {"muncul", "#warning"}, {"cinta", c.cinta}};
         EXPECT_EQ(statesAfterStart(switchScene({"warning"}, corrupt, false), {"warning"}, "Saved", c.saved),
                   std::vector<bool>{c.shown})

@@ -40,14 +40,15 @@ inline std::vector<std::string> idsOf(const std::vector<Authored>& objects) {
 /// Lines captured at `level` whose whole text is `text`.
 inline int loggedExactly(log::Level level, const std::string& text) {
     const auto& lines = log::entries();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const log::Entry& e) { return e.level == level && e.text == text; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const log::Entry& e) { return e.level == level && e.text == text; }));
 }
 
 /// Lines captured at `level`.
 inline int loggedAt(log::Level level) {
     const auto& lines = log::entries();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const log::Entry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const log::Entry& e) { return e.level == level; }));
 }
 
 } // namespace hari::test

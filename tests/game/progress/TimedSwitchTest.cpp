@@ -28,7 +28,8 @@ TEST(setActiveDelay, ShowsTheTargetAfterTheDelayInGameTime) {
     for (const Case& c : {Case{1.0f, 2.0f}, Case{0.5f, 4.0f}}) {
         TestWorld t;
         t.world.time.timeScale = c.timeScale;
-        t.load(switchScene({{"target", false}}, {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 2.0f}}));
+        t.load(switchScene({{"target", false}},
+                           {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 2.0f}}));
         t.run(c.shownAfter - 0.05f);
         EXPECT_FALSE(t.object("target").activeSelf()) << "time scale " << c.timeScale;
         t.run(0.1f);
@@ -52,7 +53,8 @@ TEST(setActiveDelay, DoesNothingWithoutATargetOrWhenSwitchedOffDuringTheWait) {
     EXPECT_TRUE(log::entries().empty());
 
     TestWorld t;
-    t.load(switchScene({{"target", false}}, {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 1.0f}}));
+    t.load(
+        switchScene({{"target", false}}, {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 1.0f}}));
     t.run(0.5f);
     t.object("switch").setActive(false);
     t.object("switch").setActive(true);
@@ -62,7 +64,8 @@ TEST(setActiveDelay, DoesNothingWithoutATargetOrWhenSwitchedOffDuringTheWait) {
 
 TEST(setActiveDelay, ATargetDestroyedDuringTheWaitIsSkipped) {
     TestWorld t;
-    t.load(switchScene({{"target", false}}, {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 1.0f}}));
+    t.load(
+        switchScene({{"target", false}}, {{"type", "setActiveDelay"}, {"targetObject", "#target"}, {"delay", 1.0f}}));
     t.run(0.5f);
     t.world.destroy(t.object("target"));
     t.run(1.0f);

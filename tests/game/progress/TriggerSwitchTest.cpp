@@ -106,8 +106,8 @@ TEST(setActiveOnTriggerEnter, StartsWithAnEmptyListAndReportsUnsetElements) {
     EXPECT_TRUE(empty.switchGone());
     EXPECT_TRUE(log::entries().empty());
 
-    TriggerRoom holes({{"type", "setActiveOnTriggerEnter"}, {"objectsToSet", {"#b", nullptr, "#b"}}, {"selfDestroy", false}},
-                      listed);
+    TriggerRoom holes(
+        {{"type", "setActiveOnTriggerEnter"}, {"objectsToSet", {"#b", nullptr, "#b"}}, {"selfDestroy", false}}, listed);
     holes.enter("player");
     EXPECT_TRUE(holes.t.object("b").activeSelf());
     EXPECT_EQ(loggedExactly(log::Level::Error, "setActiveOnTriggerEnter on 'Switch': objectsToSet[1] is not set"), 1);

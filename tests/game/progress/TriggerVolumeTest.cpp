@@ -63,7 +63,10 @@ TEST(TriggerVolume, SetActiveOnTriggerEnterRemovesItselfAfterThePlayersEntry) {
                {"components",
                 {{{"type", "BoxCollider"}, {"size", {2, 2, 2}}, {"isTrigger", true}},
                  {{"type", "setActiveOnTriggerEnter"}, {"objectsToSet", {"#thing"}}, {"duration", 0.5}}}}},
-              {{"id", "player"}, {"tag", "Player"}, {"position", {-5, 0, 0}}, {"components", {{{"type", "CharacterCapsule"}}}}}}}});
+              {{"id", "player"},
+               {"tag", "Player"},
+               {"position", {-5, 0, 0}},
+               {"components", {{{"type", "CharacterCapsule"}}}}}}}});
     walkThrough(t, t.object("player"), 20);
     EXPECT_NE(t.world.findById("switch"), nullptr);
     t.run(0.6f);
@@ -114,7 +117,8 @@ TEST(TriggerVolume, TeleportersCarryOffAPlayerWhoWalksInAndIgnoreEnemies) {
         {"bed", "enemy", true, "Bedroom", 3},    {"door", "enemy", false, "Bedroom", 3},
     };
     for (const Case& c : cases) {
-        const std::string what = c.visitor + (c.onCapsule ? " on a capsule" : " on a body") + " into the " + c.teleporter;
+        const std::string what =
+            c.visitor + (c.onCapsule ? " on a capsule" : " on a body") + " into the " + c.teleporter;
         WalkInBedroom room;
         room.target = c.teleporter;
         walkThrough(room.t, room.visitor(c.visitor, c.onCapsule));

@@ -13,13 +13,13 @@
 namespace hari::test {
 namespace {
 
-
 TEST(AdHooks, GDPRSInitialisesAndIntersitialAsksForAnInterstitialWhenTheirSceneStarts) {
     TestWorld t;
     auto seen = std::make_shared<AdRequests>();
     t.world.setAds(std::make_unique<CountingAds>(seen));
     const nlohmann::json scene{
-        {"objects", {{{"id", "ads"}, {"name", "Ads"}, {"components", {{{"type", "GDPRS"}}, {{"type", "Intersitial"}}}}}}}};
+        {"objects",
+         {{{"id", "ads"}, {"name", "Ads"}, {"components", {{{"type", "GDPRS"}}, {{"type", "Intersitial"}}}}}}}};
     t.load(scene);
     t.frames(2);
     EXPECT_EQ(seen->initialized, 1);
@@ -35,10 +35,11 @@ TEST(AdHooks, RewardedShowsDressWhenWatchedAndExpOtherwise) {
     for (AdMode mode : {AdMode::Watched, AdMode::Skipped, AdMode::None}) {
         TestWorld t;
         t.world.setAds(std::make_unique<SimulatedAdvertising>(t.world.time, mode));
-        t.load({{"objects",
-                 {{{"id", "exp"}, {"active", false}},
-                  {{"id", "dress"}, {"active", false}},
-                  {{"id", "reward"}, {"components", {{{"type", "Rewarded"}, {"Exp", "#exp"}, {"Dress", "#dress"}}}}}}}});
+        t.load(
+            {{"objects",
+              {{{"id", "exp"}, {"active", false}},
+               {{"id", "dress"}, {"active", false}},
+               {{"id", "reward"}, {"components", {{{"type", "Rewarded"}, {"Exp", "#exp"}, {"Dress", "#dress"}}}}}}}});
         t.frames(1);
         t.world.sendMessage(t.object("reward"), "Reward");
         t.frames(3);
@@ -92,7 +93,8 @@ TEST(AdHooks, AnExperiencePrizePaysEachTimeItShowsAndWritesItsAmount) {
 struct Indicator {
     explicit Indicator(nlohmann::json detector) {
         detector["type"] = "InternetConnectionDetector";
-        t.load({{"objects", {{{"id", "online"}}, {{"id", "offline"}}, {{"id", "detector"}, {"components", {detector}}}}}});
+        t.load(
+            {{"objects", {{{"id", "online"}}, {{"id", "offline"}}, {{"id", "detector"}, {"components", {detector}}}}}});
     }
     TestWorld t;
 };

@@ -16,9 +16,9 @@ namespace {
 
 using wardrobe::Gacha;
 
-const std::vector<std::string> outcomes{"Exp",     "Dress", "Swimsuit", "Sport",     "Bikini", "Maid",
-                                        "Casual",  "Tanktop", "Towel",  "Sweater",   "Ninja",  "Underwear",
-                                        "Jacket",  "Glass", "Stocking", "Hair",      "Hair2"};
+const std::vector<std::string> outcomes{"Exp",    "Dress",   "Swimsuit", "Sport",   "Bikini", "Maid",
+                                        "Casual", "Tanktop", "Towel",    "Sweater", "Ninja",  "Underwear",
+                                        "Jacket", "Glass",   "Stocking", "Hair",    "Hair2"};
 
 // A seed whose first draw of 0 to 99 is `r`, found by running the game's own generator.
 std::uint32_t seedDrawing(int r) {
@@ -69,23 +69,24 @@ TEST(Gacha, EveryBoundaryOfBothTablesShowsItsRow) {
         std::string shown;
     };
     const std::vector<Case> cases{
-        {true, 0, "Swimsuit"},   {true, 4, "Swimsuit"},    {true, 5, "Bikini"},    {true, 9, "Bikini"},
-        {true, 10, "Maid"},      {true, 14, "Maid"},       {true, 15, "Dress"},    {true, 19, "Dress"},
-        {true, 20, "Jacket"},    {true, 27, "Jacket"},     {true, 28, "Glass"},    {true, 33, "Glass"},
-        {true, 34, "Stocking"},  {true, 41, "Stocking"},   {true, 42, "Tanktop"},  {true, 46, "Tanktop"},
-        {true, 47, "Towel"},     {true, 49, "Towel"},      {true, 50, "Hair"},     {true, 56, "Hair"},
-        {true, 57, "Sweater"},   {true, 60, "Sweater"},    {true, 61, "Hair2"},    {true, 67, "Hair2"},
-        {true, 68, "Ninja"},     {true, 70, "Ninja"},      {true, 71, "Sport"},    {true, 78, "Sport"},
-        {true, 79, "Underwear"}, {true, 80, "Underwear"},  {true, 81, "Exp"},      {true, 99, "Exp"},
-        {false, 0, "Swimsuit"},  {false, 4, "Swimsuit"},   {false, 5, "Bikini"},   {false, 9, "Bikini"},
-        {false, 10, "Maid"},     {false, 14, "Maid"},      {false, 15, "Dress"},   {false, 19, "Dress"},
-        {false, 20, "Jacket"},   {false, 25, "Jacket"},    {false, 26, "Glass"},   {false, 30, "Glass"},
-        {false, 31, "Hair"},     {false, 35, "Hair"},      {false, 36, "Exp"},     {false, 99, "Exp"},
+        {true, 0, "Swimsuit"},   {true, 4, "Swimsuit"},   {true, 5, "Bikini"},   {true, 9, "Bikini"},
+        {true, 10, "Maid"},      {true, 14, "Maid"},      {true, 15, "Dress"},   {true, 19, "Dress"},
+        {true, 20, "Jacket"},    {true, 27, "Jacket"},    {true, 28, "Glass"},   {true, 33, "Glass"},
+        {true, 34, "Stocking"},  {true, 41, "Stocking"},  {true, 42, "Tanktop"}, {true, 46, "Tanktop"},
+        {true, 47, "Towel"},     {true, 49, "Towel"},     {true, 50, "Hair"},    {true, 56, "Hair"},
+        {true, 57, "Sweater"},   {true, 60, "Sweater"},   {true, 61, "Hair2"},   {true, 67, "Hair2"},
+        {true, 68, "Ninja"},     {true, 70, "Ninja"},     {true, 71, "Sport"},   {true, 78, "Sport"},
+        {true, 79, "Underwear"}, {true, 80, "Underwear"}, {true, 81, "Exp"},     {true, 99, "Exp"},
+        {false, 0, "Swimsuit"},  {false, 4, "Swimsuit"},  {false, 5, "Bikini"},  {false, 9, "Bikini"},
+        {false, 10, "Maid"},     {false, 14, "Maid"},     {false, 15, "Dress"},  {false, 19, "Dress"},
+        {false, 20, "Jacket"},   {false, 25, "Jacket"},   {false, 26, "Glass"},  {false, 30, "Glass"},
+        {false, 31, "Hair"},     {false, 35, "Hair"},     {false, 36, "Exp"},    {false, 99, "Exp"},
     };
     for (const Case& c : cases) {
         Stand s;
         s.drawWith(c.completed, c.r);
-        EXPECT_EQ(s.shown(), std::vector<std::string>{c.shown}) << (c.completed ? "watched" : "skipped") << " r=" << c.r;
+        EXPECT_EQ(s.shown(), std::vector<std::string>{c.shown})
+            << (c.completed ? "watched" : "skipped") << " r=" << c.r;
         // The tables keep their keys; an item won stays the player's under a key of its own.
         const std::string shown = c.shown;
         const auto& stored = s.t.world.prefs().all();
@@ -114,11 +115,11 @@ TEST(Gacha, AnOutcomeStaysWaktuSecondsOfGameTimeAndAPauseHoldsIt) {
 
 TEST(Gacha, DrawsWithinWaktuShowSeveralOutcomesAndARepeatHidesWithTheFirst) {
     Stand s;
-    s.drawWith(true, 12);   // Maid
+    s.drawWith(true, 12); // Maid
     s.t.run(0.5f, 1.0f / 64);
-    s.drawWith(true, 62);   // Hair2
+    s.drawWith(true, 62); // Hair2
     s.t.run(0.5f, 1.0f / 64);
-    s.drawWith(false, 11);  // Maid again, from the other table
+    s.drawWith(false, 11); // Maid again, from the other table
     EXPECT_EQ(s.shown(), (std::vector<std::string>{"Maid", "Hair2"}));
     s.t.run(1.05f, 1.0f / 64);
     EXPECT_EQ(s.shown(), std::vector<std::string>{"Hair2"}) << "Maid hides two seconds after its first draw";
@@ -147,7 +148,7 @@ TEST(Gacha, TheWardrobesPrizeSaysHowTheVideoEndedAndWhatItPaid) {
     const auto text = [&](const std::string& id) { return w.object(id).getComponent<Text>()->text; };
     int paid = 0;
     for (bool completed : {true, false}) {
-        w.world.random.seed(seedDrawing(90));  // Exp in both tables
+        w.world.random.seed(seedDrawing(90)); // Exp in both tables
         gacha.CompleteMethod(completed);
         paid += 10;
         ASSERT_TRUE(w.object("prizeExp").activeSelf());

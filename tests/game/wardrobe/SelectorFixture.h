@@ -11,8 +11,8 @@ namespace hari::test {
 /// A character whose slots are plain objects, authored active unless listed in `hidden`,
 /// and one object "wardrobe" holding the selector `component` wired to them by field name.
 struct Wardrobe {
-    Wardrobe(const std::string& type, const std::vector<std::string>& slots, const std::map<std::string, int>& keys = {},
-             const std::vector<std::string>& hidden = {})
+    Wardrobe(const std::string& type, const std::vector<std::string>& slots,
+             const std::map<std::string, int>& keys = {}, const std::vector<std::string>& hidden = {})
         : slots(slots) {
         for (const auto& [key, value] : keys)
             t.world.prefs().setInt(key, value);
@@ -49,9 +49,9 @@ struct Wardrobe {
     std::vector<std::string> slots;
 };
 
-inline const std::vector<std::string> costumeSlots{"costume", "costume1", "costume2", "costume3", "costume4",
-                                                   "costume5", "top1",    "top2",     "top3",     "top4",
-                                                   "bottom1", "bottom2",  "bottom3",  "bottom4"};
+inline const std::vector<std::string> costumeSlots{"costume",  "costume1", "costume2", "costume3", "costume4",
+                                                   "costume5", "top1",     "top2",     "top3",     "top4",
+                                                   "bottom1",  "bottom2",  "bottom3",  "bottom4"};
 inline const std::vector<std::string> costumesSlots{"costume",  "costume1", "costume2", "costume3",
                                                     "costume4", "costume5", "costume6", "costume7"};
 inline const std::vector<std::string> gfSlots{"costume", "costume1", "costume2", "costume3"};

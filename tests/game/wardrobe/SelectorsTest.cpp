@@ -24,9 +24,14 @@ const Selector accs{"Accs", {"acc"}};
 
 TEST(WardrobeSelectors, AFreshStoreDressesTheFirstSlotsAndWritesNothing) {
     const std::vector<std::pair<Selector, Ids>> cases{
-        {costume, {"costume", "top1", "bottom1"}}, {costumes, {"costume"}}, {gf, {"costume"}},
-        {hair, {"rambut"}},                        {shoes, {"shoe"}},       {accessories, {}},
-        {accs, {}},                                {getCostume, {"outfitsatu"}},
+        {costume, {"costume", "top1", "bottom1"}},
+        {costumes, {"costume"}},
+        {gf, {"costume"}},
+        {hair, {"rambut"}},
+        {shoes, {"shoe"}},
+        {accessories, {}},
+        {accs, {}},
+        {getCostume, {"outfitsatu"}},
     };
     for (const auto& [selector, shown] : cases) {
         Wardrobe w(selector.type, selector.slots);
@@ -75,15 +80,23 @@ TEST(WardrobeSelectors, AValueOutsideTheTableLeavesTheSlotsAsTheSceneSetThem) {
         Ids shown;
     };
     const std::vector<Case> cases{
-        {costumes, {{"Outfit", 11}}, {"costume1"},
+        {costumes,
+         {{"Outfit", 11}},
+         {"costume1"},
          {"costume", "costume2", "costume3", "costume4", "costume5", "costume6", "costume7"}},
-        {costumes, {{"Outfit", -1}}, {"costume", "costume7"},
+        {costumes,
+         {{"Outfit", -1}},
+         {"costume", "costume7"},
          {"costume1", "costume2", "costume3", "costume4", "costume5", "costume6"}},
         {gf, {{"Outfit", 9}}, {"costume"}, {"costume1", "costume2", "costume3"}},
         // An unknown outfit leaves the outfits alone while the tops and bottoms follow their keys.
-        {costume, {{"Costumes", 6}, {"Tops", 1}, {"Bottoms", 2}}, {"costume", "costume3"},
+        {costume,
+         {{"Costumes", 6}, {"Tops", 1}, {"Bottoms", 2}},
+         {"costume", "costume3"},
          {"costume1", "costume2", "costume4", "costume5", "top2", "bottom3"}},
-        {costume, {{"Costumes", 1}, {"Tops", 4}, {"Bottoms", -1}}, {"top2"},
+        {costume,
+         {{"Costumes", 1}, {"Tops", 4}, {"Bottoms", -1}},
+         {"top2"},
          {"costume1", "top1", "top3", "top4", "bottom1", "bottom2", "bottom3", "bottom4"}},
         {getCostume, {{"Outfit2", -3}}, {}, {"outfitsatu", "outfitdua"}},
         {hair, {{"Hair", 5}}, {"rambut"}, {"rambut1", "rambut2", "rambut3"}},

@@ -104,7 +104,8 @@ struct Passage {
     void load(json fields = json::object()) {
         json component = {{"type", "SetActivePintu"}, {"muncul", "#muncul"}, {"hilang", "#hilang"}};
         component.update(fields);
-        t.load({{"objects", {{{"id", "passage"}, {"components", {component}}}, {{"id", "muncul"}}, {{"id", "hilang"}}}}});
+        t.load(
+            {{"objects", {{{"id", "passage"}, {"components", {component}}}, {{"id", "muncul"}}, {{"id", "hilang"}}}}});
     }
     bool muncul() { return t.object("muncul").activeSelf(); }
     bool hilang() { return t.object("hilang").activeSelf(); }
@@ -123,7 +124,8 @@ TEST(DoorPintu, SetActivePintuShowsTheLookOfTheStoredOutfit) {
         {"outfit 1", [](PreferenceStore& p) { p.setInt("Outfit", 1); }, true},
         {"outfit 2", [](PreferenceStore& p) { p.setInt("Outfit", 2); }, false},
         {"lowest int", [](PreferenceStore& p) { p.setInt("Outfit", std::numeric_limits<std::int32_t>::min()); }, false},
-        {"highest int", [](PreferenceStore& p) { p.setInt("Outfit", std::numeric_limits<std::int32_t>::max()); }, false},
+        {"highest int", [](PreferenceStore& p) { p.setInt("Outfit", std::numeric_limits<std::int32_t>::max()); },
+         false},
         {"a float 1 is another kind and reads 0", [](PreferenceStore& p) { p.setFloat("Outfit", 1.0f); }, false},
         {"a string reads 0", [](PreferenceStore& p) { p.setString("Outfit", "1"); }, false},
     };

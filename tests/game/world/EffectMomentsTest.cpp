@@ -85,8 +85,9 @@ TEST(EffectMoments, TheCrossingBellRingsOnlyWhileTheBarrierIsDownOrMoving) {
         const char* arm;
     };
     float now = 0.0f;
-    for (const Moment& m : {Moment{0.5f, true, "rising"}, Moment{5.5f, false, "standing open"},
-                            Moment{6.5f, true, "coming down"}, Moment{11.5f, true, "down"}, Moment{17.5f, false, "open again"}}) {
+    for (const Moment& m :
+         {Moment{0.5f, true, "rising"}, Moment{5.5f, false, "standing open"}, Moment{6.5f, true, "coming down"},
+          Moment{11.5f, true, "down"}, Moment{17.5f, false, "open again"}}) {
         w.run(m.at - now);
         now = m.at;
         EXPECT_EQ(bell.isPlaying(), m.ringing) << "at " << m.at << " s, the arm " << m.arm;
@@ -131,8 +132,8 @@ TEST(EffectMoments, ShortLivedAndLeavingMomentsAreHeardWhole) {
         {"Night", [](SceneFolderWorld& w) { w.object("player").getComponent<world::GhostMode>()->Ghost(); }},
         {"School",
          [](SceneFolderWorld& w) {
-             w.play(nlohmann::json::array({{{"t", 0.0}, {"press", "g"}, {"key", true}},
-                                           {{"t", 0.05}, {"release", "g"}, {"key", true}}}),
+             w.play(nlohmann::json::array(
+                        {{{"t", 0.0}, {"press", "g"}, {"key", true}}, {{"t", 0.05}, {"release", "g"}, {"key", true}}}),
                     0.1f);
          }},
     };

@@ -72,7 +72,9 @@ TEST(FollowPlayerController, CheckPlayerMovementComparesWithTheLastCheck) {
              {player({0, 0, 0}),
               {{"id", "bike"},
                {"components",
-                {{{"type", "FollowPlayerController"}, {"player", "#player"}, {"staticWheel", "#still"},
+                {{{"type", "FollowPlayerController"},
+                  {"player", "#player"},
+                  {"staticWheel", "#still"},
                   {"movingWheel", "#moving"}}}}},
               {{"id", "still"}},
               {{"id", "moving"}}}}});
@@ -85,7 +87,8 @@ TEST(FollowPlayerController, CheckPlayerMovementComparesWithTheLastCheck) {
         float x;
         bool moving;
     };
-    for (const Step& s : {Step{3.05f, false}, Step{3.5f, true}, Step{3.5f, false}, Step{3.45f, false}, Step{3.2f, true}}) {
+    for (const Step& s :
+         {Step{3.05f, false}, Step{3.5f, true}, Step{3.5f, false}, Step{3.45f, false}, Step{3.2f, true}}) {
         t.object("player").setPosition({s.x, 0, 0});
         t.world.sendMessage(t.object("bike"), "CheckPlayerMovement");
         EXPECT_EQ(t.object("moving").activeSelf(), s.moving) << "player at x " << s.x;

@@ -38,7 +38,8 @@ TEST(UpDownObjectC, MovesAlongItsOwnAxesAndReversesWhenEachLegIsOver) {
         TestWorld t;
         json mover = c.settings;
         mover["type"] = "UpDownObjectC";
-        t.load({{"objects", {{{"id", "lift"}, {"position", {1, 2, 3}}, {"rotation", c.rotation}, {"components", {mover}}}}}});
+        t.load({{"objects",
+                 {{{"id", "lift"}, {"position", {1, 2, 3}}, {"rotation", c.rotation}, {"components", {mover}}}}}});
         const math::Vec3 home{1, 2, 3};
         float farthest = 0.0f;
         for (int cycle = 0; cycle < 2; ++cycle) {
@@ -77,8 +78,8 @@ TEST(MoveObjectToPosition, PlacesTheObjectOnTheMarkerWhenItStarts) {
         bool objectSet;
         bool markerSet;
     };
-    for (const Case& c : {Case{"both set", true, true}, Case{"marker unset", true, false},
-                          Case{"object unset", false, true}}) {
+    for (const Case& c :
+         {Case{"both set", true, true}, Case{"marker unset", true, false}, Case{"object unset", false, true}}) {
         TestWorld t;
         t.load(placing("MoveObjectToPosition", c.objectSet, c.markerSet));
         t.frames(5);

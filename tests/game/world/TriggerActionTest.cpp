@@ -170,17 +170,18 @@ TEST(TriggerAction, SetParentOnTriggerEnterMovesTheObjectKeepingItsPlaceInTheWor
     const std::vector<Case> cases{
         {"under parentTo", {{"parentObject", "#crate"}, {"parentTo", "#cart"}}, "cart", false},
         {"to the top level without parentTo", {{"parentObject", "#crate"}}, nullptr, false},
-        {"kept without selfDestroy", {{"parentObject", "#crate"}, {"parentTo", "#cart"}, {"selfDestroy", false}},
-         "cart", true},
+        {"kept without selfDestroy",
+         {{"parentObject", "#crate"}, {"parentTo", "#cart"}, {"selfDestroy", false}},
+         "cart",
+         true},
     };
     for (const Case& c : cases) {
         json fields = c.fields;
         fields["type"] = "setParentOnTriggerEnter";
         Volume v;
-        v.load({fields},
-               {{{"id", "shelf"}, {"position", {10, 2, 0}}, {"rotation", {0, 90, 0}}},
-                {{"id", "cart"}, {"position", {-4, 0, 1}}},
-                {{"id", "crate"}, {"parent", "shelf"}, {"position", {1, 0, 0}}}});
+        v.load({fields}, {{{"id", "shelf"}, {"position", {10, 2, 0}}, {"rotation", {0, 90, 0}}},
+                          {{"id", "cart"}, {"position", {-4, 0, 1}}},
+                          {{"id", "crate"}, {"parent", "shelf"}, {"position", {1, 0, 0}}}});
         const math::Vec3 before = v.t.object("crate").position();
         v.walkThrough("enemy");
         EXPECT_EQ(v.t.object("crate").parent(), &v.t.object("shelf")) << c.what << ": an enemy moves nothing";
@@ -211,11 +212,15 @@ TEST(TriggerAction, PlayAnimationOnTriggerEnterCrossFadesTheTargetAndRemovesItse
         bool gateKept;
     };
     const std::vector<Case> cases{
-        {"a target", {{"animationTarget", "#door"}, {"stateToPlayName", "Open"}, {"crossFadeTime", 0.5}}, "Open",
+        {"a target",
+         {{"animationTarget", "#door"}, {"stateToPlayName", "Open"}, {"crossFadeTime", 0.5}},
+         "Open",
          false},
         {"no target: only the volume goes", {{"stateToPlayName", "Open"}}, "", false},
         {"kept without selfDestroy",
-         {{"animationTarget", "#door"}, {"stateToPlayName", "Open"}, {"selfDestroy", false}}, "Open", true},
+         {{"animationTarget", "#door"}, {"stateToPlayName", "Open"}, {"selfDestroy", false}},
+         "Open",
+         true},
     };
     for (const Case& c : cases) {
         json fields = c.fields;

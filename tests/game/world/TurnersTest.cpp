@@ -28,7 +28,10 @@ struct Plate {
         json look = settings;
         look["type"] = "LookAtPlayer";
         json objects = {{{"id", "cart"}, {"position", {0, 0, -1}}},
-                        {{"id", "plate"}, {"parent", "cart"}, {"position", {0, 0, 1}}, {"rotation", {30, 0, 0}},
+                        {{"id", "plate"},
+                         {"parent", "cart"},
+                         {"position", {0, 0, 1}},
+                         {"rotation", {30, 0, 0}},
                          {"components", {look}}}};
         if (withPlayer)
             objects.push_back({{"id", "player"},
@@ -179,7 +182,9 @@ struct Top {
     void call(const std::string& operation) { t.world.sendMessage(t.object("top"), operation); }
     // Degrees turned since it was loaded.
     float turned() { return math::angle(start, t.object("top").localRotation); }
-    world::RotateObjectAxisSelector& spinner() { return *t.object("top").getComponent<world::RotateObjectAxisSelector>(); }
+    world::RotateObjectAxisSelector& spinner() {
+        return *t.object("top").getComponent<world::RotateObjectAxisSelector>();
+    }
 
     math::Quat start{1, 0, 0, 0};
     TestWorld t;

@@ -157,9 +157,9 @@ TEST_F(OptionsMenu, TheLanguageButtonGoesRoundTheLanguagesAndTheScreenShowsEachA
         const char* label;
         const char* back;
     };
-    for (const Case& c : {Case{"English", "Language: English", "Back"},
-                          Case{"Bahasa Indonesia", "Bahasa: Bahasa Indonesia", "Kembali"},
-                          Case{"As written", "Language: As written", "Back"}}) {
+    for (const Case& c :
+         {Case{"English", "Language: English", "Back"}, Case{"Bahasa Indonesia", "Bahasa: Bahasa Indonesia", "Kembali"},
+          Case{"As written", "Language: As written", "Back"}}) {
         SCOPED_TRACE(c.language);
         tap("optionsScreen.language");
         EXPECT_EQ(prefs().getString("language"), c.language);
@@ -169,7 +169,8 @@ TEST_F(OptionsMenu, TheLanguageButtonGoesRoundTheLanguagesAndTheScreenShowsEachA
     prefs().setString("language", "Klingon");
     kits::applyStoredOptions(w.world);
     w.run(0.1f);
-    EXPECT_EQ(w.world.gui.strings.chosen(), "As written") << "a language no longer offered reads as the lines as written";
+    EXPECT_EQ(w.world.gui.strings.chosen(), "As written")
+        << "a language no longer offered reads as the lines as written";
     tap("optionsScreen.language");
     EXPECT_EQ(prefs().getString("language"), "English") << "and the button goes on from there";
 }
@@ -182,8 +183,8 @@ TEST_F(OptionsMenu, TheKeyboardAndThePadReachTheScreenAndItsButtons) {
     };
     EXPECT_TRUE(focused().starts_with("optionsScreen.")) << "the screen in front takes the focus, not " << focused();
     const auto press = [&](const char* name) {
-        w.play(nlohmann::json::array({{{"t", 0.0}, {"press", name}, {"key", true}},
-                                      {{"t", 0.05}, {"release", name}, {"key", true}}}),
+        w.play(nlohmann::json::array(
+                   {{{"t", 0.0}, {"press", name}, {"key", true}}, {{"t", 0.05}, {"release", name}, {"key", true}}}),
                0.2f);
     };
     for (int i = 0; i < 30 && focused() != "optionsScreen.shadows"; ++i)
@@ -212,8 +213,8 @@ TEST(OptionsScreenRoutes, TheChapterMenuAndThePauseMenuOpenTheSameScreen) {
     SceneFolderWorld w(bundledScenes(), "School");
     w.run(1.0f);
     const auto key = [&](const char* name) {
-        w.play(nlohmann::json::array({{{"t", 0.0}, {"press", name}, {"key", true}},
-                                      {{"t", 0.05}, {"release", name}, {"key", true}}}),
+        w.play(nlohmann::json::array(
+                   {{{"t", 0.0}, {"press", name}, {"key", true}}, {{"t", 0.05}, {"release", name}, {"key", true}}}),
                0.2f);
     };
     key("escape");
@@ -229,21 +230,21 @@ TEST(OptionsScreenRoutes, TheChapterMenuAndThePauseMenuOpenTheSameScreen) {
     EXPECT_EQ(w.world.time.timeScale, 1.0f);
 }
 
-
 TEST(OptionsScreenRoutes, TheHudIsHiddenOrMadeMinimalFromThePauseMenusOptions) {
     SceneFolderWorld w(bundledScenes(), "School");
     w.run(1.0f);
     const auto key = [&](const char* name) {
-        w.play(nlohmann::json::array({{{"t", 0.0}, {"press", name}, {"key", true}},
-                                      {{"t", 0.05}, {"release", name}, {"key", true}}}),
+        w.play(nlohmann::json::array(
+                   {{{"t", 0.0}, {"press", name}, {"key", true}}, {{"t", 0.05}, {"release", name}, {"key", true}}}),
                0.2f);
     };
     const auto tap = [&](const std::string& id) {
         const DrawnItem* button = w.drawnButton(id);
         ASSERT_NE(button, nullptr) << id;
         w.play(nlohmann::json::array({{{"t", 0.0},
-                                       {"tap", {button->visible.x + button->visible.width / 2.0f,
-                                                button->visible.y + button->visible.height / 2.0f}}}}),
+                                       {"tap",
+                                        {button->visible.x + button->visible.width / 2.0f,
+                                         button->visible.y + button->visible.height / 2.0f}}}}),
                0.2f);
     };
     const auto openOptions = [&] {

@@ -30,8 +30,9 @@ protected:
         ASSERT_NE(button, nullptr) << id << " is not drawn";
         ASSERT_TRUE(button->takesInput) << id;
         w.play(nlohmann::json::array({{{"t", 0.0},
-                                       {"tap", {button->visible.x + button->visible.width / 2.0f,
-                                                button->visible.y + button->visible.height / 2.0f}}}}),
+                                       {"tap",
+                                        {button->visible.x + button->visible.width / 2.0f,
+                                         button->visible.y + button->visible.height / 2.0f}}}}),
                0.2f);
     }
     static std::string drawnText(SceneFolderWorld& w, const std::string& id, DrawnItem::Kind kind) {

@@ -8,11 +8,13 @@ namespace {
 TEST(SaveSlotScreen, ASavedSlotLoadsThroughTheLoadingSceneAndMarksItselfLoaded) {
     SceneFolderWorld w(flowFixtures(), "Yard");
     w.world.prefs().setInt("Day", 3);
-    w.load({{"objects",
-             {{{"id", "canvas"}, {"components", {{{"type", "Canvas"}}}}},
-              {{"id", "one"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
-              {{"id", "two"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
-              {{"id", "slots"}, {"components", {{{"type", "SaveSlotScreen"}, {"slotTexts", {"#one", "#two"}}, {"loader", "Loading"}}}}}}}});
+    w.load(
+        {{"objects",
+          {{{"id", "canvas"}, {"components", {{{"type", "Canvas"}}}}},
+           {{"id", "one"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
+           {{"id", "two"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
+           {{"id", "slots"},
+            {"components", {{{"type", "SaveSlotScreen"}, {"slotTexts", {"#one", "#two"}}, {"loader", "Loading"}}}}}}}});
     auto& slots = *w.object("slots").getComponent<kits::SaveSlotScreen>();
     EXPECT_EQ(w.object("two").getComponent<Text>()->text, "2. Empty");
     slots.SaveSlot(2);

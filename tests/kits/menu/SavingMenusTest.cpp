@@ -20,8 +20,8 @@ void tapDrawn(SceneFolderWorld& w, const std::string& id) {
 }
 
 void pressKey(SceneFolderWorld& w, const char* name) {
-    w.play(nlohmann::json::array({{{"t", 0.0}, {"press", name}, {"key", true}},
-                                  {{"t", 0.05}, {"release", name}, {"key", true}}}),
+    w.play(nlohmann::json::array(
+               {{{"t", 0.0}, {"press", name}, {"key", true}}, {{"t", 0.05}, {"release", name}, {"key", true}}}),
            0.2f);
 }
 
@@ -93,7 +93,6 @@ TEST_F(SavingMenusOnDisk, ThePauseMenuSavesIntoASlotThatTheNextRunLoads) {
     EXPECT_EQ(w.world.drawn.find("gameController.loadSlotsTitle"), nullptr) << "the pause menu opens on its entries";
 }
 
-
 TEST_F(SavingMenusOnDisk, AQuickSaveAndASavePointComeBackThroughTheChapterMenusQuickLoad) {
     math::Vec3 saved{};
     {
@@ -102,8 +101,8 @@ TEST_F(SavingMenusOnDisk, AQuickSaveAndASavePointComeBackThroughTheChapterMenusQ
         w.run(1.0f);
         pressKey(w, "f9");
         EXPECT_EQ(w.active(), "School") << "nothing to load yet";
-        w.play(nlohmann::json::array({{{"t", 0.0}, {"press", "w"}, {"key", true}},
-                                      {{"t", 2.0}, {"release", "w"}, {"key", true}}}),
+        w.play(nlohmann::json::array(
+                   {{{"t", 0.0}, {"press", "w"}, {"key", true}}, {{"t", 2.0}, {"release", "w"}, {"key", true}}}),
                2.5f);
         EXPECT_EQ(w.world.prefs().getInt("saveTriggerId_1"), 1) << "walking through the yard's save point saved";
         EXPECT_EQ(w.world.prefs().getInt("QuickSaveDataIsPresent"), 1);

@@ -5,13 +5,17 @@
 namespace hari::test {
 namespace {
 
-const nlohmann::json playerScene = {
-    {"objects",
-     {{{"id", "sounds"},
-       {"components",
-        {{{"type", "SoundPlayer"},
-          {"sounds", {{{"name", "Click"}, {"clip", "Click"}, {"volume", 0.8}, {"volumeVariance", 0.5},
-                       {"pitch", 1.0}, {"pitchVariance", 0.2}}}}}}}}}}};
+const nlohmann::json playerScene = {{"objects",
+                                     {{{"id", "sounds"},
+                                       {"components",
+                                        {{{"type", "SoundPlayer"},
+                                          {"sounds",
+                                           {{{"name", "Click"},
+                                             {"clip", "Click"},
+                                             {"volume", 0.8},
+                                             {"volumeVariance", 0.5},
+                                             {"pitch", 1.0},
+                                             {"pitchVariance", 0.2}}}}}}}}}}};
 
 TEST(SoundPlayer, PlaysAnEntryWithinItsVarianceAndRefusesUnknownNames) {
     SceneFolderWorld w(flowFixtures());
