@@ -8,12 +8,10 @@ if [ "${1:-}" != --check ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-unformatted=()
-for f in "${files[@]}"; do
-  clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
-  printf 'not in the style of .clang-format (scripts/format.sh formats them):\n' >&2
-  printf '  %s\n' "${unformatted[@]}" >&2
-  exit 1
+# One run over every file; clang-format names each place out of style as FILE:LINE:COL: error.
+if report="$(clang-format --dry-run -Werror "${files[@]}" 2>&1)"; then
+  exit 0
 fi
+printf 'not in the style of .clang-format (scripts/format.sh formats them):\n' >&2
+printf '%s\n' "$report" | grep -oE '^[^ :]+:[0-9]+:[0-9]+: error' | cut -d: -f1 | sort -u | sed 's/^/  /' >&2
+exit 1

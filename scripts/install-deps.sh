@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and its tests need (tesseract-ocr reads the words off
-# the screenshots), only those that are missing; with `fuzz`, also the compiler and runtime
-# scripts/fuzz.sh builds with; with `audio`, the tools scripts/make-audio.sh renders the music and
-# effects with; with `art`, Blender, which scripts/make-art.sh models the props and rooms in (the
-# build and the tests read only its committed exports); with `lint`, clang-tidy and clang-format,
-# which scripts/lint.sh and scripts/format.sh run.
+# the screenshots, clang-format checks the style), only those that are missing; with `fuzz`,
+# also the compiler and runtime scripts/fuzz.sh builds with; with `audio`, the tools
+# scripts/make-audio.sh renders the music and effects with; with `art`, Blender, which
+# scripts/make-art.sh models the props and rooms in (the build and the tests read only its
+# committed exports); with `lint`, clang-tidy, which scripts/lint.sh runs.
 set -euo pipefail
 
 packages=(
@@ -12,13 +12,13 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev libepoxy-dev libgl1-mesa-dri libgles2 libegl1 libbullet-dev
   libsqlite3-dev libtinygltf-dev nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
-  xvfb xauth imagemagick tesseract-ocr
+  xvfb xauth imagemagick tesseract-ocr clang-format
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
 if [ "${1:-}" = lint ]; then
-  packages+=(clang-tidy clang-format)
+  packages+=(clang-tidy)
 fi
 if [ "${1:-}" = audio ]; then
   packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3-mido)
