@@ -1,4 +1,5 @@
 #include "engine/animation/BoneSprings.h"
+#include "support/SceneFolderWorld.h"
 #include "support/TestWorld.h"
 
 #include <glm/geometric.hpp>
@@ -45,13 +46,23 @@ TEST(BoneSprings, AStrandFallsToHangUnderItsRootAndFollowsItWhenItMoves) {
     EXPECT_NEAR(points[2].y, 1.0f, 0.03f);
 }
 
-TEST(BoneSprings, StiffnessHoldsThePoseAgainstGravity) {
+TEST(BoneSprings, StiffnessHoldsThePoseAgainstGravityAndTakesUpTheAnimationsTurns) {
     TestWorld t;
     t.load(strandScene({{"stiffness", 1}}));
     t.run(1.0f);
-    const std::vector<math::Vec3> points = springsOf(t).points(0);
+    std::vector<math::Vec3> points = springsOf(t).points(0);
     EXPECT_NEAR(points[2].x, 1.0f, 1e-3f);
     EXPECT_NEAR(points[2].y, 2.0f, 1e-3f);
+
+    // As a clip would, each frame turns the strand's first bone to stand straight up.
+    const math::Quat upright = glm::angleAxis(glm::radians(90.0f), math::Vec3(0, 0, 1));
+    for (int frame = 0; frame < 60; ++frame) {
+        t.object("strand").localRotation = upright;
+        t.frames(1);
+    }
+    points = springsOf(t).points(0);
+    EXPECT_NEAR(points[2].x, 0.0f, 1e-3f);
+    EXPECT_NEAR(points[2].y, 3.0f, 1e-3f);
 }
 
 TEST(BoneSprings, ColliderShapesPushTheHangingStrandOut) {
@@ -93,6 +104,16 @@ TEST(BoneSprings, ABoneThatIsNotThereIsLoggedWithItsName) {
     t.frames(1);
     EXPECT_TRUE(logged(log::Level::Error, "no bone 'Ponytail'"));
     EXPECT_TRUE(springsOf(t).points(0).empty());
+}
+
+TEST(BoneSprings, TheDreamGhostsHairAndTailFindTheirBonesInTheModel) {
+    // The model's nodes become objects when it loads, before the springs look for them.
+    SceneFolderWorld w(bundledScenes(), "Event");
+    w.run(0.5f);
+    const BoneSprings& springs = *w.object("dreamGhost").getComponent<BoneSprings>();
+    for (std::size_t chain : {0u, 1u})
+        EXPECT_EQ(springs.points(chain).size(), 2u) << "chain " << chain << ": the bone and its tip";
+    EXPECT_FALSE(logged(log::Level::Error, "BoneSprings"));
 }
 
 } // namespace
