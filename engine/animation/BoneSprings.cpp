@@ -29,6 +29,11 @@ GameObject* findBone(const GameObject& under, const std::string& name) {
 
 math::Vec3 endOf(const GameObject& joint, const math::Vec3& tip) { return joint.transformPoint(tip); }
 
+/// True while every bone of the chain is there (a model swapped or unloaded takes them away).
+bool wholeChain(const std::vector<Ref<GameObject>>& joints) {
+    return std::all_of(joints.begin(), joints.end(), [](const Ref<GameObject>& j) { return static_cast<bool>(j); });
+}
+
 } // namespace
 
 void BoneSprings::onStart() {
@@ -86,7 +91,7 @@ std::vector<math::Vec3> BoneSprings::animated(const Chain& chain) const {
 void BoneSprings::onPhysicsStep() {
     const float dt = Time::fixedDeltaTime;
     for (Chain& chain : chains) {
-        if (std::any_of(chain.joints.begin(), chain.joints.end(), [](const Ref<GameObject>& j) { return !j.get(); }))
+        if (!wholeChain(chain.joints))
             continue;
         readPose(chain);
         settle(chain, animated(chain), dt);
@@ -117,7 +122,7 @@ void BoneSprings::settle(Chain& chain, const std::vector<math::Vec3>& target, fl
 
 void BoneSprings::onAfterUpdate() {
     for (Chain& chain : chains) {
-        if (std::any_of(chain.joints.begin(), chain.joints.end(), [](const Ref<GameObject>& j) { return !j.get(); }))
+        if (!wholeChain(chain.joints))
             continue;
         readPose(chain);
         for (std::size_t k = 0; k < chain.joints.size(); ++k)
