@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/BoneCollider.h"
+#include "engine/animation/BoneSprings.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeInfo.h"
@@ -14,6 +16,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/OccluderFade.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +44,9 @@ void registerEngineTypes() {
     r.add<ModelRenderer>("ModelRenderer");
     r.add<ModelPart>("ModelPart");
     r.add<TrailRenderer>("TrailRenderer");
+    r.add<ParticleEmitter>("ParticleEmitter");
+    r.add<BoneSprings>("BoneSprings");
+    r.add<BoneCollider>("BoneCollider");
     r.add<OccluderFade>("OccluderFade");
     r.add<AudioSource>("AudioSource");
     r.add<Canvas>("Canvas");

@@ -4,6 +4,7 @@
 #include "engine/core/ArgCodec.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widget.h"
 
@@ -56,6 +57,7 @@ void World::frame(float realDelta) {
         return;
     }
     time.advance(realDelta);
+    state<ParticleBudget>().scale = quality.preset().particles;
     startPending();
     while (time.physicsAccumulator >= Time::fixedDeltaTime) {
         time.physicsAccumulator -= Time::fixedDeltaTime;

@@ -75,7 +75,8 @@ json dumpQuality(const QualitySettings& q) {
             {"anisotropy", p.anisotropy},
             {"spotShadows", p.spotShadows},
             {"brightness", p.brightness},
-            {"contrast", p.contrast}};
+            {"contrast", p.contrast},
+            {"particles", p.particles}};
 }
 
 json dumpSound(const PlayedSound& s) {

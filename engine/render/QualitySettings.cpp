@@ -86,6 +86,12 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
         return readInt(v, out.anisotropy, 1, 16);
     if (key == "spotShadows")
         return readInt(v, out.spotShadows, 0, 4);
+    if (key == "particles") {
+        if (!v.is_number() || v.get<double>() < 0.0 || v.get<double>() > 1.0)
+            return "expected a number from 0 to 1";
+        out.particles = v.get<float>();
+        return {};
+    }
     return "unknown field";
 }
 

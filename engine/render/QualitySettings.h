@@ -60,6 +60,8 @@ struct QualityPreset {
     /// spread from mid grey by contrast; 1 leaves them as drawn.
     float brightness = 1.0f;
     float contrast = 1.0f;
+    /// Share (0 to 1) of each particle emitter's most live particles this preset allows.
+    float particles = 1.0f;
 
     /// True when this preset draws shadows.
     bool shadows() const { return shadowMapSize > 0; }

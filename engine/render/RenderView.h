@@ -81,6 +81,22 @@ struct TrailStrip {
     std::vector<float> alpha;
 };
 
+/// One emitter's live particles, drawn in one instanced call as billboards facing the camera.
+struct ParticleBatch {
+    /// Floats per particle in `instances`.
+    static constexpr std::size_t stride = 8;
+    /// Per particle: world position and width, then colour with opacity as authored; back to
+    /// front when they are blended by opacity.
+    std::vector<float> instances;
+    /// The colour map's file (in assets/textures); empty for a soft round dot.
+    std::string texture;
+    /// Adds light to what is behind, rather than covering it by opacity.
+    bool additive = true;
+
+    /// Particles in the batch.
+    std::size_t count() const { return instances.size() / stride; }
+};
+
 /// Everything one frame of the 3D scene draws, in world space, with no GPU object in it.
 /// Colours are as authored, in the screen's colour space; the renderer lights in linear space.
 struct RenderView {
@@ -121,6 +137,8 @@ struct RenderView {
     math::Vec3 skyHorizon{0.1f};
     /// The ribbons of the enabled trails.
     std::vector<TrailStrip> trails;
+    /// The live particles of the enabled emitters, one batch per emitter.
+    std::vector<ParticleBatch> particles;
     /// The models whose primitives the items point into.
     std::vector<std::shared_ptr<const Model>> models;
 };

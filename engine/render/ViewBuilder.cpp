@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
@@ -169,6 +170,7 @@ const RenderView& ViewBuilder::build(int width, int height) {
     lights();
     atmosphere();
     trails();
+    particles();
     return current;
 }
 
@@ -339,6 +341,19 @@ void ViewBuilder::trails() {
     }
     // A trail that is switched off starts afresh when it comes back, as its ribbon was cleared.
     paths = std::move(kept);
+}
+
+void ViewBuilder::particles() {
+    current.particles.clear();
+    const std::filesystem::path textures = world.services().assets.folder() / "textures";
+    for (ParticleEmitter* emitter : world.findObjectsOfType<ParticleEmitter>()) {
+        if (!emitter->isActiveAndEnabled() || emitter->liveCount() == 0)
+            continue;
+        ParticleBatch batch = emitter->batch(current.cameraPosition);
+        if (!batch.texture.empty())
+            batch.texture = (textures / batch.texture).string();
+        current.particles.push_back(std::move(batch));
+    }
 }
 
 } // namespace hari

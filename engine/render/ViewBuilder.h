@@ -15,7 +15,7 @@ class GameObject;
 class ObjectHost;
 
 /// Reads a world into the RenderView a renderer draws: the main camera, the meshes with their
-/// materials and blend shapes, the lights, fog, ambient light, sky and trails. It keeps the
+/// materials and blend shapes, the lights, fog, ambient light, sky, trails and particles. It keeps the
 /// materials it has read and the trail paths between frames.
 class ViewBuilder {
 public:
@@ -40,6 +40,7 @@ private:
     void lights();
     void atmosphere();
     void trails();
+    void particles();
 
     ObjectHost& world;
     RenderView current;

@@ -38,6 +38,8 @@ void HitFlash::Flash() {
     }
     if (!hitSound.name.empty())
         world().audio().playClipAtPoint(hitSound, gameObject().position(), volume);
+    if (ParticleEmitter* burst = sparks.get())
+        burst->Emit(sparkCount);
 }
 
 Routine HitFlash::endFlash() {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/combat/Status.h"
 
 #include <string>
@@ -27,6 +28,10 @@ public:
     /// Played at the character on every hit; optional.
     AssetName<AssetKind::Sound> hitSound;
     float volume = 1.0f;
+    /// Bursts on every hit, where it stands; optional.
+    Ref<ParticleEmitter> sparks;
+    /// Particles of each hit's burst.
+    int sparkCount = 12;
 
     /// Takes the own Status and object where the scene set none, and notes the health.
     void onStart() override;
@@ -35,7 +40,7 @@ public:
     /// Puts the body's own material back when the flash is cut short.
     void onDisable() override;
 
-    /// One hit shown: the flash (started again when one is running) and the sound.
+    /// One hit shown: the flash (started again when one is running), the sound and the sparks.
     void Flash();
 
     /// True while the body shows the flash material.
@@ -48,6 +53,8 @@ public:
             .field("flashSeconds", &HitFlash::flashSeconds)
             .field("hitSound", &HitFlash::hitSound)
             .field("volume", &HitFlash::volume)
+            .field("sparks", &HitFlash::sparks)
+            .field("sparkCount", &HitFlash::sparkCount)
             .check("flashSeconds", [](const HitFlash& f) { return f.flashSeconds > 0.0f ? "" : "must be above 0"; })
             .operation("Flash", &HitFlash::Flash);
     }

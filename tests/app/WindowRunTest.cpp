@@ -142,6 +142,25 @@ TEST_F(WindowRun, EachFogModeThickensWithDistanceAsItShould) {
     }
 }
 
+TEST_F(WindowRun, ParticlesDrawAsBillboardsBlendedAsTheirEmittersAsk) {
+    // A square of green dots covering what is behind them straight ahead, and textured red
+    // sparks adding light to the right of it.
+    const fs::path file = dir / "particles.png";
+    ASSERT_EQ(shoot("--frames 2", file, "Particles"), 0) << log;
+    const Picture p = read(file);
+    const unsigned char* dots = p.at(640, 360);
+    EXPECT_GT(dots[1], 200) << "opaque green dots in the middle";
+    EXPECT_LT(dots[0], 60);
+    // The sparks' rays leave gaps between them: most of the square they cover glows.
+    int red = 0;
+    for (int y = 330; y < 390; ++y)
+        for (int x = 985; x < 1045; ++x)
+            red += p.at(x, y)[0] > 150 && p.at(x, y)[1] < 100;
+    EXPECT_GT(red, 60 * 60 / 2) << "red sparks three units to the right";
+    const unsigned char* clear = p.at(640, 80);
+    EXPECT_FALSE(clear[1] > 200 || clear[0] > 200) << "nothing above them";
+}
+
 TEST_F(WindowRun, AFileThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(shoot("--frames 1", dir / "no-such-folder" / "yard.png"), 0);
 }

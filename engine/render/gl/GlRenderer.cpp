@@ -104,6 +104,7 @@ GlRenderer::GlRenderer()
       skinnedDepthShader("skinned depth", "#define SKINNED 1\n" + depthVertex, depthFragment),
       skyShader("sky", skyVertex, skyFragment),
       trailShader("trail", trailVertex, trailFragment),
+      particleShader("particle", particleVertex, particleFragment),
       pictureShader("picture", pictureVertex, pictureFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i] = std::make_unique<GlMesh>(buildPrimitive(static_cast<PrimitiveShape>(i)));
@@ -116,10 +117,23 @@ GlRenderer::GlRenderer()
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glGenVertexArrays(1, &particleArray);
+    glGenBuffers(1, &particleBuffer);
+    glBindVertexArray(particleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    const auto stride = static_cast<GLsizei>(ParticleBatch::stride * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribDivisor(0, 1);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(1, 1);
     glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &particleBuffer);
+    glDeleteVertexArrays(1, &particleArray);
     glDeleteBuffers(1, &trailBuffer);
     glDeleteVertexArrays(1, &trailArray);
     glDeleteVertexArrays(1, &emptyArray);
@@ -153,6 +167,7 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
     if (view.hasCamera) {
         drawMeshes(view, viewProjection, true);
         drawTrails(view, viewProjection);
+        drawParticles(view);
     }
     target.finish();
     adjustPicture(quality.brightness, quality.contrast);
@@ -490,6 +505,33 @@ void GlRenderer::drawTrails(const RenderView& view, const glm::mat4& viewProject
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(strip.vertices.size()));
     }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawParticles(const RenderView& view) {
+    if (view.particles.empty() || !particleShader.valid())
+        return;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    particleShader.use();
+    glUniformMatrix4fv(particleShader.uniform("view"), 1, GL_FALSE, glm::value_ptr(view.view));
+    glUniformMatrix4fv(particleShader.uniform("projection"), 1, GL_FALSE, glm::value_ptr(view.projection));
+    glUniform1i(particleShader.uniform("map"), 0);
+    glBindVertexArray(particleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    for (const ParticleBatch& batch : view.particles) {
+        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1i(particleShader.uniform("textured"), batch.texture.empty() ? 0 : 1);
+        if (!batch.texture.empty())
+            textures.bind(batch.texture, 0);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(float)),
+                     batch.instances.data(), GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count()));
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

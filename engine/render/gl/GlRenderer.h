@@ -21,7 +21,7 @@ namespace hari::gl {
 
 /// The OpenGL renderer: the main light's and the shadowing spot lights' shadow maps, then lit,
 /// textured and fogged opaque
-/// meshes, the sky gradient behind them, see-through meshes, then trails. Lighting is done in
+/// meshes, the sky gradient behind them, see-through meshes, then trails and particles. Lighting is done in
 /// linear space and converted for the screen. It keeps to what OpenGL 3.3 core and OpenGL ES 3.0 share and
 /// needs a current context from its creation to its end.
 class GlRenderer final : public Renderer {
@@ -46,6 +46,8 @@ private:
     void setSpotShadows();
     void setFog(const RenderView& view);
     void drawTrails(const RenderView& view, const glm::mat4& viewProjection);
+    /// One instanced draw per emitter, each blended as it asks.
+    void drawParticles(const RenderView& view);
     /// Applies the player's brightness and contrast to the finished scene.
     void adjustPicture(float brightness, float contrast);
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
@@ -70,6 +72,7 @@ private:
     GlShader skinnedDepthShader;
     GlShader skyShader;
     GlShader trailShader;
+    GlShader particleShader;
     GlShader pictureShader;
     std::array<std::unique_ptr<GlMesh>, 5> meshes;
     /// Model primitives by their id, uploaded when first drawn.
@@ -88,6 +91,8 @@ private:
     GLuint emptyArray = 0;
     GLuint trailArray = 0;
     GLuint trailBuffer = 0;
+    GLuint particleArray = 0;
+    GLuint particleBuffer = 0;
 };
 
 } // namespace hari::gl

@@ -311,6 +311,43 @@ out vec4 fragment;
 void main() { fragment = vec4(1.0, 1.0, 1.0, 0.85 * fade); }
 )";
 
+/// Particles: one billboard facing the camera per instance, its corners made from the vertex's
+/// index, so no vertex buffer is needed beside the instances'. Colours are as authored, like
+/// the trails'; without a colour map each is a soft round dot.
+inline constexpr const char* particleVertex = R"(
+layout(location = 0) in vec4 placeAndSize;
+layout(location = 1) in vec4 colour;
+uniform mat4 view;
+uniform mat4 projection;
+out vec2 corner;
+out vec4 tint;
+void main() {
+    corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    tint = colour;
+    vec4 eye = view * vec4(placeAndSize.xyz, 1.0);
+    eye.xy += (corner - 0.5) * placeAndSize.w;
+    gl_Position = projection * eye;
+}
+)";
+
+inline constexpr const char* particleFragment = R"(
+in vec2 corner;
+in vec4 tint;
+uniform sampler2D map;
+uniform int textured;
+out vec4 fragment;
+void main() {
+    vec4 texel;
+    if (textured == 1) {
+        texel = texture(map, vec2(corner.x, 1.0 - corner.y));
+    } else {
+        float edge = clamp(1.0 - length(corner * 2.0 - 1.0), 0.0, 1.0);
+        texel = vec4(1.0, 1.0, 1.0, edge * edge);
+    }
+    fragment = tint * texel;
+}
+)";
+
 /// A flat colour over the whole screen, blended onto what is there to adjust the picture.
 inline constexpr const char* pictureVertex = R"(
 void main() {

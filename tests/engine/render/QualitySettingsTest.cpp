@@ -9,7 +9,8 @@ using nlohmann::json;
 
 const json threePresets = json::parse(R"([
   {"name": "Medium", "renderScale": 1, "shadowMapSize": 1024},
-  {"name": "Low", "renderScale": 0.5, "antiAliasing": 0, "shadowMapSize": 0, "pixelLights": 1, "textureFilter": "Point"},
+  {"name": "Low", "renderScale": 0.5, "antiAliasing": 0, "shadowMapSize": 0, "pixelLights": 1, "textureFilter": "Point",
+   "particles": 0.25},
   {"name": "High", "antiAliasing": 4, "shadowDistance": 120, "shadowCascades": 2, "shadowFilter": "Pcf5x5", "anisotropy": 8,
    "spotShadows": 2}
 ])");
@@ -48,6 +49,7 @@ TEST(QualitySettings, PresetFieldsAndDefaults) {
     EXPECT_FALSE(low.shadows());
     EXPECT_EQ(low.pixelLights, 1);
     EXPECT_EQ(low.textureFilter, TextureFilter::Point);
+    EXPECT_FLOAT_EQ(low.particles, 0.25f);
     const QualityPreset& high = quality.presets()[2];
     EXPECT_EQ(high.antiAliasing, 4);
     EXPECT_FLOAT_EQ(high.shadowDistance, 120.0f);
@@ -59,6 +61,7 @@ TEST(QualitySettings, PresetFieldsAndDefaults) {
     EXPECT_EQ(high.spotShadowMapSize(), 512) << "half the main map's side";
     EXPECT_EQ(low.spotShadows, 0) << "spot lights cast no shadows unless a preset asks";
     EXPECT_TRUE(high.shadows()) << "a preset that leaves the map size out draws shadows";
+    EXPECT_FLOAT_EQ(high.particles, 1.0f) << "every particle unless a preset asks for fewer";
 }
 
 TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
@@ -80,6 +83,7 @@ TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
         {{{"name", "Odd"}, {"spotShadows", 5}}, "field 'spotShadows': expected a whole number from 0 to 4"},
         {{{"name", "Odd"}, {"shadowFilter", "Soft"}}, "field 'shadowFilter': expected one of \"Hard\" \"Bilinear\""},
         {{{"name", "Odd"}, {"textureFilter", 2}}, "field 'textureFilter': expected one of \"Point\""},
+        {{{"name", "Odd"}, {"particles", 1.5}}, "field 'particles': expected a number from 0 to 1"},
         {{{"name", "Odd"}, {"vsync", true}}, "quality.json: preset [1], field 'vsync': unknown field"},
         {{{"name", "Medium"}}, "quality.json: preset [1]: duplicate name 'Medium'"},
     };
@@ -113,7 +117,8 @@ TEST(QualitySettings, TheShippedPresetsGrowRicherFromTheLowChoiceToTheHighest) {
                                   static_cast<float>(p.pixelLights),
                                   static_cast<float>(p.textureFilter),
                                   static_cast<float>(p.anisotropy),
-                                  static_cast<float>(p.shadows() ? p.spotShadows : 0)};
+                                  static_cast<float>(p.shadows() ? p.spotShadows : 0),
+                                  p.particles};
     };
     const std::vector<int> cheapestFirst{2, 0, 1, 3, 4, 5};
     EXPECT_FALSE(presets[2].shadows()) << "the low choice draws no shadows";

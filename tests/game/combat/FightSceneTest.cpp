@@ -32,8 +32,11 @@ TEST(CombatHitFlash, EachFallOfHealthFlashesTheBodyAndSoundsThenTheOwnMaterialRe
                {"components",
                 {{{"type", "Status"}, {"maxHealth", 50}, {"health", 50}},
                  {{"type", "HitFlash"}, {"body", "#look"}, {"flashMaterial", "HitFlash"}, {"hitSound", "Hit"},
-                  {"flashSeconds", 0.2}}}}},
-              {{"id", "look"}, {"parent", "foe"}, {"components", {{{"type", "MeshRenderer"}, {"material", "Enemy"}}}}}}}});
+                  {"flashSeconds", 0.2}, {"sparks", "#sparks"}, {"sparkCount", 6}}}}},
+              {{"id", "look"}, {"parent", "foe"}, {"components", {{{"type", "MeshRenderer"}, {"material", "Enemy"}}}}},
+              {{"id", "sparks"},
+               {"parent", "foe"},
+               {"components", {{{"type", "ParticleEmitter"}, {"emitting", false}, {"lifetime", 10}}}}}}}});
     w.frames(1);
     auto& status = *w.object("foe").getComponent<combat::Status>();
     auto& flash = *w.object("foe").getComponent<combat::HitFlash>();
@@ -41,12 +44,15 @@ TEST(CombatHitFlash, EachFallOfHealthFlashesTheBodyAndSoundsThenTheOwnMaterialRe
     status.Healing(5);
     w.frames(1);
     EXPECT_FALSE(flash.flashing()) << "healing is no hit";
+    const ParticleEmitter& sparks = *w.object("sparks").getComponent<ParticleEmitter>();
+    EXPECT_EQ(sparks.liveCount(), 0u);
 
     status.OnDamage(7);
     w.frames(1);
     EXPECT_TRUE(flash.flashing());
     EXPECT_EQ(look.material.name, "HitFlash");
     EXPECT_TRUE(playing(w.world, "Hit"));
+    EXPECT_EQ(sparks.liveCount(), 6u) << "and bursts in sparks";
     w.run(0.1f);
     status.OnDamage(7);
     w.run(0.15f);
