@@ -143,6 +143,14 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
     case DrawnItem::Kind::Label:
         text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
         break;
+    case DrawnItem::Kind::TextField: {
+        list.AddRectFilled(corner(r), farCorner(r), colour(item.color), 4.0f * scale);
+        const math::Color frame = item.selected ? math::Color{1.0f, 0.85f, 0.3f, 1.0f} : math::Color{0.9f, 0.9f, 0.95f, 0.8f};
+        list.AddRect(corner(r), farCorner(r), colour(frame), 4.0f * scale, 0, 2.0f * scale);
+        // A steady caret, so a screenshot shows the same frame after frame.
+        text(list, r, item.selected ? item.text + "|" : item.text, item.fontSize, item.textColor, item.alignment);
+        break;
+    }
     case DrawnItem::Kind::Slider: {
         list.AddRectFilled(corner(r), farCorner(r), colour({0.15f, 0.15f, 0.18f, 0.8f}), r.height * 0.3f);
         const ScreenRect part{r.x, r.y, r.width * item.fill, r.height};
