@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
 
@@ -54,6 +55,7 @@ void registerEngineTypes() {
     r.add<Image>("Image");
     r.add<Slider>("Slider");
     r.add<Button>("Button");
+    r.add<TextField>("TextField");
     r.add<TouchButton>("TouchButton");
     r.add<TouchJoystick>("TouchJoystick");
     r.add<TemplateInstance>("TemplateInstance");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace hari {
 
@@ -263,6 +264,9 @@ bool Input::loadAxis(const std::string& name, const json& entry, const std::stri
 
 void Input::beginFrame(float unscaledDelta) {
     releaseTaken();
+    typedNow = std::move(typedFed);
+    typedFed.clear();
+    textEntryNow = std::exchange(textEntryHeld, false);
     for (Control& key : keys)
         advance(key);
     for (auto& [name, button] : buttons) {
@@ -348,6 +352,14 @@ void Input::feed(std::string_view control, bool held) {
         held ? listener->press(control, false) : listener->release(control, false);
 }
 
+void Input::typeText(std::string_view text) {
+    if (text.empty())
+        return;
+    typedFed += text;
+    if (listener)
+        listener->type(text);
+}
+
 void Input::pressKey(std::string_view key) { feedKey(key, true); }
 
 void Input::releaseKey(std::string_view key) { feedKey(key, false); }
@@ -402,6 +414,8 @@ void Input::reset() {
         button.state = Control{};
     }
     std::fill(sourceValues.begin(), sourceValues.end(), 0.0f);
+    typedFed.clear();
+    typedNow.clear();
     for (auto& [name, axis] : axes) {
         axis.fed = 0.0f;
         axis.raw = 0.0f;

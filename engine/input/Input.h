@@ -48,6 +48,16 @@ public:
     /// by name) and its sources. On an axis with no keys a source's feed replaces the value
     /// fed by name, as both stand for the same device.
     void setAxis(std::string_view axis, float value);
+    /// Feeds typed text (UTF-8), as a keyboard's text input or the timeline's "type" does; it
+    /// is this frame's typed text from the next beginFrame on.
+    void typeText(std::string_view text);
+    /// What was typed since the frame before, in order; the keys pressed for it are fed apart.
+    const std::string& typed() const { return typedNow; }
+    /// Says a text field edits this frame. The next frame reads as text entry: the screen's
+    /// button navigation stands aside, so typing "w" or "s" does not move its focus.
+    void holdTextEntry() { textEntryHeld = true; }
+    /// True when a text field edited in the frame before.
+    bool textEntry() const { return textEntryNow; }
     /// Releases every control and zeroes every axis.
     void reset();
     /// Takes a button or an axis from whoever reads after this, until the next frame begins:
@@ -160,6 +170,10 @@ private:
     mutable NameSet unknownKeys;
     mutable NameSet unknownControls;
     InputRecorder* listener = nullptr;
+    std::string typedFed;
+    std::string typedNow;
+    bool textEntryHeld = false;
+    bool textEntryNow = false;
 };
 
 } // namespace hari

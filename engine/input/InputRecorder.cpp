@@ -60,6 +60,17 @@ void InputRecorder::axis(std::string_view axis, float value, bool bySource) {
 
 void InputRecorder::click(std::string_view id) { add({{"frame", current}, {"click", "#" + std::string(id)}}); }
 
+void InputRecorder::type(std::string_view text) {
+    if (muted)
+        return;
+    // Typed text joins the entry of its frame, as one "type" entry replays it the same.
+    if (!timeline.empty() && timeline.back().contains("type") && timeline.back()["frame"] == current) {
+        timeline.back()["type"] = timeline.back()["type"].get<std::string>() + std::string(text);
+        return;
+    }
+    add({{"frame", current}, {"type", std::string(text)}});
+}
+
 void InputRecorder::tap(float x, float y) { add({{"frame", current}, {"tap", {x, y}}}); }
 
 void InputRecorder::clickAt(float x, float y) { add({{"frame", current}, {"click", {x, y}}}); }

@@ -47,6 +47,8 @@ public:
     void release(std::string_view control, bool asKey);
     /// An axis (`bySource` false) or a device source was set to `value`.
     void axis(std::string_view axis, float value, bool bySource);
+    /// Text was typed.
+    void type(std::string_view text);
     /// A button was pressed, by the id of its object.
     void click(std::string_view id);
     /// A finger tapped a widget that no id names, at screen pixels.

@@ -104,6 +104,12 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
                          : key == "call"    ? Kind::Call
                                             : Kind::Click;
             ++kinds;
+        } else if (key == "type") {
+            if (!v.is_string() || v.get<std::string>().empty())
+                return "\"type\" must be the text typed";
+            entry.target = v.get<std::string>();
+            entry.kind = Kind::Type;
+            ++kinds;
         } else if (key == "tap" || key == "touch" || key == "drag" || key == "lift") {
             if (std::string error = readPosition(v, entry); !error.empty())
                 return "\"" + key + "\" " + error;
@@ -134,7 +140,7 @@ std::string readEntry(const json& e, InputTimeline::Entry& entry) {
         }
     }
     if (kinds != 1)
-        return "needs exactly one of press, release, axis, call, click, tap, touch, drag or lift";
+        return "needs exactly one of press, release, axis, call, click, tap, touch, drag, lift or type";
     if (!entry.at && !entry.frame)
         return "needs \"t\" or \"frame\"";
     if (entry.at && entry.frame)
@@ -243,6 +249,7 @@ void InputTimeline::run(ObjectHost& world, const Entry& e) {
     case Entry::Kind::Touch: point(PointerAction::Touch, e); break;
     case Entry::Kind::Drag: point(PointerAction::Drag, e); break;
     case Entry::Kind::Lift: point(PointerAction::Lift, e); break;
+    case Entry::Kind::Type: world.services().input.typeText(e.target); break;
     }
 }
 

@@ -22,16 +22,17 @@ class ObjectHost;
 /// tap ("tap": [x, y]: a finger) go to whoever routes pointers: the window, or a headless
 /// runner's stand-in for it. So do a finger put down ("touch": [x, y]), slid ("drag") and
 /// lifted ("lift"), which hold an on-screen stick or button for as long as the finger stays;
-/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of
-/// that name as a keyboard does, where a button of the same name would otherwise take it.
+/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of that
+/// name as a keyboard does, where a button of the same name would otherwise take it. Typed
+/// text ("type": "Budi") reaches a text field being edited, as a keyboard's text input does.
 class InputTimeline {
 public:
     struct Entry {
-        enum class Kind { Press, Release, Axis, Call, Click, ClickAt, Tap, Touch, Drag, Lift };
+        enum class Kind { Press, Release, Axis, Call, Click, ClickAt, Tap, Touch, Drag, Lift, Type };
         Kind kind = Kind::Press;
         std::optional<double> at;
         std::optional<std::int64_t> frame;
-        /// Control, axis, "#id/Type.Operation" or "#id", by kind.
+        /// Control, axis, "#id/Type.Operation", "#id" or the typed text, by kind.
         std::string target;
         float value = 0.0f;
         /// A press or release of the key of that name, even where a button has the name.

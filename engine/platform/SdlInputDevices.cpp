@@ -110,6 +110,7 @@ void SdlInputDevices::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: key(event.key, true); break;
     case SDL_KEYUP: key(event.key, false); break;
+    case SDL_TEXTINPUT: input.typeText(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN: mouseButton(event.button, true); break;
     case SDL_MOUSEBUTTONUP: mouseButton(event.button, false); break;
     case SDL_MOUSEMOTION: mouseMotion(event.motion); break;
@@ -129,6 +130,11 @@ void SdlInputDevices::handle(const SDL_Event& event) {
 }
 
 void SdlInputDevices::beginFrame() {
+    // Text input only while a field is typed into: a phone shows its keyboard for it, and
+    // an input method does not catch the game's keys the rest of the time.
+    const bool typing = input.textEntry();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
     mouseX = mouseY = scroll = 0.0f;
     input.setAxis("mouse x", 0.0f);
     input.setAxis("mouse y", 0.0f);

@@ -49,6 +49,20 @@ int Profiles::add() {
     return static_cast<int>(list.size()) - 1;
 }
 
+bool Profiles::rename(int index, const std::string& name) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        log::error("Profiles: there is no player {} to name; players count from 1 to {}", index + 1, list.size());
+        return false;
+    }
+    if (name.empty()) {
+        log::error("Profiles: player {} cannot have an empty name", index + 1);
+        return false;
+    }
+    list[static_cast<std::size_t>(index)] = name;
+    write();
+    return true;
+}
+
 bool Profiles::choose(int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
         log::error("Profiles: there is no player {}; players count from 1 to {}", index + 1, list.size());

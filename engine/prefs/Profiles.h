@@ -23,6 +23,9 @@ public:
     std::filesystem::path storeFolder(int index) const;
     /// Adds a player named "Player <n>" and returns its index.
     int add();
+    /// Names player `index` `name`, which is only ever shown (the store keeps its numbered
+    /// folder); an index outside the list or an empty name is refused with false.
+    bool rename(int index, const std::string& name);
     /// Makes player `index` the one chosen; an index outside the list is refused with false.
     bool choose(int index);
 

@@ -113,6 +113,13 @@ void ButtonNavigator::update(ObjectHost& world) {
     ++frame;
     track(world);
     Input& input = world.services().input;
+    // The keys of a text field being typed into are letters, not moves or presses, and Return
+    // confirms the field: no button wears the frame that says Return would press it.
+    if (input.textEntry()) {
+        if (current)
+            focus(nullptr);
+        return;
+    }
     if (input.isButton("Focus") && input.getButtonDown("Focus"))
         asked = !asked;
     const std::vector<const Shown*> buttons = scope();

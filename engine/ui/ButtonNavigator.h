@@ -15,7 +15,8 @@ class ObjectHost;
 /// focused button. The focus goes to the buttons in front: the highest canvas sorting order,
 /// and there the group shown most recently. While a button has the focus the navigator takes
 /// the movement axes and the "Submit" controls, so the game behind does not act on them.
-/// Moving the focus onto a button hovers it, as the pointer does.
+/// Moving the focus onto a button hovers it, as the pointer does. While a text field is being
+/// typed into the navigator stands aside and no button has the focus.
 class ButtonNavigator {
 public:
     /// One frame, run before the components update.

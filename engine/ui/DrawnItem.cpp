@@ -13,6 +13,8 @@ nlohmann::json toJson(const DrawnItem& item) {
                           {"takesInput", item.takesInput}};
     if (item.kind == DrawnItem::Kind::Button)
         out["selected"] = item.selected;
+    if (item.kind == DrawnItem::Kind::TextField)
+        out["editing"] = item.selected;
     return out;
 }
 

@@ -17,7 +17,7 @@ namespace hari {
 /// an immediate-mode label or box, or a part of the advertisement on top.
 struct DrawnItem {
     /// What it is, which decides how it is drawn.
-    enum class Kind { Image, Text, Slider, Button, TouchButton, Joystick, Label, Box };
+    enum class Kind { Image, Text, TextField, Slider, Button, TouchButton, Joystick, Label, Box };
 
     /// What it is.
     Kind kind = Kind::Image;
@@ -25,7 +25,7 @@ struct DrawnItem {
     /// advertisement's parts are named "Advertisement".
     std::string id, name;
     /// The words shown: a text's or a label's own, a button's label (the first text under it),
-    /// each in the chosen language (the interface's string table).
+    /// each in the chosen language (the interface's string table); a text field's as typed.
     std::string text;
     /// Where it lies on the screen, in pixels from the top-left corner; it may reach past the
     /// screen's edges.
@@ -53,7 +53,8 @@ struct DrawnItem {
     float opacity = 1.0f;
     /// A button drawn as a frame of its own (one without an image on its object).
     bool framed = false;
-    /// The button keyboard or gamepad confirmation would press.
+    /// The button keyboard or gamepad confirmation would press; a text field being typed into,
+    /// drawn with a caret.
     bool selected = false;
     /// A touch control held by a pointer now.
     bool held = false;
@@ -66,11 +67,12 @@ struct DrawnItem {
 template <>
 struct EnumNames<DrawnItem::Kind> {
     static constexpr auto names = std::to_array<std::string_view>(
-        {"Image", "Text", "Slider", "Button", "TouchButton", "Joystick", "Label", "Box"});
+        {"Image", "Text", "TextField", "Slider", "Button", "TouchButton", "Joystick", "Label", "Box"});
 };
 
 /// The item as the state dump shows it: kind, id, name, text, the visible rectangle
-/// [x, y, width, height], opacity, takesInput, and selected for a button.
+/// [x, y, width, height], opacity, takesInput, selected for a button and editing for a text
+/// field.
 nlohmann::json toJson(const DrawnItem& item);
 
 } // namespace hari

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/WidgetOrder.h"
@@ -88,6 +89,19 @@ std::optional<DrawnItem> text(const Text& text, const StringTable& strings, floa
     return item;
 }
 
+// Typed words are the player's, never translated; an empty field still shows its box.
+DrawnItem textField(const TextField& field, float scale) {
+    DrawnItem item = fromWidget(field, Kind::TextField, scale);
+    item.text = field.text;
+    item.textColor = field.color;
+    item.fontSize = static_cast<float>(field.fontSize) * scale;
+    item.alignment = field.alignment;
+    item.selected = field.isEditing();
+    item.color = {0.05f, 0.05f, 0.08f, 0.7f};
+    item.opacity = item.color.w;
+    return item;
+}
+
 DrawnItem slider(const Slider& slider, float scale) {
     DrawnItem item = fromWidget(slider, Kind::Slider, scale);
     item.fill = slider.normalizedValue();
@@ -137,6 +151,8 @@ std::optional<DrawnItem> describe(const Widget& widget, const ObjectHost& world)
         return image(*w, world, scale);
     if (const auto* w = dynamic_cast<const Text*>(&widget))
         return text(*w, strings, scale);
+    if (const auto* w = dynamic_cast<const TextField*>(&widget))
+        return textField(*w, scale);
     if (const auto* w = dynamic_cast<const Slider*>(&widget))
         return slider(*w, scale);
     if (const auto* w = dynamic_cast<const Button*>(&widget))

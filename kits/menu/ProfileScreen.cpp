@@ -7,7 +7,20 @@
 
 namespace hari::kits {
 
+namespace {
+
+constexpr const char* nameKey = "playerName";
+
+// Spaces at either end of a typed name are slips, not part of it.
+std::string trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
 void ProfileScreen::onStart() {
+    closeNaming();
     Close();
     Refresh();
 }
@@ -19,6 +32,7 @@ void ProfileScreen::Open() {
 }
 
 void ProfileScreen::Close() {
+    closeNaming();
     if (panel)
         panel->setActive(false);
 }
@@ -50,11 +64,63 @@ void ProfileScreen::Choose(int place) {
     const int index = place - 1;
     const int count = static_cast<int>(profiles->names().size());
     if (index == count && place <= static_cast<int>(slotTexts.size()))
-        playAs(profiles->add());
+        askName("", true);
     else if (index >= 0 && index < count)
         playAs(index);
     else
         log::error("ProfileScreen: there is no place {} in the list of players", place);
+}
+
+void ProfileScreen::Rename() {
+    const Profiles* profiles = world().profiles.get();
+    if (!profiles) {
+        log::warning("ProfileScreen: this run keeps its store in memory, so its player cannot be renamed");
+        return;
+    }
+    askName(profiles->names()[static_cast<std::size_t>(profiles->current())], false);
+}
+
+void ProfileScreen::askName(const std::string& name, bool adding) {
+    TextField* field = nameField.get();
+    if (!field || !namePanel) {
+        // A screen without a naming panel adds players under their numbers, as it always did.
+        if (adding)
+            playAs(world().profiles->add());
+        else
+            log::error("ProfileScreen '{}': no namePanel and nameField to rename the player with", gameObject().id);
+        return;
+    }
+    naming = adding;
+    namePanel->setActive(true);
+    field->text = name;
+    field->edit();
+}
+
+void ProfileScreen::NameChosen() {
+    Profiles* profiles = world().profiles.get();
+    const std::string name = nameField ? trimmed(nameField->text) : std::string();
+    const bool adding = naming;
+    closeNaming();
+    if (!profiles)
+        return;
+    if (adding) {
+        const int index = profiles->add();
+        if (!name.empty())
+            profiles->rename(index, name);
+        playAs(index);
+        return;
+    }
+    if (!name.empty() && profiles->rename(profiles->current(), name))
+        world().prefs().setString(nameKey, name);
+    Refresh();
+}
+
+void ProfileScreen::NameCancelled() { closeNaming(); }
+
+void ProfileScreen::closeNaming() {
+    naming = false;
+    if (namePanel)
+        namePanel->setActive(false);
 }
 
 void ProfileScreen::playAs(int index) {
@@ -66,6 +132,7 @@ void ProfileScreen::playAs(int index) {
     if (!profiles.choose(index))
         return;
     world().useStore(std::make_unique<PreferenceStore>(profiles.storeFolder(index)));
+    world().prefs().setString(nameKey, profiles.names()[static_cast<std::size_t>(index)]);
     log::info("Playing as {}", profiles.names()[static_cast<std::size_t>(index)]);
     applyStoredOptions(world());
     world().prefs().setString("sceneToLoad", "MainMenu");

@@ -5,6 +5,7 @@
 #include "engine/platform/SdlInputDevices.h"
 #include "engine/platform/WindowPointer.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -50,9 +51,17 @@ SDL_Event padAxis(SDL_GameControllerAxis axis, Sint16 value) {
     return e;
 }
 
+SDL_Event typedText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+    return e;
+}
+
 /// What components can read of the input in one frame.
 json readings(const Input& input) {
     json r;
+    r["typed"] = input.typed();
     for (const char* button : {"Fire1", "e", "A", "Jump"})
         r[button] = {input.getButton(button), input.getButtonDown(button), input.getButtonUp(button)};
     for (const char* k : {"e", "w"})
@@ -79,14 +88,14 @@ TEST_F(InputRecorderTest, WhatTheDevicesFeedReplaysToTheSameReadingsFrameByFrame
     // Key "e" is shadowed by the button "e"; the mouse moves twice in a frame; a key is tapped
     // within one frame; the pad's stick and button join the keyboard's.
     const std::vector<std::vector<SDL_Event>> frames = {
-        {key(SDLK_e, true), key(SDLK_d, true)},
+        {key(SDLK_e, true), typedText("e"), key(SDLK_d, true), typedText("d")},
         {motion(5, -3), motion(2, 0)},
         {mouseButton(true), key(SDLK_e, false)},
         {},
         {padButton(SDL_CONTROLLER_BUTTON_A, true), padAxis(SDL_CONTROLLER_AXIS_LEFTX, 20000)},
         {padButton(SDL_CONTROLLER_BUTTON_A, false), key(SDLK_d, false), mouseButton(false)},
         {key(SDLK_w, true), key(SDLK_w, false), padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
-        {},
+        {typedText("\xC3\xA9"), typedText("!")},
         {},
     };
     Input& input = played.world.input;

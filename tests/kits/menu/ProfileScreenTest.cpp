@@ -41,10 +41,22 @@ protected:
                 return item.text;
         return "(not drawn)";
     }
-    /// Taps `place` in the player list and waits for the main menu to open again.
-    static void playAs(SceneFolderWorld& w, const std::string& place) {
+    /// Types `name` (none: leaves the field as it is) and confirms it with Return.
+    static void typeName(SceneFolderWorld& w, const std::string& name) {
+        nlohmann::json steps = nlohmann::json::array();
+        if (!name.empty())
+            steps.push_back({{"t", 0.0}, {"type", name}});
+        steps.push_back({{"t", 0.05}, {"press", "return"}, {"key", true}});
+        steps.push_back({{"t", 0.1}, {"release", "return"}, {"key", true}});
+        w.play(steps, 0.2f);
+    }
+    /// Taps `place` in the player list (a new player's named `name`) and waits for the main
+    /// menu to open again.
+    static void playAs(SceneFolderWorld& w, const std::string& place, const std::string& name = "") {
         tap(w, "playerButton");
         tap(w, place);
+        if (w.world.drawn.find("nameField"))
+            typeName(w, name);
         ASSERT_TRUE(w.runUntil("LoadingScreen", 2.0f));
         ASSERT_TRUE(w.runUntil("MainMenu", 30.0f));
         w.run(0.5f);
@@ -79,6 +91,51 @@ TEST_F(ProfileMenu, ANewPlayerStartsWithAnEmptyStoreAndTheNextRunOpensThePlayerC
     tap(w, "playerButton");
     EXPECT_EQ(drawnText(w, "profile2", DrawnItem::Kind::Button), "2. Player 2");
     EXPECT_EQ(drawnText(w, "profile3", DrawnItem::Kind::Button), "3. New player");
+}
+
+TEST_F(ProfileMenu, APlayerIsNamedByTypingOrBySuggestionsAndKeepsTheNameInTheNextRun) {
+    {
+        auto first = open();
+        SceneFolderWorld& w = *first;
+        tap(w, "playerButton");
+        tap(w, "profile2");
+        const DrawnItem* field = w.world.drawn.find("nameField");
+        ASSERT_NE(field, nullptr) << "a new player is named first";
+        EXPECT_EQ(toJson(*field)["editing"], true);
+        // The spaces around a typed name are dropped.
+        typeName(w, " Dewi ");
+        ASSERT_TRUE(w.runUntil("LoadingScreen", 2.0f));
+        ASSERT_TRUE(w.runUntil("MainMenu", 30.0f));
+        w.run(0.5f);
+        EXPECT_EQ(drawnText(w, "playingAs", DrawnItem::Kind::Text), "Playing as Dewi");
+        EXPECT_EQ(w.world.prefs().getString("playerName"), "Dewi");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "profiles" / "2")) << "the store keeps its numbered folder";
+    auto second = open();
+    SceneFolderWorld& w = *second;
+    EXPECT_EQ(drawnText(w, "playingAs", DrawnItem::Kind::Text), "Playing as Dewi");
+    tap(w, "playerButton");
+    EXPECT_EQ(drawnText(w, "profile2", DrawnItem::Kind::Button), "2. Dewi (playing)");
+
+    // Without a keyboard: a suggestion and OK, by taps.
+    tap(w, "profileRename");
+    EXPECT_EQ(drawnText(w, "nameField", DrawnItem::Kind::TextField), "Dewi");
+    tap(w, "nameSuggest");
+    EXPECT_EQ(drawnText(w, "nameField", DrawnItem::Kind::TextField), "Budi");
+    tap(w, "nameOk");
+    EXPECT_EQ(w.world.drawn.find("nameField"), nullptr) << "the naming panel closed";
+    EXPECT_EQ(drawnText(w, "profile2", DrawnItem::Kind::Button), "2. Budi (playing)");
+    EXPECT_EQ(drawnText(w, "playingAs", DrawnItem::Kind::Text), "Playing as Budi");
+    EXPECT_EQ(w.world.prefs().getString("playerName"), "Budi");
+
+    // Escape leaves the name as it was.
+    tap(w, "profileRename");
+    w.play(nlohmann::json::array({{{"t", 0.0}, {"type", "X"}},
+                                  {{"t", 0.05}, {"press", "escape"}, {"key", true}},
+                                  {{"t", 0.1}, {"release", "escape"}, {"key", true}}}),
+           0.2f);
+    EXPECT_EQ(w.world.drawn.find("nameField"), nullptr);
+    EXPECT_EQ(drawnText(w, "profile2", DrawnItem::Kind::Button), "2. Budi (playing)");
 }
 
 } // namespace
