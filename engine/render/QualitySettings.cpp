@@ -78,6 +78,12 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
         return readInt(v, out.anisotropy, 1, 16);
     if (key == "spotShadows")
         return readInt(v, out.spotShadows, 0, 4);
+    if (key == "surfaceMaps") {
+        if (!v.is_boolean())
+            return "expected true or false";
+        out.surfaceMaps = v.get<bool>();
+        return {};
+    }
     return "unknown field";
 }
 
