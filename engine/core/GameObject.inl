@@ -23,14 +23,21 @@ T& GameObject::getOrAddComponent() {
 // fails compares class names as strings, and every frame asks every object, joints included,
 // for its renderers, lights and cameras. Remembered per thread, as a background read may make
 // components too.
+// The last class met is kept apart, since runs of one class (a figure's joints) are common.
 template <typename T>
 T* componentAs(Component* part) {
     thread_local std::unordered_map<const TypeInfo*, bool> isT;
+    thread_local const TypeInfo* lastType = nullptr;
+    thread_local bool lastIsT = false;
     const TypeInfo* type = &part->type();
-    auto known = isT.find(type);
-    if (known == isT.end())
-        known = isT.emplace(type, dynamic_cast<T*>(part) != nullptr).first;
-    return known->second ? dynamic_cast<T*>(part) : nullptr;
+    if (type != lastType) {
+        auto known = isT.find(type);
+        if (known == isT.end())
+            known = isT.emplace(type, dynamic_cast<T*>(part) != nullptr).first;
+        lastType = type;
+        lastIsT = known->second;
+    }
+    return lastIsT ? dynamic_cast<T*>(part) : nullptr;
 }
 
 template <typename T>
