@@ -2,6 +2,7 @@
 # Takes screenshots of every scene in scenes/build.json through the windowed renderer (SDL's
 # offscreen driver and software GL where there is no display), one at the lowest and one at
 # the highest quality preset, and the lowest again through OpenGL ES 3.0, as a phone draws it.
+# A skinned figure mid-stride, from the render fixtures, is shot the same way.
 # Each fails when it is blank (a single colour) and is compared at 320x180 with its reference picture in tests/fixtures/screenshots (normalised RMSE at most
 # $HARI_SHOT_TOLERANCE, default 0.02). Scenes are shot side by side, one per core.
 # A few key screens (the main menu, the pause menu, the options, a line of dialogue, game over,
@@ -49,7 +50,9 @@ compare_with_reference() {
   fi
   local picture="$keep/$scene-q$preset$suffix.png"
   local small="$work/$scene-q$preset$suffix.small.png" reference="$references/$scene-q$preset.png"
-  shoot "$scene" "$picture" --seconds 1 --quality "$preset" "${extra[@]}" || return 1
+  local timing=(--seconds 1)
+  [ "$scene" = "$stride" ] && timing=("${stride_args[@]}")
+  shoot "$scene" "$picture" "${timing[@]}" --quality "$preset" "${extra[@]}" || return 1
   local colours
   colours="$(convert "$picture" -format %k info:)"
   if [ "$colours" -le 1 ]; then
@@ -149,8 +152,13 @@ read_screens() {
   return "$status"
 }
 
+# A skinned figure close up, mid-stride: the render fixtures' scene of Hari walking, shot at a
+# fixed frame of the walk rather than after a second of real time, so the pose is the same each run.
+stride=Stride
+stride_args=(--scenes tests/fixtures/render --frames 20)
+
 # HARI_SHOT_SCENES="Home City" shoots only those scenes.
-scenes=(${HARI_SHOT_SCENES:-$(grep -o '"[^"]*"' scenes/build.json | tr -d '"')})
+scenes=(${HARI_SHOT_SCENES:-$(grep -o '"[^"]*"' scenes/build.json | tr -d '"') $stride})
 parallel="${HARI_SHOT_JOBS:-$(nproc)}"
 (read_screens >"$work/read.report" 2>&1 && touch "$work/read.passed") &
 running=1

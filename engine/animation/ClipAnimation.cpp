@@ -225,14 +225,20 @@ void ClipAnimation::apply(const AnimationClip& clip, float t, const std::vector<
         if (!target)
             continue;
         const AnimationClip::Curve& curve = clip.curves[i];
+        // Most of the time a clip plays alone and its pose is taken whole, with no mixing.
+        const bool whole = share >= 1.0f;
         switch (curve.property) {
         case Property::Position:
-            target->localPosition = glm::mix(target->localPosition, curve.vectorAt(t), share);
+            target->localPosition = whole ? curve.vectorAt(t) : glm::mix(target->localPosition, curve.vectorAt(t), share);
             break;
-        case Property::Rotation:
-            target->localRotation = glm::slerp(target->localRotation, math::fromEuler(curve.vectorAt(t)), share);
+        case Property::Rotation: {
+            const math::Quat turn = math::fromEuler(curve.vectorAt(t));
+            target->localRotation = whole ? turn : glm::slerp(target->localRotation, turn, share);
             break;
-        case Property::Scale: target->localScale = glm::mix(target->localScale, curve.vectorAt(t), share); break;
+        }
+        case Property::Scale:
+            target->localScale = whole ? curve.vectorAt(t) : glm::mix(target->localScale, curve.vectorAt(t), share);
+            break;
         case Property::Active:
             if (share >= 0.5f)
                 target->setActive(curve.activeAt(t));

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 
+#include <unordered_map>
+
 namespace hari {
 
 template <typename T>
@@ -16,10 +18,32 @@ T& GameObject::getOrAddComponent() {
     return addComponent<T>();
 }
 
+// `part` as a T, or null. A component's class is known by its TypeInfo (one for each class),
+// so whether a class is a T is asked of the language once and then remembered: a cast that
+// fails compares class names as strings, and every frame asks every object, joints included,
+// for its renderers, lights and cameras. Remembered per thread, as a background read may make
+// components too.
+// The last class met is kept apart, since runs of one class (a figure's joints) are common.
+template <typename T>
+T* componentAs(Component* part) {
+    thread_local std::unordered_map<const TypeInfo*, bool> isT;
+    thread_local const TypeInfo* lastType = nullptr;
+    thread_local bool lastIsT = false;
+    const TypeInfo* type = &part->type();
+    if (type != lastType) {
+        auto known = isT.find(type);
+        if (known == isT.end())
+            known = isT.emplace(type, dynamic_cast<T*>(part) != nullptr).first;
+        lastType = type;
+        lastIsT = known->second;
+    }
+    return lastIsT ? dynamic_cast<T*>(part) : nullptr;
+}
+
 template <typename T>
 T* GameObject::getComponent() const {
     for (const auto& part : parts)
-        if (auto* match = dynamic_cast<T*>(part.get()))
+        if (T* match = componentAs<T>(part.get()))
             return match;
     return nullptr;
 }
@@ -28,7 +52,7 @@ template <typename T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& part : parts)
-        if (auto* match = dynamic_cast<T*>(part.get()))
+        if (T* match = componentAs<T>(part.get()))
             found.push_back(match);
     return found;
 }
@@ -71,8 +95,9 @@ std::vector<T*> ObjectHost::findObjectsOfType() const {
     std::vector<T*> found;
     for (const auto& object : objects())
         if (object->activeInHierarchy())
-            for (T* match : object->getComponents<T>())
-                found.push_back(match);
+            for (const auto& part : object->components())
+                if (T* match = componentAs<T>(part.get()))
+                    found.push_back(match);
     return found;
 }
 

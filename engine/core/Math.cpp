@@ -7,8 +7,14 @@ namespace hari::math {
 
 Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
+// About Y, then X, then Z, each turn written out as angleAxis makes it, without normalising
+// axes that are unit already: clips turn every joint through here every frame.
 Quat fromEuler(const Vec3& degrees) {
-    return angleAxis(degrees.y, up) * angleAxis(degrees.x, right) * angleAxis(degrees.z, forward);
+    const Vec3 half = glm::radians(degrees) * 0.5f;
+    const Quat yaw(std::cos(half.y), 0.0f, std::sin(half.y), 0.0f);
+    const Quat pitch(std::cos(half.x), std::sin(half.x), 0.0f, 0.0f);
+    const Quat roll(std::cos(half.z), 0.0f, 0.0f, std::sin(half.z));
+    return yaw * pitch * roll;
 }
 
 float wrapDegrees(float degrees) {

@@ -5,9 +5,11 @@
 #include <stb_image.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace hari {
 
@@ -54,7 +56,9 @@ math::Vec2 pair(const tinygltf::Value& object, const char* key, math::Vec2 fallb
     return {static_cast<float>(numberOf(v.Get(0), fallback.x)), static_cast<float>(numberOf(v.Get(1), fallback.y))};
 }
 
-UvMapping mappingOf(const tinygltf::TextureInfo& info) {
+// Colour, normal and emission maps name their coordinates alike, in types of their own.
+template <typename Info>
+UvMapping mappingOf(const Info& info) {
     UvMapping m;
     m.set = info.texCoord;
     if (const tinygltf::Value* t = extension(info.extensions, "KHR_texture_transform")) {
@@ -71,6 +75,27 @@ UvMapping mappingOf(const tinygltf::TextureInfo& info) {
 
 } // namespace
 
+DecodedPicture decodePicture(const std::vector<unsigned char>& bytes) {
+    DecodedPicture out;
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) || width > maxImageSide ||
+        height > maxImageSide) {
+        out.error = "not a PNG or JPEG picture of at most " + std::to_string(maxImageSide) + " pixels a side";
+        return out;
+    }
+    unsigned char* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+    if (!pixels) {
+        out.error = "cannot be decoded (" + std::string(stbi_failure_reason()) + ")";
+        return out;
+    }
+    out.image.width = width;
+    out.image.height = height;
+    out.image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return out;
+}
+
 math::Vec2 UvMapping::apply(math::Vec2 uv) const {
     const math::Vec2 scaled = uv * scale;
     const float c = std::cos(rotation), s = std::sin(rotation);
@@ -78,7 +103,8 @@ math::Vec2 UvMapping::apply(math::Vec2 uv) const {
 }
 
 bool GltfMaterials::read(std::string& error) {
-    decoded.assign(file.images.size(), -1);
+    decoded.assign(2 * file.images.size(), -1);
+    decodeAhead();
     for (const tinygltf::Material& m : file.materials)
         if (!material(m, error))
             return false;
@@ -104,68 +130,139 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
     material.unlit = extension(m.extensions, "KHR_materials_unlit") != nullptr;
     material.doubleSided = m.doubleSided;
     // An opaque material's alpha means nothing (exporters often leave one below 1); only a
-    // blended one is see-through.
-    if (m.alphaMode != "BLEND")
+    // blended one is see-through, and a masked one keeps or drops whole fragments.
+    material.blended = m.alphaMode == "BLEND";
+    if (m.alphaMode == "MASK")
+        material.alphaCutoff = std::clamp(static_cast<float>(m.alphaCutoff), 0.0f, 1.0f);
+    if (!material.blended && m.alphaMode != "MASK")
         material.baseColor.w = 1.0f;
-    const tinygltf::TextureInfo& info = m.pbrMetallicRoughness.baseColorTexture;
+    // Every map reads the vertices' one set of coordinates, sampled one way: the colour map's,
+    // or where it has none, the first other map's.
+    TextureSampling* firstSampling = &material.sampling;
+    auto sampling = [&](int index) {
+        TextureSampling* taken = index >= 0 ? firstSampling : nullptr;
+        if (index >= 0)
+            firstSampling = nullptr;
+        return taken;
+    };
+    const int base = m.pbrMetallicRoughness.baseColorTexture.index;
+    if (!texture(base, false, material.image, sampling(base), error) ||
+        !texture(m.normalTexture.index, true, material.normalMap, sampling(m.normalTexture.index), error) ||
+        !texture(m.occlusionTexture.index, true, material.occlusionMap, sampling(m.occlusionTexture.index), error) ||
+        !texture(m.emissiveTexture.index, false, material.emissionMap, sampling(m.emissiveTexture.index), error))
+        return fail(error, where + error);
+    material.normalScale = static_cast<float>(m.normalTexture.scale);
+    material.occlusionStrength = std::clamp(static_cast<float>(m.occlusionTexture.strength), 0.0f, 1.0f);
     UvMapping mapping;
-    if (info.index >= 0) {
-        if (static_cast<std::size_t>(info.index) >= file.textures.size())
-            return fail(error, where + gltfOutOfRange("texture", info.index, file.textures.size()));
-        const tinygltf::Texture& texture = file.textures[static_cast<std::size_t>(info.index)];
-        material.image = image(texture.source, error);
-        if (material.image < 0)
-            return fail(error, "texture " + std::to_string(info.index) + ": " + error);
-        if (texture.sampler >= 0) {
-            if (static_cast<std::size_t>(texture.sampler) >= file.samplers.size())
-                return fail(error, "texture " + std::to_string(info.index) + ": " +
-                                       gltfOutOfRange("sampler", texture.sampler, file.samplers.size()));
-            const tinygltf::Sampler& s = file.samplers[static_cast<std::size_t>(texture.sampler)];
-            material.sampling = {wrapOf(s.wrapS), wrapOf(s.wrapT), s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST};
-        }
-        mapping = mappingOf(info);
-        if (mapping.set < 0 || mapping.set > 1)
-            return fail(error, where + "texture coordinate set " + std::to_string(mapping.set) + " is not read (only 0 and 1 are)");
-    }
+    if (base >= 0)
+        mapping = mappingOf(m.pbrMetallicRoughness.baseColorTexture);
+    else if (m.normalTexture.index >= 0)
+        mapping = mappingOf(m.normalTexture);
+    else if (m.occlusionTexture.index >= 0)
+        mapping = mappingOf(m.occlusionTexture);
+    else if (m.emissiveTexture.index >= 0)
+        mapping = mappingOf(m.emissiveTexture);
+    if (mapping.set < 0 || mapping.set > 1)
+        return fail(error, where + "texture coordinate set " + std::to_string(mapping.set) + " is not read (only 0 and 1 are)");
     mappings.push_back(mapping);
     out.materials.push_back(std::move(material));
     return true;
 }
 
-int GltfMaterials::image(int index, std::string& error) {
+bool GltfMaterials::texture(int index, bool linear, int& image, TextureSampling* sampling, std::string& error) {
+    if (index < 0)
+        return true;
+    if (static_cast<std::size_t>(index) >= file.textures.size())
+        return fail(error, gltfOutOfRange("texture", index, file.textures.size()));
+    const tinygltf::Texture& texture = file.textures[static_cast<std::size_t>(index)];
+    image = this->image(texture.source, linear, error);
+    if (image < 0)
+        return fail(error, "texture " + std::to_string(index) + ": " + error);
+    if (texture.sampler >= 0) {
+        if (static_cast<std::size_t>(texture.sampler) >= file.samplers.size())
+            return fail(error, "texture " + std::to_string(index) + ": " +
+                                   gltfOutOfRange("sampler", texture.sampler, file.samplers.size()));
+        const tinygltf::Sampler& s = file.samplers[static_cast<std::size_t>(texture.sampler)];
+        if (sampling)
+            *sampling = {wrapOf(s.wrapS), wrapOf(s.wrapT), s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST};
+    }
+    return true;
+}
+
+bool GltfMaterials::normalMapped(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < out.materials.size() &&
+           out.materials[static_cast<std::size_t>(index)].normalMap >= 0;
+}
+
+int GltfMaterials::image(int index, bool linear, std::string& error) {
     if (index < 0 || static_cast<std::size_t>(index) >= file.images.size())
         return fail(error, gltfOutOfRange("image", index, file.images.size())), -1;
-    int& made = decoded[static_cast<std::size_t>(index)];
+    // A picture read as colour and as measures is uploaded twice, once each way.
+    const std::size_t slot = 2 * static_cast<std::size_t>(index) + (linear ? 1 : 0);
+    int& made = decoded[slot];
     if (made >= 0)
         return made;
-    const tinygltf::Image& source = file.images[static_cast<std::size_t>(index)];
     const std::string where = "image " + std::to_string(index) + ": ";
+    std::optional<std::vector<unsigned char>> bytes;
+    DecodedPicture picture;
+    if (auto ahead = pending.find(slot); ahead != pending.end()) {
+        picture = ahead->second.get();
+        pending.erase(ahead);
+    } else if (bytes = encoded(index, error); bytes) {
+        picture = decodePicture(*bytes);
+    } else {
+        return error = where + error, -1;
+    }
+    if (!picture.error.empty())
+        return fail(error, where + picture.error), -1;
+    picture.image.id = nextImageId++;
+    picture.image.linear = linear;
+    made = static_cast<int>(out.images.size());
+    out.images.push_back(std::move(picture.image));
+    return made;
+}
+
+std::optional<std::vector<unsigned char>> GltfMaterials::encoded(int index, std::string& error) const {
+    const tinygltf::Image& source = file.images[static_cast<std::size_t>(index)];
     if (!source.uri.empty() && !isPlainName(source.uri))
-        return fail(error, where + "only a file beside the model can be named"), -1;
+        return fail(error, "only a file beside the model can be named"), std::nullopt;
     // The reader's image hook keeps each image's encoded bytes; one in a buffer view is read
     // here, where its range is checked.
     std::vector<unsigned char> bytes = source.bufferView >= 0 ? accessors.viewBytes(source.bufferView, error) : source.image;
     if (!error.empty())
-        return error = where + error, -1;
+        return std::nullopt;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return fail(error, where + (source.uri.empty() ? "it holds no picture" : "'" + source.uri + "' cannot be read")), -1;
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) || width > maxImageSide ||
-        height > maxImageSide)
-        return fail(error, where + "not a PNG or JPEG picture of at most " + std::to_string(maxImageSide) + " pixels a side"), -1;
-    unsigned char* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
-    if (!pixels)
-        return fail(error, where + "cannot be decoded (" + std::string(stbi_failure_reason()) + ")"), -1;
-    ModelImage decodedImage;
-    decodedImage.width = width;
-    decodedImage.height = height;
-    decodedImage.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    decodedImage.id = nextImageId++;
-    made = static_cast<int>(out.images.size());
-    out.images.push_back(std::move(decodedImage));
-    return made;
+        return fail(error, source.uri.empty() ? "it holds no picture" : "'" + source.uri + "' cannot be read"), std::nullopt;
+    return bytes;
+}
+
+void GltfMaterials::decodeAhead() {
+    std::vector<std::pair<std::size_t, int>> wanted;
+    auto want = [&](int texture, bool linear) {
+        if (texture < 0 || static_cast<std::size_t>(texture) >= file.textures.size())
+            return;
+        const int source = file.textures[static_cast<std::size_t>(texture)].source;
+        if (source < 0 || static_cast<std::size_t>(source) >= file.images.size())
+            return;
+        const std::size_t slot = 2 * static_cast<std::size_t>(source) + (linear ? 1 : 0);
+        if (std::none_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == slot; }))
+            wanted.emplace_back(slot, source);
+    };
+    for (const tinygltf::Material& m : file.materials) {
+        want(m.pbrMetallicRoughness.baseColorTexture.index, false);
+        want(m.normalTexture.index, true);
+        want(m.occlusionTexture.index, true);
+        want(m.emissiveTexture.index, false);
+    }
+    // One picture gains nothing from a thread of its own.
+    if (wanted.size() < 2)
+        return;
+    for (const auto& [slot, source] : wanted) {
+        std::string ignored;
+        // A picture whose bytes cannot be had is left to the reading in order, which says why.
+        if (std::optional<std::vector<unsigned char>> bytes = encoded(source, ignored))
+            pending.emplace(slot, std::async(std::launch::async, [bytes = std::move(*bytes)] { return decodePicture(bytes); }));
+    }
 }
 
 } // namespace hari

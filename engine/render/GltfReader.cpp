@@ -5,6 +5,7 @@
 #include "engine/core/PlainName.h"
 #include "engine/render/GltfAccessors.h"
 #include "engine/render/GltfMaterials.h"
+#include "engine/render/ModelTangents.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
@@ -414,6 +415,8 @@ private:
         // Mirroring turned the triangles inside out; swapping two corners turns them back.
         for (std::size_t t = 0; t + 2 < out.indices.size(); t += 3)
             std::swap(out.indices[t + 1], out.indices[t + 2]);
+        if (looks.normalMapped(p.material) && !tangents(attribute("TANGENT"), out, error))
+            return std::nullopt;
         for (const auto& target : p.targets) {
             auto found = target.find("POSITION");
             // A target that moves nothing still holds an offset a vertex; many such are no cheaper.
@@ -508,6 +511,18 @@ private:
         primitive.jointBounds.clear();
         for (const std::vector<math::Vec3>& share : points)
             primitive.jointBounds.push_back(share.empty() ? BoundingSphere{math::Vec3(0.0f), -1.0f} : enclosing(share));
+    }
+
+    // The file's tangents where it has them, else ones made from the texture coordinates.
+    // Mirroring X turns the map's V axis to the other side of the tangent.
+    bool tangents(int accessor, ModelPrimitive& out, std::string& error) {
+        if (accessor < 0) {
+            generateTangents(out);
+            return true;
+        }
+        return optionalAttribute(accessor, 4, out.vertices.size(), error, [&](std::size_t v, const float* f) {
+            out.vertices[v].tangent = math::Vec4(mirror(math::Vec3(f[0], f[1], f[2])), f[3] < 0.0f ? 1.0f : -1.0f);
+        });
     }
 
     template <typename Apply>

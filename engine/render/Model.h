@@ -21,6 +21,9 @@ struct ModelVertex {
     /// much each does; the weights add up to 1 on a skinned primitive and are 0 elsewhere.
     math::Vec4 joints{0.0f};
     math::Vec4 weights{0.0f};
+    /// Along the surface where its normal map's U grows, and in w the side (1 or -1) the map's
+    /// V axis lies on: cross(normal, tangent) * w. Zero where no normal map is drawn.
+    math::Vec4 tangent{0.0f};
 };
 
 /// A colour map the model carries (decoded from its file, an embedded one or one beside it),
@@ -31,6 +34,8 @@ struct ModelImage {
     std::vector<unsigned char> rgba;
     /// Identifies the pixels for the renderer's caches, unique in the process.
     std::uint64_t id = 0;
+    /// Its bytes are measures (a normal or occlusion map), not colours painted for the screen.
+    bool linear = false;
 };
 
 /// How a colour map repeats past its edges.
@@ -89,6 +94,21 @@ struct ModelMaterial {
     /// transform are already applied to the vertices of the primitives that use it.
     int image = -1;
     TextureSampling sampling;
+    /// Indices into Model::images of its tangent-space normal map, its occlusion map (red
+    /// channel) and its emission map; -1 for none. They read the colour map's coordinates and
+    /// are sampled as it is (or as the first of them is, where it has none).
+    int normalMap = -1;
+    int occlusionMap = -1;
+    int emissionMap = -1;
+    /// How far the normal map tilts the surface, and how much of the ambient light its
+    /// occlusion map takes away (0 none, 1 all it says).
+    float normalScale = 1.0f;
+    float occlusionStrength = 1.0f;
+    /// Fragments whose alpha falls below this are not drawn, in shadows neither (alpha mode
+    /// MASK); 0 keeps all.
+    float alphaCutoff = 0.0f;
+    /// See-through, blended over what lies behind (alpha mode BLEND).
+    bool blended = false;
 };
 
 /// A light a node carries, shining along the node's forward axis.

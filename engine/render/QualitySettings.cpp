@@ -92,6 +92,12 @@ std::string readField(const std::string& key, const json& v, QualityPreset& out)
         out.particles = v.get<float>();
         return {};
     }
+    if (key == "surfaceMaps") {
+        if (!v.is_boolean())
+            return "expected true or false";
+        out.surfaceMaps = v.get<bool>();
+        return {};
+    }
     return "unknown field";
 }
 

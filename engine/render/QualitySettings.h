@@ -56,6 +56,9 @@ struct QualityPreset {
     /// Most spot lights (0 to 4) that cast shadows, among those shaded per pixel that ask for
     /// them, each through a map of half the main map's side; none without the main shadows.
     int spotShadows = 0;
+    /// Models' normal and occlusion maps are drawn; without them their surfaces light as
+    /// their vertices' normals say, and cost a pixel two texture reads less.
+    bool surfaceMaps = true;
     /// Final picture adjustment: the drawn scene's colours are scaled by brightness, and
     /// spread from mid grey by contrast; 1 leaves them as drawn.
     float brightness = 1.0f;

@@ -37,6 +37,20 @@ struct DrawItem {
     bool unlit = false;
     /// Its back faces are drawn too.
     bool doubleSided = false;
+    /// A model's normal, occlusion and emission maps, read at the colour map's coordinates;
+    /// null for none. Kept alive by RenderView::models.
+    const ModelImage* normalMap = nullptr;
+    const ModelImage* occlusionMap = nullptr;
+    const ModelImage* emissionMap = nullptr;
+    /// How far `normalMap` tilts the surface, and how much of the ambient light `occlusionMap`
+    /// takes away.
+    float normalScale = 1.0f;
+    float occlusionStrength = 1.0f;
+    /// Fragments whose alpha falls below this are not drawn, in shadows neither; 0 keeps all.
+    float alphaCutoff = 0.0f;
+    /// Blended over what lies behind even where `color` is opaque (its colour map's alpha
+    /// may not be).
+    bool blended = false;
     /// Repeats of the colour map per world unit along the surface (built-in meshes).
     math::Vec2 tiling{1.0f};
     /// A model's geometry to draw in place of `shape`, kept alive by RenderView::models.
@@ -51,6 +65,11 @@ struct DrawItem {
     BoundingSphere bounds;
     /// Whether it darkens what lies behind it from a light.
     bool castsShadows = true;
+
+    /// Drawn after the opaque items, blended over them.
+    bool seeThrough() const { return blended || color.w < 1.0f; }
+    /// Has a map beyond its colour map.
+    bool surfaceMapped() const { return normalMap || occlusionMap || emissionMap; }
 };
 
 /// One light in world space.

@@ -89,6 +89,10 @@ glm::mat4 meshToWorld(const GameObject& object) {
 
 namespace {
 
+const ModelImage* imageOf(const Model& model, int index) {
+    return index >= 0 ? &model.images[static_cast<std::size_t>(index)] : nullptr;
+}
+
 struct SkinPose {
     std::shared_ptr<const std::vector<glm::mat4>> matrices;
     std::vector<glm::mat4> jointWorld;
@@ -222,12 +226,14 @@ void ViewBuilder::meshes() {
         item.bounds = shapeBounds(item.shape).transformed(item.model);
         if (const BlendShapes* shapes = object.getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
             item.shapeScale = blendShapeScale(shapes->weights);
-        (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
+        (item.seeThrough() ? seeThrough : current.items).push_back(std::move(item));
     }
     std::vector<float> distances;
     distances.reserve(seeThrough.size());
     for (const DrawItem& item : seeThrough)
-        distances.push_back(glm::distance(math::Vec3(item.model[3]), current.cameraPosition));
+        // A skinned item's matrix is the identity; its bounds say where it is.
+        distances.push_back(glm::distance(item.joints ? item.bounds.centre : math::Vec3(item.model[3]),
+                                          current.cameraPosition));
     std::vector<std::size_t> order(seeThrough.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -278,15 +284,26 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
                     // glTF colours are linear; the view's are as seen on screen.
                     item.color = math::Color(glm::pow(math::Vec3(m.baseColor), math::Vec3(1.0f / 2.2f)), m.baseColor.w);
                     item.emission = glm::pow(glm::max(m.emission, math::Vec3(0.0f)), math::Vec3(1.0f / 2.2f));
-                    item.image = m.image >= 0 ? &model->images[static_cast<std::size_t>(m.image)] : nullptr;
+                    item.image = imageOf(*model, m.image);
                     item.sampling = m.sampling;
                     item.unlit = m.unlit;
                     item.doubleSided = m.doubleSided;
+                    item.normalMap = imageOf(*model, m.normalMap);
+                    item.occlusionMap = imageOf(*model, m.occlusionMap);
+                    item.emissionMap = imageOf(*model, m.emissionMap);
+                    item.normalScale = m.normalScale;
+                    item.occlusionStrength = m.occlusionStrength;
+                    // A masked material's alpha only moves its cut-off: what it keeps is opaque.
+                    if (m.alphaCutoff > 0.0f) {
+                        item.alphaCutoff = m.alphaCutoff / std::max(m.baseColor.w, 1e-6f);
+                        item.color.w = 1.0f;
+                    }
+                    item.blended = m.blended;
                 }
                 item.color.w *= opacity;
                 if (!primitive.morphPositions.empty())
                     item.morphWeights = weights;
-                (item.color.w < 1.0f ? seeThrough : current.items).push_back(std::move(item));
+                (item.seeThrough() ? seeThrough : current.items).push_back(std::move(item));
             }
         }
     }

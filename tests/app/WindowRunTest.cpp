@@ -1,9 +1,13 @@
+#include "support/GltfWriter.h"
 #include "support/WindowedChild.h"
 
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -240,6 +244,111 @@ TEST_F(WindowRun, PicturesAndFrameTimesNeedAWindow) {
     for (std::string line; std::getline(in, line);)
         ++lines;
     EXPECT_EQ(lines, 4);
+}
+
+/// A 2×1 picture, left texel then right, PNG-encoded.
+std::vector<unsigned char> twoTexels(std::array<unsigned char, 4> left, std::array<unsigned char, 4> right) {
+    unsigned char pixels[8];
+    std::copy(left.begin(), left.end(), pixels);
+    std::copy(right.begin(), right.end(), pixels + 4);
+    std::vector<unsigned char> out;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+            bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+        },
+        &out, 2, 1, 4, pixels, 8);
+    return out;
+}
+
+/// A unit quad facing +Z of the file's space, U along +X, with `material`; `maps` names the
+/// material's fields that take the picture `texels` (sampled nearest, so each half is one texel).
+std::string materialQuad(nlohmann::json material, const std::vector<std::string>& maps, const std::vector<unsigned char>& texels) {
+    hari::test::GltfWriter w;
+    const int positions = w.floats({-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0}, "VEC3");
+    const int normals = w.floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");
+    const int uv = w.floats({0, 1, 1, 1, 0, 0, 1, 0}, "VEC2");
+    const int corners = w.shorts({0, 1, 2, 2, 1, 3}, "SCALAR");
+    if (!maps.empty()) {
+        w.add("images", {{"bufferView", w.view(texels)}, {"mimeType", "image/png"}});
+        w.add("samplers", {{"magFilter", 9728}, {"minFilter", 9728}});
+        w.add("textures", {{"source", 0}, {"sampler", 0}});
+    }
+    for (const std::string& map : maps)
+        (map == "baseColorTexture" ? material["pbrMetallicRoughness"][map] : material[map]) = {{"index", 0}};
+    w.add("materials", material);
+    w.add("meshes", {{"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}, {"TEXCOORD_0", uv}}},
+                                      {"indices", corners},
+                                      {"material", 0}}}}});
+    w.add("nodes", {{"name", "Quad"}, {"mesh", 0}});
+    w.doc["scenes"] = {{{"nodes", {0}}}};
+    return w.binary();
+}
+
+TEST_F(WindowRun, ModelMaterialsTiltTheLightCutOutTheirHolesAndGlow) {
+    // A game folder of its own: the bundled assets, its models beside them, and one scene of four
+    // quads facing the camera and the light: plain white; white with a normal map that turns
+    // every normal 75 degrees off the light; masked, its left half's alpha 0; and black with
+    // an emission map, red on the left and black on the right.
+    const fs::path root = dir / "game";
+    fs::create_directories(root / "assets" / "models");
+    fs::create_directories(root / "scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(HARI_SOURCE_DIR) / "assets"))
+        if (entry.path().filename() != "models")
+            fs::create_symlink(entry.path(), root / "assets" / entry.path().filename());
+    const std::vector<unsigned char> tilted = twoTexels({251, 128, 161, 255}, {251, 128, 161, 255});
+    const std::vector<unsigned char> holed = twoTexels({255, 255, 255, 0}, {255, 255, 255, 255});
+    const std::vector<unsigned char> redLeft = twoTexels({255, 0, 0, 255}, {0, 0, 0, 255});
+    const std::pair<const char*, std::string> models[] = {
+        {"Plain.glb", materialQuad({{"name", "Plain"}}, {}, {})},
+        {"Bumpy.glb", materialQuad({{"name", "Bumpy"}}, {"normalTexture"}, tilted)},
+        {"Holed.glb", materialQuad({{"name", "Holed"}, {"alphaMode", "MASK"}}, {"baseColorTexture"}, holed)},
+        {"Glow.glb", materialQuad({{"name", "Glow"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0, 0, 0, 1}}}}, {"emissiveFactor", {1, 1, 1}}},
+                                  {"emissiveTexture"}, redLeft)},
+    };
+    nlohmann::json objects = {
+        {{"id", "eye"}, {"position", {0, 0, -4}}, {"components", {{{"type", "Camera"}, {"main", true}, {"fieldOfView", 60}}}}},
+        {{"id", "sun"}, {"components", {{{"type", "Light"}, {"kind", "Directional"}, {"color", {1, 1, 1, 1}}, {"intensity", 1}}}}}};
+    float x = -2.25f;
+    for (const auto& [name, bytes] : models) {
+        std::ofstream(root / "assets" / "models" / name, std::ios::binary) << bytes;
+        // Turned to face the camera, which looks along +Z.
+        objects.push_back({{"id", std::string(name, 4)}, {"position", {x, 0, 0}}, {"rotation", {0, 180, 0}},
+                           {"components", {{{"type", "ModelRenderer"}, {"model", name}}}}});
+        x += 1.5f;
+    }
+    std::ofstream(root / "scenes" / "build.json") << R"(["Materials"])";
+    std::ofstream(root / "scenes" / "Materials.json")
+        << nlohmann::json{{"render", {{"ambient", {0.2, 0.2, 0.2, 1}}, {"fog", {{"enabled", false}}}}}, {"objects", objects}}.dump();
+
+    // A world unit is 156 pixels across at 4 units away; the quads' middles lie at 289, 523,
+    // 757 and 991.
+    auto shot = [&](int quality) {
+        const fs::path file = dir / ("materials" + std::to_string(quality) + ".png");
+        EXPECT_EQ(hari("cd " + root.string() + " && " + hari::test::kWindowedChild,
+                       "run --scene Materials --frames 2 --quality " + std::to_string(quality) + " --screenshot " + file.string(),
+                       dir, log),
+                  0)
+            << log;
+        return read(file);
+    };
+    const Picture fine = shot(1);
+    ASSERT_EQ(fine.width, 1280) << log;
+    const int plain = fine.at(289, 360)[0], bumpy = fine.at(523, 360)[0];
+    EXPECT_GT(plain, 200) << "the plain quad faces the light";
+    EXPECT_LT(bumpy, plain - 30) << "the normal map turns the bumpy one most of the way from it";
+    EXPECT_LT(fine.at(727, 360)[0], 60) << "the masked quad's left half is cut away to the dark background";
+    EXPECT_GT(fine.at(787, 360)[0], 200) << "and its right half stays";
+    const unsigned char* glowing = fine.at(961, 360);
+    EXPECT_GT(glowing[0], 200) << "the emission map's red glows";
+    EXPECT_LT(glowing[1], 60);
+    EXPECT_LT(fine.at(1021, 360)[0], 60) << "where the map is black the black quad stays dark";
+
+    // The lowest preset leaves normal maps out, the emission map in.
+    const Picture low = shot(2);
+    ASSERT_EQ(low.width, 1280) << log;
+    EXPECT_NEAR(low.at(523, 360)[0], low.at(289, 360)[0], 6) << "without its map the bumpy quad lights as the plain one";
+    EXPECT_GT(low.at(961, 360)[0], 200);
 }
 
 } // namespace

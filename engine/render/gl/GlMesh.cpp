@@ -48,6 +48,7 @@ void GlMesh::upload(const std::vector<ModelVertex>& vertices, const std::vector<
     vertexAttribute(14, 4, offsetof(ModelVertex, color));
     vertexAttribute(11, 4, offsetof(ModelVertex, joints));
     vertexAttribute(15, 4, offsetof(ModelVertex, weights));
+    vertexAttribute(12, 4, offsetof(ModelVertex, tangent));
     glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
     for (GLuint column = 0; column < 4; ++column)
         instanceAttribute(2 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
@@ -55,7 +56,6 @@ void GlMesh::upload(const std::vector<ModelVertex>& vertices, const std::vector<
         instanceAttribute(6 + column, 4, offsetof(MeshInstance, normalMatrix) + column * 4 * sizeof(float));
     instanceAttribute(9, 4, offsetof(MeshInstance, color));
     instanceAttribute(10, 4, offsetof(MeshInstance, emission));
-    instanceAttribute(12, 2, offsetof(MeshInstance, tiling));
     glBindVertexArray(0);
 }
 

@@ -11,7 +11,9 @@ namespace hari::gl {
 
 /// What each drawn copy of a mesh carries, read by the mesh shader per instance.
 struct MeshInstance {
-    /// Mesh to world space, column by column.
+    /// Mesh to world space, column by column; the fourth row (always 0, 0, 0, 1) carries the
+    /// colour map's repeats per world unit across and down, and the alpha cut-off, in its first
+    /// three places.
     float model[16];
     /// Turns mesh normals into world normals, column by column, each with the blend-shape
     /// squash of its axis in the fourth row.
@@ -20,13 +22,11 @@ struct MeshInstance {
     float color[4];
     /// RGB light given off, and 1 in the fourth for a surface that ignores lighting.
     float emission[4];
-    /// Repeats of the colour map per world unit.
-    float tiling[2];
 };
 
-/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1, joints at 11, texture
-/// coordinates at 13, colours at 14, joint weights at 15) with a buffer of instances
-/// (attributes 2 to 10 and 12), so all copies of one mesh draw in a single call.
+/// A mesh uploaded to the GPU (positions at attribute 0, normals at 1, joints at 11, tangents
+/// at 12, texture coordinates at 13, colours at 14, joint weights at 15) with a buffer of
+/// instances (attributes 2 to 10), so all copies of one mesh draw in a single call.
 class GlMesh {
 public:
     /// A built-in shape, whose colour map is laid along its surface.

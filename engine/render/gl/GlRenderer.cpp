@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -36,6 +37,9 @@ int fogMode(const RenderSettings::Fog& fog) {
 constexpr GLuint colorUnit = 0;
 constexpr GLuint shadowUnit = 1;
 constexpr GLuint spotShadowUnit = 2;
+constexpr GLuint normalUnit = 3;
+constexpr GLuint occlusionUnit = 4;
+constexpr GLuint emissionUnit = 5;
 constexpr int maxSpotShadows = 4;
 // A spot light is at full strength inside the angle of this cosine and fades out to
 // spotConeCos; the cone of other lights lets every direction through.
@@ -93,16 +97,16 @@ MeshInstance instanceOf(const DrawItem& item) {
     std::copy_n(glm::value_ptr(item.color), 4, out.color);
     std::copy_n(glm::value_ptr(item.emission), 3, out.emission);
     out.emission[3] = item.unlit ? 1.0f : 0.0f;
-    std::copy_n(glm::value_ptr(item.tiling), 2, out.tiling);
+    out.model[3] = item.tiling.x;
+    out.model[7] = item.tiling.y;
+    out.model[11] = item.alphaCutoff;
     return out;
 }
 
 } // namespace
 
 GlRenderer::GlRenderer()
-    : depthShader("depth", "#define SKINNED 0\n" + depthVertex, depthFragment),
-      skinnedDepthShader("skinned depth", "#define SKINNED 1\n" + depthVertex, depthFragment),
-      skyShader("sky", skyVertex, skyFragment),
+    : skyShader("sky", skyVertex, skyFragment),
       trailShader("trail", trailVertex, trailFragment),
       particleShader("particle", particleVertex, particleFragment),
       pictureShader("picture", pictureVertex, pictureFragment) {
@@ -145,10 +149,11 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
     cascades.clear();
     spotShadows.clear();
     shadingOrder = byImportance(view);
-    if (view.hasCamera && view.mainLight && quality.shadows() && depthShader.valid())
+    const bool depth = depthProgram({}).valid();
+    if (view.hasCamera && view.mainLight && quality.shadows() && depth)
         cascades = fitShadowCascades(view, view.lights.front().direction, quality.shadowCascades, quality.shadowDistance,
                                      quality.shadowMapSize);
-    if (view.hasCamera && quality.shadows() && depthShader.valid())
+    if (view.hasCamera && quality.shadows() && depth)
         spotShadows = chooseSpotShadows(shadingOrder, std::min(quality.pixelLights, maxLights),
                                         std::min(quality.spotShadows, maxSpotShadows), quality.spotShadowMapSize());
     if (!cascades.empty() || !spotShadows.empty())
@@ -234,16 +239,21 @@ void GlRenderer::drawDepth(const RenderView& view, GlShadowMap& map, const std::
     // Sloped surfaces need more depth offset than flat ones to keep clear of their own shadow.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    const bool anySkinned = std::any_of(view.items.begin(), view.items.end(), [](const DrawItem& i) { return i.joints != nullptr; });
+    std::set<Variant> variants;
+    for (const DrawItem& item : view.items)
+        if (!item.seeThrough() && item.castsShadows)
+            variants.insert(variantOf(item, false));
     for (std::size_t c = 0; c < slices.size(); ++c) {
         map.selectSlice(static_cast<int>(c));
-        for (const bool skinned : {false, true}) {
-            const GlShader& program = skinned ? skinnedDepthShader : depthShader;
-            if ((skinned && !anySkinned) || !program.valid())
+        for (const Variant variant : variants) {
+            const GlShader& program = depthProgram(variant);
+            if (!program.valid())
                 continue;
             program.use();
             glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(slices[c]));
-            drawItems(view, false, nullptr, Frustum(slices[c]), skinned, program);
+            if (variant.masked)
+                glUniform1i(program.uniform("colorMap"), static_cast<GLint>(colorUnit));
+            drawItems(view, false, nullptr, Frustum(slices[c]), variant, program);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -342,18 +352,26 @@ void GlRenderer::setFog(const RenderView& view) {
     glUniform1f(shading->uniform("fogEnd"), view.fog.end);
 }
 
-void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
-    // Skinned meshes draw with a program of their own, after the others of their kind.
-    const bool anySkinned = std::any_of(view.items.begin(), view.items.end(), [&](const DrawItem& i) {
-        return i.joints != nullptr && (i.color.w < 1.0f) == seeThrough;
-    });
-    for (const bool skinned : {false, true})
-        if (!skinned || anySkinned)
-            drawMeshes(view, viewProjection, seeThrough, skinned);
+GlRenderer::Variant GlRenderer::variantOf(const DrawItem& item, bool shaded) const {
+    Variant v;
+    v.skinned = item.joints != nullptr;
+    v.masked = item.alphaCutoff > 0.0f;
+    v.surfaceMaps = shaded && (item.emissionMap || (preset.surfaceMaps && (item.normalMap || item.occlusionMap)));
+    return v;
 }
 
-void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, bool skinned) {
-    shading = &meshProgram(view, skinned);
+void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough) {
+    // Each variant draws with a program of its own, the plain one first.
+    std::set<Variant> variants{Variant{}};
+    for (const DrawItem& item : view.items)
+        if (item.seeThrough() == seeThrough)
+            variants.insert(variantOf(item, true));
+    for (const Variant variant : variants)
+        drawMeshes(view, viewProjection, seeThrough, variant);
+}
+
+void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, Variant variant) {
+    shading = &meshProgram(view, variant);
     if (!shading->valid())
         return;
     // The meshes wind (b - a) × (c - a) outwards; seen through a left-handed view that is
@@ -376,13 +394,18 @@ void GlRenderer::drawMeshes(const RenderView& view, const glm::mat4& viewProject
     setShadows(view);
     if (!spotShadows.empty())
         setSpotShadows();
-    drawItems(view, seeThrough, shading, Frustum(viewProjection), skinned, *shading);
+    if (variant.surfaceMaps) {
+        glUniform1i(shading->uniform("normalMap"), static_cast<GLint>(normalUnit));
+        glUniform1i(shading->uniform("occlusionMap"), static_cast<GLint>(occlusionUnit));
+        glUniform1i(shading->uniform("emissionMap"), static_cast<GLint>(emissionUnit));
+    }
+    drawItems(view, seeThrough, shading, Frustum(viewProjection), variant, *shading);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-const GlShader& GlRenderer::meshProgram(const RenderView& view, bool skinned) {
+const GlShader& GlRenderer::meshProgram(const RenderView& view, Variant variant) {
     const int lights = std::min(static_cast<int>(shadingOrder.size()), maxLights);
     const int pixelLights = std::clamp(preset.pixelLights, 0, lights);
     int directional = 0, spot = 0;
@@ -392,10 +415,22 @@ const GlShader& GlRenderer::meshProgram(const RenderView& view, bool skinned) {
         spot |= kind == LightKind::Spot ? 1 << i : 0;
     }
     const std::string defines = meshDefines(pixelLights, directional, spot, static_cast<int>(cascades.size()),
-                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()), skinned);
+                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()), variant.skinned, variant.surfaceMaps,
+                                            variant.masked);
     std::unique_ptr<GlShader>& program = meshPrograms[defines];
     if (!program)
         program = std::make_unique<GlShader>("mesh", defines + meshVertex, defines + meshFragment);
+    return *program;
+}
+
+const GlShader& GlRenderer::depthProgram(Variant variant) {
+    variant.surfaceMaps = false;
+    std::unique_ptr<GlShader>& program = depthPrograms[variant];
+    if (!program) {
+        const std::string defines = std::string(variant.skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") +
+                                    (variant.masked ? "#define ALPHA_MASK 1\n" : "#define ALPHA_MASK 0\n");
+        program = std::make_unique<GlShader>("depth", defines + depthVertex, defines + depthFragment);
+    }
     return *program;
 }
 
@@ -422,8 +457,38 @@ const GlMesh& GlRenderer::morphedMeshOf(const DrawItem& item) {
     return *mesh;
 }
 
+void GlRenderer::bindMaps(const DrawItem& item, Variant variant, const GlShader* shading) {
+    if (!shading && !variant.masked)
+        return;
+    if (item.image)
+        textures.bind(*item.image, item.sampling, colorUnit);
+    else
+        textures.bind(item.texture, colorUnit);
+    if (!variant.surfaceMaps)
+        return;
+    // Every map reads the colour map's coordinates, so it is sampled the way that is. A map
+    // the item lacks, or the preset leaves out, is bound as one that changes nothing.
+    const ModelImage* normals = preset.surfaceMaps ? item.normalMap : nullptr;
+    const ModelImage* occlusion = preset.surfaceMaps ? item.occlusionMap : nullptr;
+    if (normals)
+        textures.bind(*normals, item.sampling, normalUnit);
+    else
+        textures.bindFlatNormal(normalUnit);
+    if (occlusion)
+        textures.bind(*occlusion, item.sampling, occlusionUnit);
+    else
+        textures.bind(std::string(), occlusionUnit);
+    if (item.emissionMap)
+        textures.bind(*item.emissionMap, item.sampling, emissionUnit);
+    else
+        textures.bind(std::string(), emissionUnit);
+    glUniform1f(shading->uniform("normalScale"), item.normalScale);
+    glUniform1f(shading->uniform("occlusionStrength"), item.occlusionStrength);
+}
+
 void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum,
-                           bool skinned, const GlShader& program) {
+                           Variant variant, const GlShader& program) {
+    const bool skinned = variant.skinned;
     // Opaque items draw by mesh and colour map, nearest batch first and each batch near to
     // far, so the depth test turns away most hidden pixels before they are shaded.
     // See-through ones keep their far-to-near order, so only neighbours with both alike
@@ -437,17 +502,21 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     };
     std::vector<std::pair<float, const DrawItem*>> shown;
     for (const DrawItem& item : view.items)
-        if ((item.color.w < 1.0f) == seeThrough && (item.joints != nullptr) == skinned && (shading || item.castsShadows) &&
+        if (item.seeThrough() == seeThrough && variantOf(item, shading != nullptr) == variant && (shading || item.castsShadows) &&
             frustum.sees(item.bounds))
             shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Batches share a mesh and a colour map, a file's or a model's own with its sampling.
-    using BatchKey = std::tuple<const GlMesh*, std::string_view, const ModelImage*, TextureSampling, bool>;
+    // Batches share a mesh and a colour map, a file's or a model's own with its sampling,
+    // and the other maps. Shadow maps need only the colour map of masked items.
+    using Maps = std::tuple<const ModelImage*, const ModelImage*, const ModelImage*, float, float>;
+    using BatchKey = std::tuple<const GlMesh*, std::string_view, const ModelImage*, TextureSampling, bool, Maps>;
     auto keyOf = [&](const DrawItem& item, bool morphed) {
+        const GlMesh* mesh = morphed ? nullptr : &meshOf(item);
         if (!shading)
-            return BatchKey{morphed ? nullptr : &meshOf(item), {}, nullptr, {}, false};
-        return BatchKey{morphed ? nullptr : &meshOf(item), item.texture, item.image, item.sampling, item.doubleSided};
+            return variant.masked ? BatchKey{mesh, item.texture, item.image, item.sampling, false, {}} : BatchKey{mesh, {}, nullptr, {}, false, {}};
+        return BatchKey{mesh, item.texture, item.image, item.sampling, item.doubleSided,
+                        Maps{item.normalMap, item.occlusionMap, item.emissionMap, item.normalScale, item.occlusionStrength}};
     };
     std::vector<Batch> batches;
     std::map<BatchKey, std::size_t> opaqueBatches;
@@ -466,11 +535,8 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     }
     for (const Batch& batch : batches) {
         const GlMesh& mesh = batch.morphed ? morphedMeshOf(*batch.first) : meshOf(*batch.first);
+        bindMaps(*batch.first, variant, shading);
         if (shading) {
-            if (batch.first->image)
-                textures.bind(*batch.first->image, batch.first->sampling, colorUnit);
-            else
-                textures.bind(batch.first->texture, colorUnit);
             glUniform1i(shading->uniform("planarUv"), mesh.planar() ? 1 : 0);
             // A double-sided material shows its back faces too (shadow maps draw both anyway).
             if (batch.first->doubleSided)

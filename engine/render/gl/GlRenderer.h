@@ -34,13 +34,24 @@ public:
     void draw(const RenderView& view, int width, int height, const QualityPreset& quality) override;
 
 private:
+    /// Which program draws an item: skinned meshes, models with normal, occlusion or emission
+    /// maps, and masked materials each take one of their own, so the others pay for none of it.
+    struct Variant {
+        bool skinned = false;
+        bool surfaceMaps = false;
+        bool masked = false;
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// The variant that draws `item`, lit (`shaded`) or into a shadow map.
+    Variant variantOf(const DrawItem& item, bool shaded) const;
     void drawShadows(const RenderView& view, const QualityPreset& quality);
     /// Draws the depth of every opaque item into each slice of `map`, one matrix per slice.
     void drawDepth(const RenderView& view, GlShadowMap& map, const std::vector<glm::mat4>& slices);
     void drawSky(const RenderView& view, const glm::mat4& viewProjection);
     /// Draws the opaque items, or the see-through ones.
     void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough);
-    void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, bool skinned);
+    void drawMeshes(const RenderView& view, const glm::mat4& viewProjection, bool seeThrough, Variant variant);
     void setLights(const RenderView& view);
     void setShadows(const RenderView& view);
     void setSpotShadows();
@@ -53,23 +64,27 @@ private:
     /// Draws the opaque or the see-through items with the program in use; with `shading` its
     /// colour maps and texture-coordinate source are set too; without it (a shadow map's depth)
     /// items that cast no shadows are left out. Items `frustum` cannot see are left out.
-    /// Only skinned items are drawn with `skinned`, only the others without it; `program` is
-    /// the one in use, which takes each skinned item's pose.
-    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum, bool skinned,
+    /// Only the items of `variant` are drawn; `program` is the one in use, which takes each
+    /// skinned item's pose.
+    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum, Variant variant,
                    const GlShader& program);
+    /// Binds the maps of a batch's first item; `variant` says which the program reads.
+    void bindMaps(const DrawItem& item, Variant variant, const GlShader* shading);
     const GlMesh& meshOf(const DrawItem& item);
     /// The item's primitive with its morph targets applied, in a buffer of its own.
     const GlMesh& morphedMeshOf(const DrawItem& item);
 
     /// The mesh program for this frame's lights, shadows and fog, compiled when first needed.
-    const GlShader& meshProgram(const RenderView& view, bool skinned);
+    const GlShader& meshProgram(const RenderView& view, Variant variant);
+    /// The shadow maps' depth program of `variant`, compiled when first needed.
+    const GlShader& depthProgram(Variant variant);
 
     /// Mesh programs by the lines that set them up (meshDefines).
     std::map<std::string, std::unique_ptr<GlShader>> meshPrograms;
     /// The mesh program of this frame.
     const GlShader* shading = nullptr;
-    GlShader depthShader;
-    GlShader skinnedDepthShader;
+    /// Depth programs by their variant.
+    std::map<Variant, std::unique_ptr<GlShader>> depthPrograms;
     GlShader skyShader;
     GlShader trailShader;
     GlShader particleShader;

@@ -11,7 +11,7 @@ inline constexpr int maxLights = 8;
 inline constexpr int maxCascades = 4;
 
 /// The per-instance inputs of every mesh program; the blend-shape squash is applied in mesh
-/// space.
+/// space. Programs that cut out masked fragments start with `#define ALPHA_MASK 1`.
 inline constexpr const char* meshInputs = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -25,7 +25,7 @@ layout(location = 8) in vec4 normal2;
 layout(location = 9) in vec4 instanceColor;
 layout(location = 10) in vec4 instanceEmission;
 layout(location = 11) in vec4 jointIndices;
-layout(location = 12) in vec2 instanceTiling;
+layout(location = 12) in vec4 tangent;
 layout(location = 13) in vec2 meshUv;
 layout(location = 14) in vec4 vertexColor;
 layout(location = 15) in vec4 jointWeights;
@@ -33,6 +33,12 @@ uniform mat4 viewProjection;
 
 // The squash rides in the normal matrix's spare fourth row.
 vec3 shapeScaleOf() { return vec3(normal0.w, normal1.w, normal2.w); }
+
+// The model matrix's fourth row is always (0, 0, 0, 1), so its first three places carry the
+// colour map's tiling and the alpha cut-off.
+mat4 modelOf() { return mat4(vec4(model0.xyz, 0.0), vec4(model1.xyz, 0.0), vec4(model2.xyz, 0.0), model3); }
+vec2 tilingOf() { return vec2(model0.w, model1.w); }
+float cutoffOf() { return model2.w; }
 
 // Mesh space to the instance's space: a skinned mesh's joints in their pose (the instance's
 // model matrix is then the identity), the identity for the others.
@@ -97,21 +103,25 @@ out vec3 worldNormal;
 out vec2 uv;
 out vec3 vertexLight;
 out vec4 color;
+out vec4 worldTangent;
 flat out vec3 emission;
 flat out float unlit;
+flat out float cutoff;
 
 vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
 void main() {
     mat4 skin = skinOf();
     vec3 local = (skin * vec4(position * shapeScaleOf(), 1.0)).xyz;
-    vec4 p = mat4(model0, model1, model2, model3) * vec4(local, 1.0);
+    mat4 model = modelOf();
+    vec4 p = model * vec4(local, 1.0);
     vec3 sized = local * vec3(length(model0.xyz), length(model1.xyz), length(model2.xyz));
     vec3 a = abs(normal);
     vec2 planar = a.x >= a.y && a.x >= a.z ? sized.zy : (a.y >= a.z ? sized.xz : sized.xy);
-    uv = planarUv == 1 ? planar * instanceTiling : meshUv;
+    uv = planarUv == 1 ? planar * tilingOf() : meshUv;
     worldPosition = p.xyz;
     worldNormal = mat3(normal0.xyz, normal1.xyz, normal2.xyz) * (mat3(skin) * normal);
+    worldTangent = vec4(mat3(model) * (mat3(skin) * tangent.xyz), tangent.w);
     vec3 n = normalize(worldNormal);
     vertexLight = vec3(0.0);
     for (int i = pixelLightCount; i < lightCount; ++i)
@@ -119,6 +129,7 @@ void main() {
     color = vec4(toLinear(instanceColor.rgb), instanceColor.a) * vertexColor;
     emission = toLinear(instanceEmission.rgb);
     unlit = instanceEmission.a;
+    cutoff = cutoffOf();
     gl_Position = viewProjection * p;
 }
 )";
@@ -129,10 +140,19 @@ in vec3 worldNormal;
 in vec2 uv;
 in vec3 vertexLight;
 in vec4 color;
+in vec4 worldTangent;
 flat in vec3 emission;
 flat in float unlit;
+flat in float cutoff;
 out vec4 fragment;
 uniform sampler2D colorMap;
+#if SURFACE_MAPS
+uniform sampler2D normalMap;
+uniform sampler2D occlusionMap;
+uniform sampler2D emissionMap;
+uniform float normalScale;
+uniform float occlusionStrength;
+#endif
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 ambientSky;
 uniform vec3 ambientGround;
@@ -217,9 +237,41 @@ float spotlight(int k, int i, vec3 n) {
 }
 #endif
 
-void main() {
+// The normal the lighting uses: the vertices' bent by the normal map, whose red and green
+// run along the tangent and the map's V axis. Without a map (a flat one is bound) it stays.
+vec3 surfaceNormal() {
     vec3 n = normalize(worldNormal);
-    vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) + vertexLight;
+#if SURFACE_MAPS
+    vec3 t = worldTangent.xyz - n * dot(n, worldTangent.xyz);
+    if (dot(t, t) < 1e-12)
+        return n;
+    t = normalize(t);
+    vec3 b = cross(n, t) * (worldTangent.w < 0.0 ? -1.0 : 1.0);
+    vec3 m = texture(normalMap, uv).xyz * 2.0 - 1.0;
+    m.xy *= normalScale;
+    n = normalize(t * m.x + b * m.y + n * m.z);
+#endif
+    return n;
+}
+
+void main() {
+    vec4 base = texture(colorMap, uv) * color;
+#if ALPHA_MASK
+    if (base.a < cutoff)
+        discard;
+    // What is kept is whole; only a fading object's own opacity still shows.
+    base.a = color.a;
+#endif
+    vec3 n = surfaceNormal();
+#if SURFACE_MAPS
+    // Occlusion shades only the light that comes from all around, as direct light finds its way in.
+    float occlusion = mix(1.0, texture(occlusionMap, uv).r, occlusionStrength);
+    vec3 glow = emission * texture(emissionMap, uv).rgb;
+#else
+    float occlusion = 1.0;
+    vec3 glow = emission;
+#endif
+    vec3 lit = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) * occlusion + vertexLight;
     // Looked up once: inside the loop every light would pay for the shadow map.
     float sun = sunlight(n);
     for (int i = 0; i < pixelLightCount; ++i)
@@ -232,36 +284,59 @@ void main() {
         lit -= lightFrom(i, worldPosition, n) * (1.0 - spotlight(k, i, n));
     }
 #endif
-    vec4 base = texture(colorMap, uv) * color;
-    vec3 surface = base.rgb * mix(lit, vec3(1.0), unlit) + emission;
+    vec3 surface = base.rgb * mix(lit, vec3(1.0), unlit) + glow;
     float f = fogFactor(length(worldPosition - eye));
     vec3 linear = mix(fogColor, surface, f);
     fragment = vec4(pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
 }
 )";
 
-/// The first lines of a mesh program for a frame: whether it draws skinned meshes, how many lights are shaded per pixel and
+/// The first lines of a mesh program for a frame: whether it draws skinned meshes, whether it
+/// reads normal, occlusion and emission maps and whether it cuts out masked fragments, how many lights are shaded per pixel and
 /// which of those are directional and which spots (a bit each, the first light lowest), the
 /// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
 /// the spot shadows. Software rasterisers run both sides of every branch and every turn of
 /// a loop whose end they cannot see, so each frame's program has these built in.
 inline std::string meshDefines(int pixelLights, int directionalMask, int spotMask, int cascades, int taps, int fog,
-                               int spotShadows, bool skinned) {
-    return std::string(skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") + "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
+                               int spotShadows, bool skinned, bool surfaceMaps, bool masked) {
+    return std::string(skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") + (surfaceMaps ? "#define SURFACE_MAPS 1\n" : "#define SURFACE_MAPS 0\n") +
+           (masked ? "#define ALPHA_MASK 1\n" : "#define ALPHA_MASK 0\n") + "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
            std::to_string(directionalMask) + "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
            "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
            "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
 }
 
-/// Depth from the main light, for the shadow map.
+/// Depth from a light, for the shadow maps; masked programs leave out the fragments a masked
+/// material cuts away, so its holes let light through.
 inline const std::string depthVertex = std::string(meshInputs) + R"(
+#if ALPHA_MASK
+out vec2 uv;
+out float alpha;
+flat out float cutoff;
+#endif
 void main() {
-    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * (skinOf() * vec4(position * shapeScaleOf(), 1.0)));
+#if ALPHA_MASK
+    uv = meshUv;
+    alpha = instanceColor.a * vertexColor.a;
+    cutoff = cutoffOf();
+#endif
+    gl_Position = viewProjection * (modelOf() * (skinOf() * vec4(position * shapeScaleOf(), 1.0)));
 }
 )";
 
 inline constexpr const char* depthFragment = R"(
-void main() {}
+#if ALPHA_MASK
+in vec2 uv;
+in float alpha;
+flat in float cutoff;
+uniform sampler2D colorMap;
+#endif
+void main() {
+#if ALPHA_MASK
+    if (texture(colorMap, uv).a * alpha < cutoff)
+        discard;
+#endif
+}
 )";
 
 /// The sky gradient on a triangle that covers the screen at the far end of the depth range.

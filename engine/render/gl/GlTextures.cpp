@@ -11,12 +11,13 @@ namespace hari::gl {
 
 namespace {
 
-GLuint upload(int width, int height, const unsigned char* rgba) {
+GLuint upload(int width, int height, const unsigned char* rgba, bool linear = false) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     // Colour maps are painted for the screen; reading them as sRGB turns texels linear.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // Normal and occlusion maps hold measures, read as they are.
+    glTexImage2D(GL_TEXTURE_2D, 0, linear ? GL_RGBA8 : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
@@ -44,6 +45,8 @@ bool hasAnisotropy() {
 GlTextures::GlTextures() {
     const unsigned char pixel[4] = {255, 255, 255, 255};
     white = upload(1, 1, pixel);
+    const unsigned char straightUp[4] = {128, 128, 255, 255};
+    flatNormal = upload(1, 1, straightUp, true);
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -60,6 +63,7 @@ GlTextures::~GlTextures() {
     for (const auto& [key, id] : samplers)
         glDeleteSamplers(1, &id);
     glDeleteTextures(1, &white);
+    glDeleteTextures(1, &flatNormal);
     glDeleteSamplers(1, &sampler);
 }
 
@@ -92,10 +96,16 @@ void GlTextures::bind(const std::string& path, GLuint unit) {
 void GlTextures::bind(const ModelImage& image, const TextureSampling& sampling, GLuint unit) {
     GLuint& id = images[image.id];
     if (!id)
-        id = upload(image.width, image.height, image.rgba.data());
+        id = upload(image.width, image.height, image.rgba.data(), image.linear);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);
     glBindSampler(unit, samplerFor(sampling));
+}
+
+void GlTextures::bindFlatNormal(GLuint unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, flatNormal);
+    glBindSampler(unit, sampler);
 }
 
 GLuint GlTextures::samplerFor(const TextureSampling& sampling) {

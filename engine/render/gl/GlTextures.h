@@ -27,6 +27,8 @@ public:
     void bind(const std::string& path, GLuint unit);
     /// Binds a model's image, sampled as it asks, to `unit`.
     void bind(const ModelImage& image, const TextureSampling& sampling, GLuint unit);
+    /// Binds a normal map that leaves every normal as it is to `unit`.
+    void bindFlatNormal(GLuint unit);
 
 private:
     GLuint texture(const std::string& path);
@@ -37,6 +39,7 @@ private:
     std::map<std::uint64_t, GLuint> images;
     std::map<TextureSampling, GLuint> samplers;
     GLuint white = 0;
+    GLuint flatNormal = 0;
     GLuint sampler = 0;
     float maxAnisotropy = 1.0f;
     TextureFilter filter = TextureFilter::Trilinear;

@@ -622,5 +622,96 @@ TEST_F(GltfReaderFixture, AWeightsClipOnCubicSplineKeysDrivesTheMorphsAsDrawn) {
     EXPECT_NEAR(item.morphWeights[0], 0.5f, 0.02f);
 }
 
+// A material with the 2×1 picture as every map it names, and the quad's normals facing +Z.
+GltfWriter mappedQuad(json material) {
+    GltfWriter w = stripQuad(std::move(material));
+    w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
+    w.add("textures", {{"source", 0}});
+    w.doc["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] = w.floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");
+    return w;
+}
+
+TEST_F(GltfReaderFixture, SurfaceMapsAndAlphaModesReachTheDrawnItem) {
+    struct Case {
+        const char* name;
+        json material;
+        float alpha;
+        float cutoff;
+        bool seeThrough;
+    };
+    const json half = {{"baseColorFactor", {1, 1, 1, 0.5}}};
+    const Case cases[] = {
+        {"opaque", {{"pbrMetallicRoughness", half}}, 1.0f, 0.0f, false},
+        {"mask", {{"alphaMode", "MASK"}, {"pbrMetallicRoughness", half}}, 1.0f, 1.0f, false},
+        {"mask-cutoff", {{"alphaMode", "MASK"}, {"alphaCutoff", 0.2}, {"pbrMetallicRoughness", half}}, 1.0f, 0.4f, false},
+        {"blend", {{"alphaMode", "BLEND"}}, 1.0f, 0.0f, true},
+        {"blend-half", {{"alphaMode", "BLEND"}, {"pbrMetallicRoughness", half}}, 0.5f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string(c.name) + ".gltf";
+        write(file, mappedQuad(c.material).text());
+        t.load({{"objects",
+                 {{{"id", "eye"}, {"position", {0, 0, -4}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
+                  {{"id", "quad"}, {"components", {{{"type", "ModelRenderer"}, {"model", file}}}}}}}});
+        ViewBuilder views(t.world);
+        const RenderView view = views.build(640, 360);
+        ASSERT_EQ(view.items.size(), 1u) << c.name;
+        const DrawItem& item = view.items[0];
+        EXPECT_NEAR(item.color.w, c.alpha, 1e-5f) << c.name;
+        // A masked material's own alpha of 0.5 doubles its cut-off (0.5 by default).
+        EXPECT_NEAR(item.alphaCutoff, c.cutoff, 1e-5f) << c.name;
+        EXPECT_EQ(item.seeThrough(), c.seeThrough) << c.name;
+    }
+
+    const auto model = read("maps.gltf", mappedQuad({{"normalTexture", {{"index", 0}, {"scale", 0.5}}},
+                                                     {"occlusionTexture", {{"index", 0}, {"strength", 0.25}}},
+                                                     {"emissiveTexture", {{"index", 0}}},
+                                                     {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}})
+                                              .text());
+    ASSERT_TRUE(model) << error;
+    const ModelMaterial& m = model->materials[0];
+    ASSERT_EQ(model->images.size(), 2u) << "one picture read as colour and as measures is kept both ways";
+    EXPECT_EQ(m.image, m.emissionMap);
+    EXPECT_FALSE(model->images[static_cast<std::size_t>(m.image)].linear);
+    EXPECT_EQ(m.normalMap, m.occlusionMap);
+    EXPECT_TRUE(model->images[static_cast<std::size_t>(m.normalMap)].linear);
+    EXPECT_EQ(m.normalScale, 0.5f);
+    EXPECT_EQ(m.occlusionStrength, 0.25f);
+
+    EXPECT_FALSE(read("bad-normal.gltf", mappedQuad({{"normalTexture", {{"index", 4}}}}).text()));
+    EXPECT_NE(error.find("texture 4 is out of range"), std::string::npos) << error;
+}
+
+TEST_F(GltfReaderFixture, TangentsFromTheFileAndOnesMadeFromTheCoordinatesAgree) {
+    // The quad's U runs along +X and its V along +Y, so the picture's up (falling V) is -Y:
+    // the glTF tangent is +X with its V axis on the -1 side of normal × tangent.
+    const json bumpy = {{"normalTexture", {{"index", 0}}}};
+    GltfWriter given = mappedQuad(bumpy);
+    given.doc["meshes"][0]["primitives"][0]["attributes"]["TANGENT"] =
+        given.floats({1, 0, 0, -1, 1, 0, 0, -1, 1, 0, 0, -1, 1, 0, 0, -1}, "VEC4");
+    const auto fromFile = read("given.gltf", given.text());
+    ASSERT_TRUE(fromFile) << error;
+    const auto made = read("made.gltf", mappedQuad(bumpy).text());
+    ASSERT_TRUE(made) << error;
+    for (std::size_t v = 0; v < 4; ++v) {
+        const math::Vec4 a = fromFile->primitives[0].vertices[v].tangent;
+        const math::Vec4 b = made->primitives[0].vertices[v].tangent;
+        EXPECT_NEAR(glm::length(a - math::Vec4(-1, 0, 0, 1)), 0.0f, 1e-5f) << "mirrored with the model, vertex " << v;
+        EXPECT_NEAR(glm::length(a - b), 0.0f, 1e-5f) << "vertex " << v;
+    }
+    EXPECT_EQ(read("plain.gltf", mappedQuad(json::object()).text())->primitives[0].vertices[0].tangent, math::Vec4(0.0f))
+        << "no normal map, no tangents";
+
+    // Coordinates that do not move across a triangle still give a tangent square to the normal.
+    GltfWriter flat = mappedQuad(bumpy);
+    flat.doc["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = flat.floats({0, 0, 0, 0, 0, 0, 0, 0}, "VEC2");
+    const auto still = read("still.gltf", flat.text());
+    ASSERT_TRUE(still) << error;
+    for (const ModelVertex& v : still->primitives[0].vertices) {
+        EXPECT_NEAR(glm::length(math::Vec3(v.tangent)), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(math::Vec3(v.tangent), v.normal), 0.0f, 1e-5f);
+    }
+}
+
 } // namespace
 } // namespace hari::test
