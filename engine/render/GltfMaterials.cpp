@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace hari {
 
@@ -27,12 +29,9 @@ bool fail(std::string& error, std::string text) {
 
 TextureWrap wrapOf(int mode) {
     switch (mode) {
-    case TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE:
-        return TextureWrap::ClampToEdge;
-    case TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT:
-        return TextureWrap::MirroredRepeat;
-    default:
-        return TextureWrap::Repeat;
+    case TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE: return TextureWrap::ClampToEdge;
+    case TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT: return TextureWrap::MirroredRepeat;
+    default: return TextureWrap::Repeat;
     }
 }
 
@@ -163,7 +162,8 @@ bool GltfMaterials::material(const tinygltf::Material& m, std::string& error) {
     else if (m.emissiveTexture.index >= 0)
         mapping = mappingOf(m.emissiveTexture);
     if (mapping.set < 0 || mapping.set > 1)
-        return fail(error, where + "texture coordinate set " + std::to_string(mapping.set) + " is not read (only 0 and 1 are)");
+        return fail(error, where + "texture coordinate set " + std::to_string(mapping.set) +
+                               " is not read (only 0 and 1 are)");
     mappings.push_back(mapping);
     out.materials.push_back(std::move(material));
     return true;
@@ -228,16 +228,19 @@ std::optional<std::vector<unsigned char>> GltfMaterials::encoded(int index, std:
         return fail(error, "only a file beside the model can be named"), std::nullopt;
     // The reader's image hook keeps each image's encoded bytes; one in a buffer view is read
     // here, where its range is checked.
-    std::vector<unsigned char> bytes = source.bufferView >= 0 ? accessors.viewBytes(source.bufferView, error) : source.image;
+    std::vector<unsigned char> bytes =
+        source.bufferView >= 0 ? accessors.viewBytes(source.bufferView, error) : source.image;
     if (!error.empty())
         return std::nullopt;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return fail(error, source.uri.empty() ? "it holds no picture" : "'" + source.uri + "' cannot be read"), std::nullopt;
+        return fail(error, source.uri.empty() ? "it holds no picture" : "'" + source.uri + "' cannot be read"),
+               std::nullopt;
     return bytes;
 }
 
 void GltfMaterials::decodeAhead() {
     std::vector<std::pair<std::size_t, int>> wanted;
+    std::vector<bool> seen(2 * file.images.size(), false);
     auto want = [&](int texture, bool linear) {
         if (texture < 0 || static_cast<std::size_t>(texture) >= file.textures.size())
             return;
@@ -245,8 +248,10 @@ void GltfMaterials::decodeAhead() {
         if (source < 0 || static_cast<std::size_t>(source) >= file.images.size())
             return;
         const std::size_t slot = 2 * static_cast<std::size_t>(source) + (linear ? 1 : 0);
-        if (std::none_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == slot; }))
+        if (!seen[slot]) {
+            seen[slot] = true;
             wanted.emplace_back(slot, source);
+        }
     };
     for (const tinygltf::Material& m : file.materials) {
         want(m.pbrMetallicRoughness.baseColorTexture.index, false);
@@ -257,12 +262,23 @@ void GltfMaterials::decodeAhead() {
     // One picture gains nothing from a thread of its own.
     if (wanted.size() < 2)
         return;
+    decodings.reserve(wanted.size());
     for (const auto& [slot, source] : wanted) {
         std::string ignored;
         // A picture whose bytes cannot be had is left to the reading in order, which says why.
-        if (std::optional<std::vector<unsigned char>> bytes = encoded(source, ignored))
-            pending.emplace(slot, std::async(std::launch::async, [bytes = std::move(*bytes)] { return decodePicture(bytes); }));
+        if (std::optional<std::vector<unsigned char>> bytes = encoded(source, ignored)) {
+            decodings.push_back({std::move(*bytes), {}});
+            pending.emplace(slot, decodings.back().result.get_future());
+        }
     }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({decodings.size(), cores, mostDecoders});
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (std::size_t t = 0; t < threads; ++t)
+        decoders.push_back(std::async(std::launch::async, [this, next] {
+            for (std::size_t i = (*next)++; i < decodings.size(); i = (*next)++)
+                decodings[i].result.set_value(decodePicture(decodings[i].bytes));
+        }));
 }
 
 } // namespace hari

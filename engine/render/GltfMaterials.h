@@ -57,8 +57,9 @@ private:
     int image(int index, bool linear, std::string& error);
     /// The encoded bytes of image `index`, checked.
     std::optional<std::vector<unsigned char>> encoded(int index, std::string& error) const;
-    /// Starts decoding, each on a thread of its own, the pictures the materials use when there
-    /// are several, so reading waits for the slowest rather than for all of them in turn.
+    /// Starts decoding the pictures the materials use, when there are several, on a few
+    /// threads (at most one a core, and never more than `mostDecoders`), so reading waits for
+    /// the slowest share rather than for every picture in turn.
     void decodeAhead();
 
     const tinygltf::Model& file;
@@ -71,6 +72,15 @@ private:
     std::vector<int> decoded;
     /// Pictures being decoded ahead, by their place in `decoded`.
     std::map<std::size_t, std::future<DecodedPicture>> pending;
+    /// What the decoding threads work through: each picture's bytes and where its result goes.
+    struct Decoding {
+        std::vector<unsigned char> bytes;
+        std::promise<DecodedPicture> result;
+    };
+    std::vector<Decoding> decodings;
+    /// The decoding threads; declared last, so they are joined before what they work on goes.
+    std::vector<std::future<void>> decoders;
+    static constexpr unsigned mostDecoders = 8;
 };
 
 } // namespace hari
