@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "kits/menu/SceneNames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace hari::kits {
@@ -32,7 +34,26 @@ std::string slotName(const PreferenceStore& prefs, int slot) {
     return prefs.getString(key("slot_sceneName_", slot), "saved game");
 }
 
+/// ", 40 %" after a slot's name once its story has gone somewhere; nothing for a slot saved
+/// with no milestones, or before any was reached.
+std::string shownProgress(const PreferenceStore& prefs, int slot) {
+    const float percent = prefs.getFloat(key("slot_savePercentage_", slot));
+    if (!(percent >= 0.5f))
+        return {};
+    return ", " + std::to_string(std::lround(std::min(percent, 100.0f))) + " %";
+}
+
 } // namespace
+
+float SaveSlotScreen::progress() const {
+    if (milestones.empty())
+        return 0.0f;
+    const PreferenceStore& prefs = world().prefs();
+    double shares = 0.0;
+    for (const SlotMilestone& m : milestones)
+        shares += std::clamp(static_cast<double>(prefs.getInt(m.key)) / std::max(m.target, 1), 0.0, 1.0);
+    return static_cast<float>(100.0 * shares / static_cast<double>(milestones.size()));
+}
 
 void SaveSlotScreen::onEnable() { Refresh(); }
 
@@ -57,8 +78,9 @@ void SaveSlotScreen::Refresh() {
         if (!text)
             continue;
         const int slot = static_cast<int>(i) + 1;
-        text->text = prefs.hasKey(key("slot_", slot)) ? std::to_string(slot) + ". " + slotName(prefs, slot)
-                                                      : std::to_string(slot) + ". Empty";
+        text->text = prefs.hasKey(key("slot_", slot))
+                         ? std::to_string(slot) + ". " + slotName(prefs, slot) + shownProgress(prefs, slot)
+                         : std::to_string(slot) + ". Empty";
     }
 }
 
@@ -70,7 +92,7 @@ void SaveSlotScreen::SaveSlot(int slot) {
     prefs.setInt(key("slot_", slot), slot);
     prefs.setString(key("slot_saveName_", slot), scene + ", day " + std::to_string(prefs.getInt("Day")));
     prefs.setString(key("slot_sceneName_", slot), scene);
-    prefs.setFloat(key("slot_savePercentage_", slot), 0.0f);
+    prefs.setFloat(key("slot_savePercentage_", slot), progress());
     prefs.save();
     Refresh();
 }

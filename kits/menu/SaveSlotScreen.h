@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/RecordBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,19 @@
 #include <vector>
 
 namespace hari::kits {
+
+/// A stored integer that tells how far the story has gone, and the value that counts as all of
+/// the way: a slot's progress is the mean of its milestones' shares.
+struct SlotMilestone {
+    std::string key;
+    int target = 1;
+
+    static void describe(RecordBuilder<SlotMilestone>& t) {
+        t.field("key", &SlotMilestone::key)
+            .field("target", &SlotMilestone::target)
+            .check("target", [](const SlotMilestone& m) { return m.target >= 1 ? "" : "must be 1 or more"; });
+    }
+};
 
 /// The menu kit's save-slot screen. A slot n is kept under "slot_" + n (the slot number),
 /// "slot_saveName_" + n, "slot_sceneName_" + n and "slot_savePercentage_" + n; loading one
@@ -19,6 +33,9 @@ public:
     std::vector<Ref<Text>> slotTexts;
     /// The loading scene opened by a load.
     std::string loader = "LoadingScreen";
+    /// What a save measures its progress by; with none, a slot's progress stays 0 and is not
+    /// shown.
+    std::vector<SlotMilestone> milestones;
 
     /// Shows the slots each time the screen is shown.
     void onEnable() override;
@@ -39,6 +56,7 @@ public:
     static void describe(TypeBuilder<SaveSlotScreen>& t) {
         t.field("slotTexts", &SaveSlotScreen::slotTexts)
             .field("loader", &SaveSlotScreen::loader)
+            .field("milestones", &SaveSlotScreen::milestones)
             .operation("Open", &SaveSlotScreen::Open)
             .operation("Close", &SaveSlotScreen::Close)
             .operation("Refresh", &SaveSlotScreen::Refresh)
@@ -46,6 +64,9 @@ public:
             .operation("LoadSlot", &SaveSlotScreen::LoadSlot)
             .operation("DeleteSlot", &SaveSlotScreen::DeleteSlot);
     }
+
+    /// The store's progress by `milestones`, as a percentage from 0 to 100.
+    float progress() const;
 
 private:
     bool validSlot(int slot) const;

@@ -1,6 +1,9 @@
 #include "kits/menu/SaveSlotScreen.h"
 
 #include "support/SceneFolderWorld.h"
+#include "support/TestWorld.h"
+
+#include "engine/scene/SceneLoader.h"
 
 namespace hari::test {
 namespace {
@@ -59,4 +62,49 @@ TEST(SaveSlotScreen, ASlotNameStoredAsAnotherKindIsNamedAndTheSlotShowsItsScene)
 }
 
 } // namespace
+TEST(SaveSlotScreen, ASaveMeasuresItsProgressByItsMilestonesAndTheSlotShowsIt) {
+    SceneFolderWorld w(flowFixtures(), "Yard");
+    PreferenceStore& prefs = w.world.prefs();
+    prefs.setInt("Day", 3);
+    prefs.setInt("Clue", 5);
+    prefs.setInt("Bravery", 1);
+    const nlohmann::json milestones{{{"key", "Day"}, {"target", 3}},
+                                    {{"key", "Clue"}, {"target", 3}},
+                                    {{"key", "Bravery"}, {"target", 2}},
+                                    {{"key", "Ghost"}, {"target", 1}}};
+    w.load({{"objects",
+             {{{"id", "canvas"}, {"components", {{{"type", "Canvas"}}}}},
+              {{"id", "one"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
+              {{"id", "two"}, {"parent", "canvas"}, {"components", {{{"type", "Text"}}}}},
+              {{"id", "slots"},
+               {"components",
+                {{{"type", "SaveSlotScreen"}, {"slotTexts", {"#one", "#two"}}, {"milestones", milestones}}}}}}}});
+    auto& slots = *w.object("slots").getComponent<kits::SaveSlotScreen>();
+    // Day and pages whole (the pages past their target count no more), one ghost of two, no
+    // ghost form: (1 + 1 + 0.5 + 0) / 4.
+    slots.SaveSlot(1);
+    EXPECT_FLOAT_EQ(prefs.getFloat("slot_savePercentage_1"), 62.5f);
+    EXPECT_EQ(w.object("one").getComponent<Text>()->text, "1. Yard, day 3, 63 %");
+    // A slot saved before any milestone shows no percentage rather than "0 %".
+    prefs.setInt("Day", 0);
+    prefs.setInt("Clue", 0);
+    prefs.setInt("Bravery", 0);
+    slots.SaveSlot(2);
+    EXPECT_EQ(w.object("two").getComponent<Text>()->text, "2. Yard, day 0");
+}
+
+TEST(SaveSlotScreen, AMilestoneWithoutAPositiveTargetIsRefused) {
+    TestWorld t;
+    DataErrors errors;
+    SceneLoader loader(t.world, {});
+    const nlohmann::json scene{
+        {"objects",
+         {{{"id", "slots"},
+           {"components", {{{"type", "SaveSlotScreen"}, {"milestones", {{{"key", "Day"}, {"target", 0}}}}}}}}}}};
+    EXPECT_FALSE(loader.loadJson(scene, "slots scene", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.lines()[0],
+              "slots scene: object 'slots', field 'SaveSlotScreen.milestones': element 0: target: must be 1 or more");
+}
+
 } // namespace hari::test

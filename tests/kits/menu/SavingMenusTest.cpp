@@ -72,7 +72,8 @@ TEST_F(SavingMenusOnDisk, ThePauseMenuSavesIntoASlotThatTheNextRunLoads) {
         tapDrawn(w, "gameController.saveGameButton");
         EXPECT_EQ(drawnLabel(w, "gameController.saveSlot2"), "2. Empty");
         tapDrawn(w, "gameController.saveSlot2");
-        EXPECT_EQ(drawnLabel(w, "gameController.saveSlot2"), "2. School, day 2");
+        // Two days of three and nothing else done yet: a sixth of the story's milestones.
+        EXPECT_EQ(drawnLabel(w, "gameController.saveSlot2"), "2. School, day 2, 17 %");
         EXPECT_EQ(w.world.prefs().getInt("Saved"), 1) << "saved as the game's continue point too";
         tapDrawn(w, "gameController.saveSlotsBack");
         EXPECT_EQ(w.world.drawn.find("gameController.saveSlotsTitle"), nullptr);
@@ -84,7 +85,7 @@ TEST_F(SavingMenusOnDisk, ThePauseMenuSavesIntoASlotThatTheNextRunLoads) {
     pressKey(w, "escape");
     tapDrawn(w, "gameController.loadGameButton");
     EXPECT_EQ(drawnLabel(w, "gameController.loadSlot1"), "1. Empty");
-    EXPECT_EQ(drawnLabel(w, "gameController.loadSlot2"), "2. School, day 2");
+    EXPECT_EQ(drawnLabel(w, "gameController.loadSlot2"), "2. School, day 2, 17 %");
     tapDrawn(w, "gameController.loadSlot2");
     EXPECT_TRUE(w.runUntil("School", 30.0f)) << "the slot's scene opens through the loading scene";
     w.run(0.5f);
