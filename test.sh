@@ -7,11 +7,13 @@
 # checks would double the optimiser's work. Its tests run as a few processes of many tests
 # each, since a sanitized process takes half a second to start and to check for leaks.
 # HARI_SANITIZE=0 runs the same on the plain optimised build (in build/), a test a process.
-# Either build treats a compiler warning as an error.
+# Either build treats a compiler warning as an error. Before building, the include check and the
+# format check (scripts/format.sh --check, a few seconds) must pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/include-graph.sh >/dev/null
+scripts/format.sh --check
 options=(-DHARI_TEST_SHARDS=0 -DHARI_WERROR=ON)
 if [ "${HARI_SANITIZE:-1}" = 1 ]; then
   export HARI_BUILD_DIR="${HARI_BUILD_DIR:-build-san}"

@@ -1,7 +1,7 @@
 #include "engine/World.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ArgCodec.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -25,8 +25,8 @@ void World::useStore(std::unique_ptr<PreferenceStore> next) {
 World::World(std::unique_ptr<PreferenceStore> preferences)
     : store(std::move(preferences)), sequences(std::make_unique<Scheduler>(time)),
       sceneManager(std::make_unique<SceneManager>(*this)), physicsWorld(std::make_unique<PhysicsWorld>(*this)),
-      audioSystem(std::make_unique<AudioSystem>(time, assets)),
-      composed{time, input, gui, assets, render, *physicsWorld, *audioSystem} {
+      audioSystem(std::make_unique<AudioSystem>(time, assets)), composed{time,   input,         gui,         assets,
+                                                                         render, *physicsWorld, *audioSystem} {
     shared = &composed;
     sequences->setCaller([this](Handle owner, MessageId name) {
         if (auto* component = static_cast<Component*>(Object::resolve(owner)))
@@ -154,13 +154,9 @@ void World::physicsStep() {
     sequences->afterPhysicsStep();
 }
 
-void World::update() {
-    runHookPass(updating, &TypeInfo::updateRun);
-}
+void World::update() { runHookPass(updating, &TypeInfo::updateRun); }
 
-void World::afterUpdate() {
-    runHookPass(afterUpdating, &TypeInfo::afterUpdateRun);
-}
+void World::afterUpdate() { runHookPass(afterUpdating, &TypeInfo::afterUpdateRun); }
 
 // Headless, the interface is recorded rather than drawn, so tests and the dump can read it.
 void World::drawGui() {
@@ -517,8 +513,7 @@ void World::sendMessage(GameObject& object, MessageId name, const Args& args) {
 bool World::call(Component& component, MessageId name, const Args& args) {
     const OperationInfo* op = component.type().operation(name);
     if (!op) {
-        log::error("{} of '{}' has no operation '{}'", component.type().name, component.gameObject().name,
-                   name.name());
+        log::error("{} of '{}' has no operation '{}'", component.type().name, component.gameObject().name, name.name());
         return false;
     }
     return callOperation(component, *op, args);

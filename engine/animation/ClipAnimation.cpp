@@ -229,7 +229,8 @@ void ClipAnimation::apply(const AnimationClip& clip, float t, const std::vector<
         const bool whole = share >= 1.0f;
         switch (curve.property) {
         case Property::Position:
-            target->localPosition = whole ? curve.vectorAt(t) : glm::mix(target->localPosition, curve.vectorAt(t), share);
+            target->localPosition =
+                whole ? curve.vectorAt(t) : glm::mix(target->localPosition, curve.vectorAt(t), share);
             break;
         case Property::Rotation: {
             const math::Quat turn = math::fromEuler(curve.vectorAt(t));

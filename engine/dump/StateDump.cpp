@@ -80,9 +80,16 @@ json dumpQuality(const QualitySettings& q) {
 }
 
 json dumpSound(const PlayedSound& s) {
-    return {{"clip", s.clip},     {"source", s.source.empty() ? json(nullptr) : json(s.source)},
-            {"position", vec(s.position)}, {"volume", s.volume}, {"pitch", s.pitch}, {"loop", s.loop},
-            {"spatial", s.spatial}, {"music", s.bus == AudioBus::Music}, {"gain", s.gain}, {"pan", s.pan},
+    return {{"clip", s.clip},
+            {"source", s.source.empty() ? json(nullptr) : json(s.source)},
+            {"position", vec(s.position)},
+            {"volume", s.volume},
+            {"pitch", s.pitch},
+            {"loop", s.loop},
+            {"spatial", s.spatial},
+            {"music", s.bus == AudioBus::Music},
+            {"gain", s.gain},
+            {"pan", s.pan},
             {"time", s.time}};
 }
 

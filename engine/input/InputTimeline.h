@@ -22,9 +22,9 @@ class ObjectHost;
 /// tap ("tap": [x, y]: a finger) go to whoever routes pointers: the window, or a headless
 /// runner's stand-in for it. So do a finger put down ("touch": [x, y]), slid ("drag") and
 /// lifted ("lift"), which hold an on-screen stick or button for as long as the finger stays;
-/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of that
-/// name as a keyboard does, where a button of the same name would otherwise take it. Typed
-/// text ("type": "Budi") reaches a text field being edited, as a keyboard's text input does.
+/// `"finger"` (1 to 9, default 1) tells several fingers apart. A press or release marked `"key": true` feeds the key of
+/// that name as a keyboard does, where a button of the same name would otherwise take it. Typed text ("type": "Budi")
+/// reaches a text field being edited, as a keyboard's text input does.
 class InputTimeline {
 public:
     struct Entry {

@@ -57,8 +57,8 @@ void text(ImDrawList& list, const ScreenRect& r, const std::string& s, float siz
     const float width = std::max(1.0f, std::round(size / 16.0f));
     const ImU32 outline = colour(outlineFor(c));
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
-        list.AddText(font, size, ImVec2(x + static_cast<float>(dx) * width, y + static_cast<float>(dy) * width), outline,
-                     s.c_str(), nullptr, wrap);
+        list.AddText(font, size, ImVec2(x + static_cast<float>(dx) * width, y + static_cast<float>(dy) * width),
+                     outline, s.c_str(), nullptr, wrap);
     list.AddText(font, size, ImVec2(x, y), colour(c), s.c_str(), nullptr, wrap);
 }
 
@@ -93,14 +93,11 @@ bool WindowUi::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-        return io.WantCaptureKeyboard;
-    default:
-        return false;
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
     }
 }
 
@@ -133,19 +130,18 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
     case DrawnItem::Kind::Image: {
         const ScreenRect shown{r.x, r.y, r.width * item.fill, r.height};
         if (const std::uint32_t id = texture(item.sprite))
-            list.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id)), corner(shown), farCorner(shown),
-                          ImVec2(0, 0), ImVec2(item.fill, 1), colour(item.color));
+            list.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id)), corner(shown),
+                          farCorner(shown), ImVec2(0, 0), ImVec2(item.fill, 1), colour(item.color));
         else
             list.AddRectFilled(corner(shown), farCorner(shown), colour(item.color));
         break;
     }
     case DrawnItem::Kind::Text:
-    case DrawnItem::Kind::Label:
-        text(list, r, item.text, item.fontSize, item.textColor, item.alignment);
-        break;
+    case DrawnItem::Kind::Label: text(list, r, item.text, item.fontSize, item.textColor, item.alignment); break;
     case DrawnItem::Kind::TextField: {
         list.AddRectFilled(corner(r), farCorner(r), colour(item.color), 4.0f * scale);
-        const math::Color frame = item.selected ? math::Color{1.0f, 0.85f, 0.3f, 1.0f} : math::Color{0.9f, 0.9f, 0.95f, 0.8f};
+        const math::Color frame =
+            item.selected ? math::Color{1.0f, 0.85f, 0.3f, 1.0f} : math::Color{0.9f, 0.9f, 0.95f, 0.8f};
         list.AddRect(corner(r), farCorner(r), colour(frame), 4.0f * scale, 0, 2.0f * scale);
         // A steady caret, so a screenshot shows the same frame after frame.
         text(list, r, item.selected ? item.text + "|" : item.text, item.fontSize, item.textColor, item.alignment);
@@ -172,7 +168,8 @@ void WindowUi::drawItem(ImDrawList& list, const DrawnItem& item) {
         const ImVec2 centre{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         const float radius = std::min(r.width, r.height) / 2.0f;
         list.AddCircleFilled(centre, radius, colour(item.color), 48);
-        const ImVec2 knob{centre.x + item.deflection.x * r.width / 2.0f, centre.y - item.deflection.y * r.height / 2.0f};
+        const ImVec2 knob{centre.x + item.deflection.x * r.width / 2.0f,
+                          centre.y - item.deflection.y * r.height / 2.0f};
         list.AddCircleFilled(knob, radius * 0.4f, colour({1, 1, 1, item.held ? 0.8f : 0.5f}), 32);
         break;
     }
@@ -218,10 +215,8 @@ bool WindowUi::handleAd(const SDL_Event& event, const AdScreen& ad) {
     case SDL_MOUSEWHEEL:
     case SDL_FINGERMOTION:
     case SDL_TEXTINPUT:
-    case SDL_JOYBUTTONDOWN:
-        return true;
-    default:
-        return false;
+    case SDL_JOYBUTTONDOWN: return true;
+    default: return false;
     }
 }
 

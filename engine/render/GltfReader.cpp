@@ -75,14 +75,17 @@ Transform transformOf(const tinygltf::Node& n) {
     if (n.matrix.size() != 16) {
         t.translation = vec3(n.translation, math::Vec3(0.0f));
         if (n.rotation.size() == 4)
-            t.rotation = glm::normalize(math::Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
-                                                   static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+            t.rotation =
+                glm::normalize(math::Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                                          static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
         t.scale = vec3(n.scale, math::Vec3(1.0f));
         return t;
     }
     float m[16];
     for (int k = 0; k < 16; ++k)
-        m[k] = std::isfinite(n.matrix[static_cast<std::size_t>(k)]) ? static_cast<float>(n.matrix[static_cast<std::size_t>(k)]) : 0.0f;
+        m[k] = std::isfinite(n.matrix[static_cast<std::size_t>(k)])
+                   ? static_cast<float>(n.matrix[static_cast<std::size_t>(k)])
+                   : 0.0f;
     const glm::mat4 matrix = glm::make_mat4(m);
     t.translation = math::Vec3(matrix[3]);
     glm::mat3 turn(matrix);
@@ -140,10 +143,12 @@ void resampleCubic(std::vector<float>& times, std::vector<float>& values, std::s
                 const float here = value(key, 1, k);
                 dense.push_back(last ? here
                                      : (2 * t3 - 3 * t2 + 1) * here + (t3 - 2 * t2 + t) * dt * value(key, 2, k) +
-                                           (-2 * t3 + 3 * t2) * value(key + 1, 1, k) + (t3 - t2) * dt * value(key + 1, 0, k));
+                                           (-2 * t3 + 3 * t2) * value(key + 1, 1, k) +
+                                           (t3 - t2) * dt * value(key + 1, 0, k));
             }
             if (rotation) {
-                const math::Vec4 q = glm::normalize(math::Vec4(dense[start], dense[start + 1], dense[start + 2], dense[start + 3]));
+                const math::Vec4 q =
+                    glm::normalize(math::Vec4(dense[start], dense[start + 1], dense[start + 2], dense[start + 3]));
                 for (int k = 0; k < 4; ++k)
                     dense[start + static_cast<std::size_t>(k)] = std::isfinite(q[k]) ? q[k] : (k == 3 ? 1.0f : 0.0f);
             }
@@ -202,7 +207,8 @@ private:
         for (std::size_t n = 0; n < file.nodes.size(); ++n)
             for (int child : file.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= file.nodes.size())
-                    return fail(error, "node " + std::to_string(n) + ": child " + gltfOutOfRange("node", child, file.nodes.size()));
+                    return fail(error, "node " + std::to_string(n) + ": child " +
+                                           gltfOutOfRange("node", child, file.nodes.size()));
                 if (child == static_cast<int>(n))
                     return fail(error, "node " + std::to_string(child) + " is its own ancestor");
                 if (parent[static_cast<std::size_t>(child)] >= 0)
@@ -383,8 +389,9 @@ private:
         // The material's colour map names the set it reads and how it moves it; both are
         // fixed for the primitive, so they are applied here once.
         const UvMapping mapping = looks.mapping(p.material);
-        if (!optionalAttribute(attribute(mapping.set == 1 ? "TEXCOORD_1" : "TEXCOORD_0"), 2, count, error,
-                               [&](std::size_t v, const float* f) { out.vertices[v].uv = mapping.apply(math::Vec2(f[0], f[1])); }))
+        if (!optionalAttribute(
+                attribute(mapping.set == 1 ? "TEXCOORD_1" : "TEXCOORD_0"), 2, count, error,
+                [&](std::size_t v, const float* f) { out.vertices[v].uv = mapping.apply(math::Vec2(f[0], f[1])); }))
             return std::nullopt;
         const int colours = attribute("COLOR_0");
         // Colours come as RGB or RGBA; RGB ones are opaque.
@@ -424,8 +431,9 @@ private:
                 return std::nullopt;
             std::vector<math::Vec3> offsets(count, math::Vec3(0.0f));
             if (found != target.end() &&
-                !optionalAttribute(found->second, 3, count, error,
-                                   [&](std::size_t v, const float* f) { offsets[v] = mirror(math::Vec3(f[0], f[1], f[2])); }))
+                !optionalAttribute(found->second, 3, count, error, [&](std::size_t v, const float* f) {
+                    offsets[v] = mirror(math::Vec3(f[0], f[1], f[2]));
+                }))
                 return std::nullopt;
             out.morphPositions.push_back(std::move(offsets));
         }
@@ -435,16 +443,19 @@ private:
     }
 
     // Four joints a vertex and their weights, scaled to add up to 1 (exporters round them).
-    bool influences(int jointsAccessor, int weightsAccessor, std::size_t joints, ModelPrimitive& out, std::string& error) {
+    bool influences(int jointsAccessor, int weightsAccessor, std::size_t joints, ModelPrimitive& out,
+                    std::string& error) {
         if (jointsAccessor < 0 || weightsAccessor < 0)
             return fail(error, "a skinned primitive has no JOINTS_0 or no WEIGHTS_0");
         const std::vector<std::uint32_t> numbers = read.integers(jointsAccessor, 4, error);
-        const std::vector<float> weights = error.empty() ? read.floats(weightsAccessor, 4, error) : std::vector<float>{};
+        const std::vector<float> weights =
+            error.empty() ? read.floats(weightsAccessor, 4, error) : std::vector<float>{};
         if (!error.empty())
             return false;
         const std::size_t count = out.vertices.size();
         if (numbers.size() != count * 4 || weights.size() != count * 4)
-            return fail(error, "JOINTS_0 and WEIGHTS_0 must have an element for each of the " + std::to_string(count) + " vertices");
+            return fail(error, "JOINTS_0 and WEIGHTS_0 must have an element for each of the " + std::to_string(count) +
+                                   " vertices");
         for (std::size_t v = 0; v < count; ++v) {
             math::Vec4 w(0.0f), j(0.0f);
             for (int k = 0; k < 4; ++k) {
@@ -534,8 +545,8 @@ private:
             return false;
         if (values.size() != count * static_cast<std::size_t>(width))
             return fail(error, "accessor " + std::to_string(accessor) + " has " +
-                                   std::to_string(values.size() / static_cast<std::size_t>(width)) + " elements, the positions " +
-                                   std::to_string(count));
+                                   std::to_string(values.size() / static_cast<std::size_t>(width)) +
+                                   " elements, the positions " + std::to_string(count));
         for (std::size_t v = 0; v < count; ++v)
             apply(v, values.data() + v * static_cast<std::size_t>(width));
         return true;
@@ -575,19 +586,21 @@ private:
                                                       : ModelAnimation::Property::Translation;
         // A weights channel keys every morph target of the node's mesh at once.
         const tinygltf::Node& target = file.nodes[static_cast<std::size_t>(c.target_node)];
-        const std::size_t width = rotation ? 4
-                                  : weights ? (target.mesh >= 0 && !file.meshes[static_cast<std::size_t>(target.mesh)].primitives.empty()
-                                                   ? file.meshes[static_cast<std::size_t>(target.mesh)].primitives[0].targets.size()
-                                                   : 0)
-                                            : 3;
+        const std::size_t width =
+            rotation  ? 4
+            : weights ? (target.mesh >= 0 && !file.meshes[static_cast<std::size_t>(target.mesh)].primitives.empty()
+                             ? file.meshes[static_cast<std::size_t>(target.mesh)].primitives[0].targets.size()
+                             : 0)
+                      : 3;
         if (width == 0)
-            return fail(error, "node " + std::to_string(c.target_node) + "'s weights are keyed but its mesh has no morph targets");
+            return fail(error, "node " + std::to_string(c.target_node) +
+                                   "'s weights are keyed but its mesh has no morph targets");
         const bool cubic = s.interpolation == "CUBICSPLINE";
         std::vector<float> times = read.floats(s.input, 1, error);
         if (error.empty())
             checkTimes(times, error);
-        std::vector<float> values = error.empty() ? read.floats(s.output, weights ? 1 : static_cast<int>(width), error)
-                                                  : std::vector<float>{};
+        std::vector<float> values =
+            error.empty() ? read.floats(s.output, weights ? 1 : static_cast<int>(width), error) : std::vector<float>{};
         if (!error.empty())
             return false;
         if (values.size() != times.size() * width * (cubic ? 3 : 1))
@@ -626,7 +639,8 @@ private:
     static void checkTimes(const std::vector<float>& times, std::string& error) {
         for (std::size_t k = 0; k < times.size(); ++k) {
             if (!std::isfinite(times[k]) || times[k] < 0.0f)
-                error = "key time " + std::to_string(k) + " is " + std::to_string(times[k]) + "; times are finite and not negative";
+                error = "key time " + std::to_string(k) + " is " + std::to_string(times[k]) +
+                        "; times are finite and not negative";
             else if (k > 0 && times[k] < times[k - 1])
                 error = "key time " + std::to_string(k) + " comes before the one ahead of it";
             if (!error.empty())
@@ -652,7 +666,8 @@ private:
             // Directional lights come in lux, the others in candela; a 1000 W lamp of a modelling
             // tool, about 54 cd, comes out near the engine's usual 1.
             const double scale = light.kind == ModelLight::Kind::Directional ? 1.0 : 4.0 * 3.14159265 / 683.0;
-            light.intensity = std::isfinite(l.intensity) ? static_cast<float>(std::max(l.intensity, 0.0) * scale) : 1.0f;
+            light.intensity =
+                std::isfinite(l.intensity) ? static_cast<float>(std::max(l.intensity, 0.0) * scale) : 1.0f;
             // glTF's lights without a range reach for ever; the engine's fade out at theirs.
             light.range = std::isfinite(l.range) && l.range > 0.0 ? static_cast<float>(l.range) : 10.0f;
             out->lights.push_back(light);
@@ -730,7 +745,8 @@ bool readNeighbour(std::vector<unsigned char>* out, std::string* err, const std:
     std::error_code failed;
     std::string error;
     std::string bytes;
-    if (file.parent_path() != *static_cast<const std::filesystem::path*>(folder) || !isPlainName(file.filename().string()))
+    if (file.parent_path() != *static_cast<const std::filesystem::path*>(folder) ||
+        !isPlainName(file.filename().string()))
         error = "only a file beside the model can be named";
     else if (!std::filesystem::is_regular_file(file, failed))
         error = "it is not a regular file";
@@ -757,9 +773,11 @@ std::string_view glbJson(std::string_view bytes) {
 std::optional<std::pair<int, int>> versionOf(const std::string& text) {
     const std::size_t dot = text.find('.');
     auto digits = [](std::string_view part) {
-        return !part.empty() && part.size() <= 4 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !part.empty() && part.size() <= 4 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (dot == std::string::npos || !digits(std::string_view(text).substr(0, dot)) || !digits(std::string_view(text).substr(dot + 1)))
+    if (dot == std::string::npos || !digits(std::string_view(text).substr(0, dot)) ||
+        !digits(std::string_view(text).substr(dot + 1)))
         return std::nullopt;
     return std::pair{std::stoi(text.substr(0, dot)), std::stoi(text.substr(dot + 1))};
 }
@@ -776,7 +794,8 @@ bool readableVersion(const tinygltf::Asset& asset, std::string& error) {
         return true;
     const std::optional<std::pair<int, int>> needed = versionOf(asset.minVersion);
     if (!needed || *needed > *version)
-        error = "asset minVersion \"" + asset.minVersion + "\" is not a version up to its version \"" + asset.version + "\"";
+        error = "asset minVersion \"" + asset.minVersion + "\" is not a version up to its version \"" + asset.version +
+                "\"";
     else if (*needed > std::pair{2, 0})
         error = "asset minVersion \"" + asset.minVersion + "\" asks for more than glTF 2.0";
     return error.empty();
@@ -817,9 +836,10 @@ std::shared_ptr<const Model> readGltf(const std::filesystem::path& file, std::st
     std::string err, warn;
     const std::string folder = neighbours.string();
     const auto length = static_cast<unsigned int>(bytes.size());
-    const bool ok = binary ? loader.LoadBinaryFromMemory(&parsed, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                         length, folder)
-                           : loader.LoadASCIIFromString(&parsed, &err, &warn, bytes.data(), length, folder);
+    const bool ok =
+        binary ? loader.LoadBinaryFromMemory(&parsed, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                             length, folder)
+               : loader.LoadASCIIFromString(&parsed, &err, &warn, bytes.data(), length, folder);
     if (!ok) {
         error = err.empty() ? "not a glTF 2.0 file" : err;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' '))

@@ -141,9 +141,8 @@ bool QualitySettings::load(const json& presets, const std::string& source) {
     for (std::size_t i = 0; i < presets.size(); ++i) {
         const std::string where = "preset [" + std::to_string(i) + "]";
         std::optional<QualityPreset> preset = readPreset(presets[i], source, where, errors);
-        const bool duplicate = preset && std::any_of(read.begin(), read.end(), [&](const QualityPreset& p) {
-                                   return p.name == preset->name;
-                               });
+        const bool duplicate = preset && std::any_of(read.begin(), read.end(),
+                                                     [&](const QualityPreset& p) { return p.name == preset->name; });
         if (duplicate)
             errors.add(source, where, {}, "duplicate name '" + preset->name + "'");
         else if (preset)

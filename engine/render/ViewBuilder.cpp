@@ -62,7 +62,9 @@ std::string readTexture(const nlohmann::json* definition, const std::string& mat
     return {};
 }
 
-float energy(const LightItem& l) { return l.intensity * (0.2126f * l.color.x + 0.7152f * l.color.y + 0.0722f * l.color.z); }
+float energy(const LightItem& l) {
+    return l.intensity * (0.2126f * l.color.x + 0.7152f * l.color.y + 0.0722f * l.color.z);
+}
 
 // The built-in shapes' spheres, in mesh space.
 const BoundingSphere& shapeBounds(PrimitiveShape shape) {
@@ -115,7 +117,8 @@ std::vector<glm::mat4> partWorlds(const Model& model, const ModelRenderer& rende
         if (!part)
             continue;
         const int up = model.nodes[n].parent;
-        const GameObject* expected = up >= 0 ? renderer.parts()[static_cast<std::size_t>(up)].get() : &renderer.gameObject();
+        const GameObject* expected =
+            up >= 0 ? renderer.parts()[static_cast<std::size_t>(up)].get() : &renderer.gameObject();
         if (part->parent() != expected)
             worlds[n] = meshToWorld(*part);
         else
@@ -181,7 +184,8 @@ const RenderView& ViewBuilder::build(int width, int height) {
 const ViewBuilder::Material& ViewBuilder::material(const std::string& name) {
     if (auto found = materials.find(name); found != materials.end())
         return found->second;
-    const nlohmann::json* definition = world.services().assets.find(AssetKind::Material, name.empty() ? "Default" : name);
+    const nlohmann::json* definition =
+        world.services().assets.find(AssetKind::Material, name.empty() ? "Default" : name);
     Material m;
     m.color = readColor(definition, "color", m.color);
     m.emission = math::Vec3(readColor(definition, "emission", math::Color(0.0f)));
@@ -232,12 +236,13 @@ void ViewBuilder::meshes() {
     distances.reserve(seeThrough.size());
     for (const DrawItem& item : seeThrough)
         // A skinned item's matrix is the identity; its bounds say where it is.
-        distances.push_back(glm::distance(item.joints ? item.bounds.centre : math::Vec3(item.model[3]),
-                                          current.cameraPosition));
+        distances.push_back(
+            glm::distance(item.joints ? item.bounds.centre : math::Vec3(item.model[3]), current.cameraPosition));
     std::vector<std::size_t> order(seeThrough.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distances[a] > distances[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return distances[a] > distances[b]; });
     for (std::size_t i : order)
         current.items.push_back(seeThrough[i]);
 }
@@ -251,7 +256,8 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
         current.models.push_back(model);
         const float opacity = std::clamp(renderer->opacity, 0.0f, 1.0f);
         std::vector<float> weights;
-        if (const BlendShapes* shapes = renderer->gameObject().getComponent<BlendShapes>(); shapes && shapes->isActiveAndEnabled())
+        if (const BlendShapes* shapes = renderer->gameObject().getComponent<BlendShapes>();
+            shapes && shapes->isActiveAndEnabled())
             for (float w : shapes->weights)
                 weights.push_back(w / 100.0f);
         std::vector<glm::mat4> worlds;
@@ -266,14 +272,16 @@ void ViewBuilder::models(std::vector<DrawItem>& seeThrough) {
             }
             if (model->nodes[n].skin >= 0 && worlds.empty())
                 worlds = partWorlds(*model, *renderer);
-            const SkinPose pose = model->nodes[n].skin >= 0 ? skinPose(*model, worlds, model->nodes[n].skin) : SkinPose{};
+            const SkinPose pose =
+                model->nodes[n].skin >= 0 ? skinPose(*model, worlds, model->nodes[n].skin) : SkinPose{};
             for (int p : model->nodes[n].primitives) {
                 const ModelPrimitive& primitive = model->primitives[static_cast<std::size_t>(p)];
                 DrawItem item;
                 item.model = pose.matrices ? glm::mat4(1.0f) : meshToWorld(*part);
                 item.primitive = &primitive;
                 item.joints = pose.matrices;
-                item.bounds = pose.matrices ? posedBounds(primitive, pose.jointWorld) : primitive.bounds.transformed(item.model);
+                item.bounds =
+                    pose.matrices ? posedBounds(primitive, pose.jointWorld) : primitive.bounds.transformed(item.model);
                 if (!renderer->material.name.empty()) {
                     const Material& m = material(renderer->material.name);
                     item.color = m.color;
@@ -316,10 +324,10 @@ void ViewBuilder::lights() {
         if (!light->isActiveAndEnabled())
             continue;
         const GameObject& object = light->gameObject();
-        current.lights.push_back({light->kind, object.position(), object.forward(),
-                                  math::Vec3(light->color), light->intensity, light->range, light->shadowStrength,
-                                  light->shadows});
-        const bool brighter = main < 0 || energy(current.lights.back()) > energy(current.lights[static_cast<std::size_t>(main)]);
+        current.lights.push_back({light->kind, object.position(), object.forward(), math::Vec3(light->color),
+                                  light->intensity, light->range, light->shadowStrength, light->shadows});
+        const bool brighter =
+            main < 0 || energy(current.lights.back()) > energy(current.lights[static_cast<std::size_t>(main)]);
         if (light->kind == LightKind::Directional && brighter)
             main = static_cast<int>(current.lights.size()) - 1;
     }
@@ -332,7 +340,8 @@ void ViewBuilder::atmosphere() {
     const RenderSettings& settings = world.services().render;
     current.fog = settings.fog;
     current.ambient = math::Vec3(settings.ambient);
-    const nlohmann::json* sky = settings.sky.name.empty() ? nullptr : world.services().assets.find(AssetKind::Sky, settings.sky.name);
+    const nlohmann::json* sky =
+        settings.sky.name.empty() ? nullptr : world.services().assets.find(AssetKind::Sky, settings.sky.name);
     const math::Vec3 plain = settings.fog.enabled ? math::Vec3(settings.fog.color) : background;
     current.skyTop = math::Vec3(readColor(sky, "top", math::Color(plain, 1.0f)));
     current.skyHorizon = math::Vec3(readColor(sky, "horizon", math::Color(plain, 1.0f)));

@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 /// Runs hari with `environment` in front and returns its exit code, its output in `out`.
 int hari(const std::string& environment, const std::string& args, const fs::path& dir, std::string& out) {
     const fs::path file = dir / "out.txt";
-    const std::string command = environment + " " + HARI_BINARY + " " + args + " --data-dir " + (dir / "data").string() +
-                                " >" + file.string() + " 2>&1 </dev/null";
+    const std::string command = environment + " " + HARI_BINARY + " " + args + " --data-dir " +
+                                (dir / "data").string() + " >" + file.string() + " 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(file);
     out.assign(std::istreambuf_iterator<char>(in), {});
@@ -234,10 +234,7 @@ TEST_F(WindowRun, PicturesAndFrameTimesNeedAWindow) {
     EXPECT_EQ(hari("", "run --headless --screenshot x.png", dir, out), 2);
     EXPECT_NE(out.find("need a window"), std::string::npos) << out;
     const fs::path times = dir / "times.txt";
-    EXPECT_EQ(hari(hari::test::kWindowedChild, "run --frames 4 --frame-times " + times.string(),
-                   dir, out),
-              0)
-        << out;
+    EXPECT_EQ(hari(hari::test::kWindowedChild, "run --frames 4 --frame-times " + times.string(), dir, out), 0) << out;
     EXPECT_NE(out.find("frame time: median"), std::string::npos) << out;
     std::ifstream in(times);
     int lines = 0;
@@ -263,7 +260,8 @@ std::vector<unsigned char> twoTexels(std::array<unsigned char, 4> left, std::arr
 
 /// A unit quad facing +Z of the file's space, U along +X, with `material`; `maps` names the
 /// material's fields that take the picture `texels` (sampled nearest, so each half is one texel).
-std::string materialQuad(nlohmann::json material, const std::vector<std::string>& maps, const std::vector<unsigned char>& texels) {
+std::string materialQuad(nlohmann::json material, const std::vector<std::string>& maps,
+                         const std::vector<unsigned char>& texels) {
     hari::test::GltfWriter w;
     const int positions = w.floats({-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0}, "VEC3");
     const int normals = w.floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");
@@ -277,9 +275,10 @@ std::string materialQuad(nlohmann::json material, const std::vector<std::string>
     for (const std::string& map : maps)
         (map == "baseColorTexture" ? material["pbrMetallicRoughness"][map] : material[map]) = {{"index", 0}};
     w.add("materials", material);
-    w.add("meshes", {{"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}, {"TEXCOORD_0", uv}}},
-                                      {"indices", corners},
-                                      {"material", 0}}}}});
+    w.add("meshes", {{"primitives",
+                      {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}, {"TEXCOORD_0", uv}}},
+                        {"indices", corners},
+                        {"material", 0}}}}});
     w.add("nodes", {{"name", "Quad"}, {"mesh", 0}});
     w.doc["scenes"] = {{{"nodes", {0}}}};
     return w.binary();
@@ -303,30 +302,39 @@ TEST_F(WindowRun, ModelMaterialsTiltTheLightCutOutTheirHolesAndGlow) {
         {"Plain.glb", materialQuad({{"name", "Plain"}}, {}, {})},
         {"Bumpy.glb", materialQuad({{"name", "Bumpy"}}, {"normalTexture"}, tilted)},
         {"Holed.glb", materialQuad({{"name", "Holed"}, {"alphaMode", "MASK"}}, {"baseColorTexture"}, holed)},
-        {"Glow.glb", materialQuad({{"name", "Glow"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0, 0, 0, 1}}}}, {"emissiveFactor", {1, 1, 1}}},
+        {"Glow.glb", materialQuad({{"name", "Glow"},
+                                   {"pbrMetallicRoughness", {{"baseColorFactor", {0, 0, 0, 1}}}},
+                                   {"emissiveFactor", {1, 1, 1}}},
                                   {"emissiveTexture"}, redLeft)},
     };
     nlohmann::json objects = {
-        {{"id", "eye"}, {"position", {0, 0, -4}}, {"components", {{{"type", "Camera"}, {"main", true}, {"fieldOfView", 60}}}}},
-        {{"id", "sun"}, {"components", {{{"type", "Light"}, {"kind", "Directional"}, {"color", {1, 1, 1, 1}}, {"intensity", 1}}}}}};
+        {{"id", "eye"},
+         {"position", {0, 0, -4}},
+         {"components", {{{"type", "Camera"}, {"main", true}, {"fieldOfView", 60}}}}},
+        {{"id", "sun"},
+         {"components", {{{"type", "Light"}, {"kind", "Directional"}, {"color", {1, 1, 1, 1}}, {"intensity", 1}}}}}};
     float x = -2.25f;
     for (const auto& [name, bytes] : models) {
         std::ofstream(root / "assets" / "models" / name, std::ios::binary) << bytes;
         // Turned to face the camera, which looks along +Z.
-        objects.push_back({{"id", std::string(name, 4)}, {"position", {x, 0, 0}}, {"rotation", {0, 180, 0}},
+        objects.push_back({{"id", std::string(name, 4)},
+                           {"position", {x, 0, 0}},
+                           {"rotation", {0, 180, 0}},
                            {"components", {{{"type", "ModelRenderer"}, {"model", name}}}}});
         x += 1.5f;
     }
     std::ofstream(root / "scenes" / "build.json") << R"(["Materials"])";
-    std::ofstream(root / "scenes" / "Materials.json")
-        << nlohmann::json{{"render", {{"ambient", {0.2, 0.2, 0.2, 1}}, {"fog", {{"enabled", false}}}}}, {"objects", objects}}.dump();
+    std::ofstream(root / "scenes" / "Materials.json") << nlohmann::json{
+        {"render", {{"ambient", {0.2, 0.2, 0.2, 1}}, {"fog", {{"enabled", false}}}}},
+        {"objects", objects}}.dump();
 
     // A world unit is 156 pixels across at 4 units away; the quads' middles lie at 289, 523,
     // 757 and 991.
     auto shot = [&](int quality) {
         const fs::path file = dir / ("materials" + std::to_string(quality) + ".png");
         EXPECT_EQ(hari("cd " + root.string() + " && " + hari::test::kWindowedChild,
-                       "run --scene Materials --frames 2 --quality " + std::to_string(quality) + " --screenshot " + file.string(),
+                       "run --scene Materials --frames 2 --quality " + std::to_string(quality) + " --screenshot " +
+                           file.string(),
                        dir, log),
                   0)
             << log;
@@ -347,7 +355,8 @@ TEST_F(WindowRun, ModelMaterialsTiltTheLightCutOutTheirHolesAndGlow) {
     // The lowest preset leaves normal maps out, the emission map in.
     const Picture low = shot(2);
     ASSERT_EQ(low.width, 1280) << log;
-    EXPECT_NEAR(low.at(523, 360)[0], low.at(289, 360)[0], 6) << "without its map the bumpy quad lights as the plain one";
+    EXPECT_NEAR(low.at(523, 360)[0], low.at(289, 360)[0], 6)
+        << "without its map the bumpy quad lights as the plain one";
     EXPECT_GT(low.at(961, 360)[0], 200);
 }
 

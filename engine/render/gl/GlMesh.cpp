@@ -8,13 +8,15 @@ namespace {
 
 void instanceAttribute(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(location, 1);
 }
 
 void vertexAttribute(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 std::vector<ModelVertex> verticesOf(const MeshData& mesh) {
@@ -40,8 +42,8 @@ void GlMesh::upload(const std::vector<ModelVertex>& vertices, const std::vector<
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ModelVertex)), vertices.data(),
                  GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     vertexAttribute(0, 3, offsetof(ModelVertex, position));
     vertexAttribute(1, 3, offsetof(ModelVertex, normal));
     vertexAttribute(13, 2, offsetof(ModelVertex, uv));
@@ -66,7 +68,8 @@ GlMesh::~GlMesh() {
 
 void GlMesh::update(const std::vector<ModelVertex>& vertices) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(ModelVertex)), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(ModelVertex)),
+                    vertices.data());
 }
 
 void GlMesh::draw(const std::vector<MeshInstance>& instances) const {

@@ -24,12 +24,9 @@ int fogMode(const RenderSettings::Fog& fog) {
     if (!fog.enabled)
         return 0;
     switch (fog.mode) {
-    case FogMode::Linear:
-        return 1;
-    case FogMode::Exponential:
-        return 2;
-    case FogMode::ExponentialSquared:
-        return 3;
+    case FogMode::Linear: return 1;
+    case FogMode::Exponential: return 2;
+    case FogMode::ExponentialSquared: return 3;
     }
     return 0;
 }
@@ -55,12 +52,9 @@ math::Vec3 toLinear(const math::Vec3& c) { return glm::pow(glm::max(c, math::Vec
 int filterTaps(ShadowFilter filter) {
     switch (filter) {
     case ShadowFilter::Hard:
-    case ShadowFilter::Bilinear:
-        return 1;
-    case ShadowFilter::Pcf3x3:
-        return 3;
-    case ShadowFilter::Pcf5x5:
-        return 5;
+    case ShadowFilter::Bilinear: return 1;
+    case ShadowFilter::Pcf3x3: return 3;
+    case ShadowFilter::Pcf5x5: return 5;
     }
     return 1;
 }
@@ -78,7 +72,8 @@ std::vector<LightItem> byImportance(const RenderView& view) {
     auto worth = [&](const LightItem& l) {
         const float d = l.kind == LightKind::Directional ? 0.0f : glm::distance(l.position, view.cameraPosition);
         const float reach = std::max(l.range, 0.001f);
-        return l.intensity * glm::dot(l.color, math::Vec3(0.3f, 0.6f, 0.1f)) * std::max(1.0f - d / (reach * 4.0f), 0.05f);
+        return l.intensity * glm::dot(l.color, math::Vec3(0.3f, 0.6f, 0.1f)) *
+               std::max(1.0f - d / (reach * 4.0f), 0.05f);
     };
     const auto rest = lights.begin() + (view.mainLight ? 1 : 0);
     std::stable_sort(rest, lights.end(), [&](const LightItem& a, const LightItem& b) { return worth(a) > worth(b); });
@@ -106,8 +101,7 @@ MeshInstance instanceOf(const DrawItem& item) {
 } // namespace
 
 GlRenderer::GlRenderer()
-    : skyShader("sky", skyVertex, skyFragment),
-      trailShader("trail", trailVertex, trailFragment),
+    : skyShader("sky", skyVertex, skyFragment), trailShader("trail", trailVertex, trailFragment),
       particleShader("particle", particleVertex, particleFragment),
       pictureShader("picture", pictureVertex, pictureFragment) {
     for (std::size_t i = 0; i < meshes.size(); ++i)
@@ -120,7 +114,8 @@ GlRenderer::GlRenderer()
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glGenVertexArrays(1, &particleArray);
     glGenBuffers(1, &particleBuffer);
     glBindVertexArray(particleArray);
@@ -151,8 +146,8 @@ void GlRenderer::draw(const RenderView& view, int width, int height, const Quali
     shadingOrder = byImportance(view);
     const bool depth = depthProgram({}).valid();
     if (view.hasCamera && view.mainLight && quality.shadows() && depth)
-        cascades = fitShadowCascades(view, view.lights.front().direction, quality.shadowCascades, quality.shadowDistance,
-                                     quality.shadowMapSize);
+        cascades = fitShadowCascades(view, view.lights.front().direction, quality.shadowCascades,
+                                     quality.shadowDistance, quality.shadowMapSize);
     if (view.hasCamera && quality.shadows() && depth)
         spotShadows = chooseSpotShadows(shadingOrder, std::min(quality.pixelLights, maxLights),
                                         std::min(quality.spotShadows, maxSpotShadows), quality.spotShadowMapSize());
@@ -308,7 +303,8 @@ void GlRenderer::setShadows(const RenderView& view) {
         return;
     // Clip space to the cascade's square of the map, in texture coordinates and depth 0 … 1.
     for (int c = 0; c < count; ++c) {
-        glm::mat4 toMap = glm::translate(glm::mat4(1.0f), {(static_cast<float>(c) + 0.5f) / static_cast<float>(count), 0.5f, 0.5f});
+        glm::mat4 toMap =
+            glm::translate(glm::mat4(1.0f), {(static_cast<float>(c) + 0.5f) / static_cast<float>(count), 0.5f, 0.5f});
         toMap = glm::scale(toMap, {0.5f / static_cast<float>(count), 0.5f, 0.5f});
         const ShadowCascade& cascade = cascades[static_cast<std::size_t>(c)];
         const std::string at = "[" + std::to_string(c) + "]";
@@ -327,7 +323,8 @@ void GlRenderer::setSpotShadows() {
     const int slots = std::max(std::min(preset.spotShadows, maxSpotShadows), 1);
     for (std::size_t k = 0; k < spotShadows.size(); ++k) {
         const SpotShadow& spot = spotShadows[k];
-        glm::mat4 toMap = glm::translate(glm::mat4(1.0f), {(static_cast<float>(k) + 0.5f) / static_cast<float>(slots), 0.5f, 0.5f});
+        glm::mat4 toMap =
+            glm::translate(glm::mat4(1.0f), {(static_cast<float>(k) + 0.5f) / static_cast<float>(slots), 0.5f, 0.5f});
         toMap = glm::scale(toMap, {0.5f / static_cast<float>(slots), 0.5f, 0.5f});
         const std::string at = "[" + std::to_string(k) + "]";
         glUniformMatrix4fv(shading->uniform(("spotShadowMatrix" + at).c_str()), 1, GL_FALSE,
@@ -335,7 +332,8 @@ void GlRenderer::setSpotShadows() {
         glUniform1f(shading->uniform(("spotShadowSlope" + at).c_str()), spot.texelSlope);
         glUniform1f(shading->uniform(("spotShadowStrength" + at).c_str()),
                     std::clamp(shadingOrder[static_cast<std::size_t>(spot.light)].shadowStrength, 0.0f, 1.0f));
-        glUniform2f(shading->uniform(("spotShadowBounds" + at).c_str()), static_cast<float>(k) / static_cast<float>(slots),
+        glUniform2f(shading->uniform(("spotShadowBounds" + at).c_str()),
+                    static_cast<float>(k) / static_cast<float>(slots),
                     static_cast<float>(k + 1) / static_cast<float>(slots));
         glUniform1i(shading->uniform(("spotShadowLight" + at).c_str()), spot.light);
     }
@@ -414,9 +412,9 @@ const GlShader& GlRenderer::meshProgram(const RenderView& view, Variant variant)
         directional |= kind == LightKind::Directional ? 1 << i : 0;
         spot |= kind == LightKind::Spot ? 1 << i : 0;
     }
-    const std::string defines = meshDefines(pixelLights, directional, spot, static_cast<int>(cascades.size()),
-                                            filterTaps(preset.shadowFilter), fogMode(view.fog), static_cast<int>(spotShadows.size()), variant.skinned, variant.surfaceMaps,
-                                            variant.masked);
+    const std::string defines = meshDefines(
+        pixelLights, directional, spot, static_cast<int>(cascades.size()), filterTaps(preset.shadowFilter),
+        fogMode(view.fog), static_cast<int>(spotShadows.size()), variant.skinned, variant.surfaceMaps, variant.masked);
     std::unique_ptr<GlShader>& program = meshPrograms[defines];
     if (!program)
         program = std::make_unique<GlShader>("mesh", defines + meshVertex, defines + meshFragment);
@@ -502,8 +500,8 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     };
     std::vector<std::pair<float, const DrawItem*>> shown;
     for (const DrawItem& item : view.items)
-        if (item.seeThrough() == seeThrough && variantOf(item, shading != nullptr) == variant && (shading || item.castsShadows) &&
-            frustum.sees(item.bounds))
+        if (item.seeThrough() == seeThrough && variantOf(item, shading != nullptr) == variant &&
+            (shading || item.castsShadows) && frustum.sees(item.bounds))
             shown.emplace_back(glm::distance(item.bounds.centre, view.cameraPosition) - item.bounds.radius, &item);
     if (!seeThrough)
         std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -514,14 +512,21 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
     auto keyOf = [&](const DrawItem& item, bool morphed) {
         const GlMesh* mesh = morphed ? nullptr : &meshOf(item);
         if (!shading)
-            return variant.masked ? BatchKey{mesh, item.texture, item.image, item.sampling, false, {}} : BatchKey{mesh, {}, nullptr, {}, false, {}};
-        return BatchKey{mesh, item.texture, item.image, item.sampling, item.doubleSided,
-                        Maps{item.normalMap, item.occlusionMap, item.emissionMap, item.normalScale, item.occlusionStrength}};
+            return variant.masked ? BatchKey{mesh, item.texture, item.image, item.sampling, false, {}}
+                                  : BatchKey{mesh, {}, nullptr, {}, false, {}};
+        return BatchKey{
+            mesh,
+            item.texture,
+            item.image,
+            item.sampling,
+            item.doubleSided,
+            Maps{item.normalMap, item.occlusionMap, item.emissionMap, item.normalScale, item.occlusionStrength}};
     };
     std::vector<Batch> batches;
     std::map<BatchKey, std::size_t> opaqueBatches;
     for (const auto& [distance, item] : shown) {
-        const bool morphed = std::any_of(item->morphWeights.begin(), item->morphWeights.end(), [](float w) { return w != 0.0f; });
+        const bool morphed =
+            std::any_of(item->morphWeights.begin(), item->morphWeights.end(), [](float w) { return w != 0.0f; });
         const bool alone = morphed || skinned;
         const BatchKey key = keyOf(*item, morphed);
         std::size_t at = batches.size();
@@ -545,8 +550,8 @@ void GlRenderer::drawItems(const RenderView& view, bool seeThrough, const GlShad
                 glEnable(GL_CULL_FACE);
         }
         if (const auto& pose = batch.first->joints; skinned && pose)
-            glUniformMatrix4fv(program.uniform("joints"), static_cast<GLsizei>(std::min(pose->size(), maxSkinJoints)), GL_FALSE,
-                               glm::value_ptr(pose->front()));
+            glUniformMatrix4fv(program.uniform("joints"), static_cast<GLsizei>(std::min(pose->size(), maxSkinJoints)),
+                               GL_FALSE, glm::value_ptr(pose->front()));
         mesh.draw(batch.instances);
     }
 }
@@ -568,7 +573,8 @@ void GlRenderer::drawTrails(const RenderView& view, const glm::mat4& viewProject
             const math::Vec3& v = strip.vertices[i];
             data.insert(data.end(), {v.x, v.y, v.z, strip.alpha[i / 2]});
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(strip.vertices.size()));
     }
     glDisable(GL_BLEND);

@@ -66,8 +66,8 @@ private:
     /// items that cast no shadows are left out. Items `frustum` cannot see are left out.
     /// Only the items of `variant` are drawn; `program` is the one in use, which takes each
     /// skinned item's pose.
-    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum, Variant variant,
-                   const GlShader& program);
+    void drawItems(const RenderView& view, bool seeThrough, const GlShader* shading, const Frustum& frustum,
+                   Variant variant, const GlShader& program);
     /// Binds the maps of a batch's first item; `variant` says which the program reads.
     void bindMaps(const DrawItem& item, Variant variant, const GlShader* shading);
     const GlMesh& meshOf(const DrawItem& item);

@@ -292,18 +292,20 @@ void main() {
 )";
 
 /// The first lines of a mesh program for a frame: whether it draws skinned meshes, whether it
-/// reads normal, occlusion and emission maps and whether it cuts out masked fragments, how many lights are shaded per pixel and
-/// which of those are directional and which spots (a bit each, the first light lowest), the
-/// shadow cascades and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and
-/// the spot shadows. Software rasterisers run both sides of every branch and every turn of
-/// a loop whose end they cannot see, so each frame's program has these built in.
+/// reads normal, occlusion and emission maps and whether it cuts out masked fragments, how many lights are shaded per
+/// pixel and which of those are directional and which spots (a bit each, the first light lowest), the shadow cascades
+/// and filter taps, the fog mode (0 none, 1 linear, 2 and 3 exponential) and the spot shadows. Software rasterisers run
+/// both sides of every branch and every turn of a loop whose end they cannot see, so each frame's program has these
+/// built in.
 inline std::string meshDefines(int pixelLights, int directionalMask, int spotMask, int cascades, int taps, int fog,
                                int spotShadows, bool skinned, bool surfaceMaps, bool masked) {
-    return std::string(skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") + (surfaceMaps ? "#define SURFACE_MAPS 1\n" : "#define SURFACE_MAPS 0\n") +
-           (masked ? "#define ALPHA_MASK 1\n" : "#define ALPHA_MASK 0\n") + "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " +
-           std::to_string(directionalMask) + "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " + std::to_string(cascades) +
-           "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " + std::to_string(fog) +
-           "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
+    return std::string(skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n") +
+           (surfaceMaps ? "#define SURFACE_MAPS 1\n" : "#define SURFACE_MAPS 0\n") +
+           (masked ? "#define ALPHA_MASK 1\n" : "#define ALPHA_MASK 0\n") + "#define PIXEL_LIGHTS " +
+           std::to_string(pixelLights) + "\n#define DIRECTIONAL_LIGHTS " + std::to_string(directionalMask) +
+           "\n#define SPOT_LIGHTS " + std::to_string(spotMask) + "\n#define SHADOW_CASCADES " +
+           std::to_string(cascades) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FOG_MODE " +
+           std::to_string(fog) + "\n#define SPOT_SHADOWS " + std::to_string(spotShadows) + "\n";
 }
 
 /// Depth from a light, for the shadow maps; masked programs leave out the fragments a masked

@@ -17,27 +17,26 @@ GLuint upload(int width, int height, const unsigned char* rgba, bool linear = fa
     glBindTexture(GL_TEXTURE_2D, id);
     // Colour maps are painted for the screen; reading them as sRGB turns texels linear.
     // Normal and occlusion maps hold measures, read as they are.
-    glTexImage2D(GL_TEXTURE_2D, 0, linear ? GL_RGBA8 : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, linear ? GL_RGBA8 : GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
 GLint wrapOf(TextureWrap wrap) {
     switch (wrap) {
-    case TextureWrap::MirroredRepeat:
-        return GL_MIRRORED_REPEAT;
-    case TextureWrap::ClampToEdge:
-        return GL_CLAMP_TO_EDGE;
-    case TextureWrap::Repeat:
-        break;
+    case TextureWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
+    case TextureWrap::ClampToEdge: return GL_CLAMP_TO_EDGE;
+    case TextureWrap::Repeat: break;
     }
     return GL_REPEAT;
 }
 
 bool hasAnisotropy() {
-    return epoxy_is_desktop_gl() ? (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
-                                    epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-                                 : epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+    return epoxy_is_desktop_gl()
+               ? (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
+                  epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+               : epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
 }
 
 } // namespace

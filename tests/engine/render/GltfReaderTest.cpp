@@ -1,13 +1,13 @@
+#include "engine/render/GltfReader.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/render/BlendShapes.h"
-#include "engine/render/GltfReader.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelClips.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ViewBuilder.h"
-#include "support/GltfWriter.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/GltfWriter.h"
 #include "support/TestWorld.h"
 
 #include <stb_image_write.h>
@@ -54,10 +54,11 @@ GltfWriter stripQuad(json material = {{"name", "Plain"}}) {
     const int uv1 = w.floats({0, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0.5f}, "VEC2");
     const int colours = w.bytes({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}, "VEC4", true);
     w.add("materials", material);
-    w.add("meshes", {{"primitives",
-                      {{{"attributes", {{"POSITION", positions}, {"TEXCOORD_0", uv0}, {"TEXCOORD_1", uv1}, {"COLOR_0", colours}}},
-                        {"mode", 5},
-                        {"material", 0}}}}});
+    w.add("meshes",
+          {{"primitives",
+            {{{"attributes", {{"POSITION", positions}, {"TEXCOORD_0", uv0}, {"TEXCOORD_1", uv1}, {"COLOR_0", colours}}},
+              {"mode", 5},
+              {"material", 0}}}}});
     w.add("nodes", {{"name", "Quad"}, {"mesh", 0}});
     w.doc["scenes"] = {{{"nodes", {0}}}};
     return w;
@@ -99,8 +100,10 @@ TEST_F(GltfReaderFixture, StripsAndFansBecomeTrianglesAndPointsAndLinesAreLeftOu
     ASSERT_TRUE(model) << error;
     ASSERT_EQ(model->nodes[0].primitives.size(), 2u) << "the points and the line strip are left out";
     // Mirrored into the engine's space, each triangle's last two corners swap.
-    EXPECT_EQ(model->primitives[0].indices, (std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1})) << "a strip, every other one turned";
-    EXPECT_EQ(model->primitives[1].indices, (std::vector<std::uint32_t>{1, 0, 2, 2, 0, 3})) << "a fan around its first corner";
+    EXPECT_EQ(model->primitives[0].indices, (std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1}))
+        << "a strip, every other one turned";
+    EXPECT_EQ(model->primitives[1].indices, (std::vector<std::uint32_t>{1, 0, 2, 2, 0, 3}))
+        << "a fan around its first corner";
     EXPECT_EQ(gltfWarningsWith("modes.gltf: its points and lines are not drawn"), 1u);
 }
 
@@ -123,16 +126,18 @@ TEST_F(GltfReaderFixture, ANodesMatrixPlacesItAndTheDefaultSceneIsTheOneShown) {
 }
 
 TEST_F(GltfReaderFixture, VertexColoursTheSecondUvSetItsTransformSamplersAndMaterialExtensionsAreRead) {
-    GltfWriter w = stripQuad({{"name", "Glow"},
-                              {"doubleSided", true},
-                              {"pbrMetallicRoughness",
-                               {{"baseColorFactor", {1, 1, 1, 0.5}},
-                                {"baseColorTexture",
-                                 {{"index", 0},
-                                  {"texCoord", 1},
-                                  {"extensions", {{"KHR_texture_transform", {{"offset", {0.25, 0}}, {"scale", {2, 2}}}}}}}}}},
-                              {"emissiveFactor", {1, 0.5, 0}},
-                              {"extensions", {{"KHR_materials_emissive_strength", {{"emissiveStrength", 4}}}, {"KHR_materials_unlit", json::object()}}}});
+    GltfWriter w = stripQuad(
+        {{"name", "Glow"},
+         {"doubleSided", true},
+         {"pbrMetallicRoughness",
+          {{"baseColorFactor", {1, 1, 1, 0.5}},
+           {"baseColorTexture",
+            {{"index", 0},
+             {"texCoord", 1},
+             {"extensions", {{"KHR_texture_transform", {{"offset", {0.25, 0}}, {"scale", {2, 2}}}}}}}}}},
+         {"emissiveFactor", {1, 0.5, 0}},
+         {"extensions",
+          {{"KHR_materials_emissive_strength", {{"emissiveStrength", 4}}}, {"KHR_materials_unlit", json::object()}}}});
     w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
     w.add("samplers", {{"magFilter", 9728}, {"wrapS", 33071}, {"wrapT", 33648}});
     w.add("textures", {{"source", 0}, {"sampler", 0}});
@@ -180,7 +185,11 @@ TEST_F(GltfReaderFixture, AGlbsImageInABufferViewIsDecodedAndSparseValuesReplace
 
 TEST_F(GltfReaderFixture, ALightANodeCarriesShinesFromItsPartAndCamerasAreLeftAlone) {
     GltfWriter w = stripQuad();
-    w.doc["extensions"]["KHR_lights_punctual"]["lights"] = {{{"type", "spot"}, {"color", {1, 0.5, 0}}, {"intensity", 54.35}, {"range", 6}, {"spot", {{"outerConeAngle", 0.6}}}}};
+    w.doc["extensions"]["KHR_lights_punctual"]["lights"] = {{{"type", "spot"},
+                                                             {"color", {1, 0.5, 0}},
+                                                             {"intensity", 54.35},
+                                                             {"range", 6},
+                                                             {"spot", {{"outerConeAngle", 0.6}}}}};
     w.add("cameras", {{"type", "perspective"}, {"perspective", {{"yfov", 1}, {"znear", 0.1}}}});
     w.add("nodes", {{"name", "Lamp"}, {"extensions", {{"KHR_lights_punctual", {{"light", 0}}}}}, {"camera", 0}});
     w.doc["nodes"][0]["children"] = {1};
@@ -207,9 +216,10 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
     auto sparse = [](GltfWriter& w, int count, std::uint16_t index) {
         const int which = w.shorts({index, 0}, "SCALAR");
         const int values = w.floats({0, 0, 0}, "VEC3");
-        w.doc["accessors"][0]["sparse"] = {{"count", count},
-                                           {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
-                                           {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
+        w.doc["accessors"][0]["sparse"] = {
+            {"count", count},
+            {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
+            {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
     };
     auto textured = [](GltfWriter& w, json image) {
         w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
@@ -224,16 +234,21 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
     const Case cases[] = {
         {"required", with([](GltfWriter& w) { w.doc["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }),
          "it needs the extension KHR_draco_mesh_compression, which is not supported"},
-        {"sparse-index", with([&](GltfWriter& w) { sparse(w, 1, 9); }), "accessor 0: sparse index 9 is out of range (it has 4 elements)"},
+        {"sparse-index", with([&](GltfWriter& w) { sparse(w, 1, 9); }),
+         "accessor 0: sparse index 9 is out of range (it has 4 elements)"},
         {"sparse-count", with([&](GltfWriter& w) { sparse(w, 40, 0); }), "accessor 0: its sparse count"},
-        {"image-view", with([&](GltfWriter& w) { textured(w, {{"bufferView", 0}, {"mimeType", "image/png"}}); }),
+        {"image-view", with([&](GltfWriter& w) {
+             textured(w, {{"bufferView", 0}, {"mimeType", "image/png"}});
+         }),
          "image 0: not a PNG or JPEG picture"},
         {"image-outside", with([&](GltfWriter& w) {
              textured(w, {{"bufferView", w.view({1, 2, 3, 4})}, {"mimeType", "image/png"}});
              w.doc["bufferViews"].back()["byteLength"] = 1u << 30;
          }),
          "image 0: its bytes run past the end of buffer 0"},
-        {"image-path", with([&](GltfWriter& w) { textured(w, {{"uri", "../secret.png"}}); }),
+        {"image-path", with([&](GltfWriter& w) {
+             textured(w, {{"uri", "../secret.png"}});
+         }),
          "image 0: only a file beside the model can be named"},
         {"uv-set", with([](GltfWriter& w) {
              w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}, {"texCoord", 3}};
@@ -248,7 +263,9 @@ TEST_F(GltfReaderFixture, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
              w.add("textures", {{"source", 0}});
          }),
          "texture coordinate set -1 is not read"},
-        {"light", with([](GltfWriter& w) { w.doc["nodes"][0]["extensions"] = {{"KHR_lights_punctual", {{"light", 2}}}}; }),
+        {"light", with([](GltfWriter& w) {
+             w.doc["nodes"][0]["extensions"] = {{"KHR_lights_punctual", {{"light", 2}}}};
+         }),
          "node 'Quad': light 2 is out of range (the file has 0)"},
     };
     for (const Case& c : cases) {
@@ -267,17 +284,18 @@ TEST_F(GltfReaderFixture, FilesThatWouldMakeFarMoreThanTheyHoldAreRefused) {
         json& positions = w.doc["accessors"][0];
         positions.erase("bufferView");
         positions["count"] = count;
-        positions["sparse"] = {{"count", 1},
-                               {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
-                               {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
+        positions["sparse"] = {
+            {"count", 1},
+            {"indices", {{"bufferView", w.doc["accessors"][which]["bufferView"]}, {"componentType", 5123}}},
+            {"values", {{"bufferView", w.doc["accessors"][values]["bufferView"]}}}};
         w.doc["meshes"][0]["primitives"][0]["attributes"] = {{"POSITION", 0}};
     };
     GltfWriter zeros = stripQuad();
     zeroPositions(zeros, std::size_t{1} << 23);
     GltfWriter emptyTargets = stripQuad();
     zeroPositions(emptyTargets, std::size_t{1} << 20);
-    emptyTargets.doc["meshes"][0]["primitives"][0]["targets"] = json::array({json::object(), json::object(), json::object(),
-                                                                              json::object(), json::object()});
+    emptyTargets.doc["meshes"][0]["primitives"][0]["targets"] =
+        json::array({json::object(), json::object(), json::object(), json::object(), json::object()});
     GltfWriter slowKeys = stripQuad();
     std::vector<float> times, values;
     for (int k = 0; k < 6000; ++k) {
@@ -285,13 +303,15 @@ TEST_F(GltfReaderFixture, FilesThatWouldMakeFarMoreThanTheyHoldAreRefused) {
         values.insert(values.end(), 9, 0.0f);
     }
     const int input = slowKeys.floats(times, "SCALAR"), output = slowKeys.floats(values, "VEC3");
-    slowKeys.add("animations", {{"samplers", {{{"input", input}, {"output", output}, {"interpolation", "CUBICSPLINE"}}}},
-                                {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
+    slowKeys.add("animations",
+                 {{"samplers", {{{"input", input}, {"output", output}, {"interpolation", "CUBICSPLINE"}}}},
+                  {"channels", {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}});
     const std::pair<const char*, const GltfWriter*> cases[] = {
         {"zeros", &zeros}, {"empty-targets", &emptyTargets}, {"slow-keys", &slowKeys}};
     for (const auto& [name, file] : cases) {
         EXPECT_FALSE(read(std::string(name) + ".gltf", file->text())) << name;
-        EXPECT_NE(error.find("the file comes to more than 16777216 numbers"), std::string::npos) << name << ": " << error;
+        EXPECT_NE(error.find("the file comes to more than 16777216 numbers"), std::string::npos)
+            << name << ": " << error;
     }
 }
 
@@ -325,7 +345,8 @@ TEST_F(GltfReaderFixture, RotationKeysBecomeEulerKeysThirtyASecondUpToABound) {
         const AnimationClip clip = toClip(*model, model->animations.at(0));
         ASSERT_EQ(clip.curves.size(), 1u);
         EXPECT_EQ(clip.curves[0].keys.size(), c.keys) << c.name;
-        EXPECT_NEAR(clip.curves[0].keys.back().value.y, -90.0f, 0.5f) << c.name << ": ends a quarter turn round, mirrored";
+        EXPECT_NEAR(clip.curves[0].keys.back().value.y, -90.0f, 0.5f)
+            << c.name << ": ends a quarter turn round, mirrored";
     }
 }
 
@@ -425,11 +446,12 @@ TEST_F(GltfReaderFixture, AWrongClipNameIsALoadErrorListingTheClipsThereAre) {
     write("wave.gltf", wavingQuad().text());
     DataErrors found;
     SceneLoader loader(t.world, [](std::string_view, std::string&) { return nullptr; });
-    const auto loaded = loader.loadJson(
-        {{"objects",
-          {{{"id", "flag"},
-            {"components", {{{"type", "ClipAnimation"}, {"defaultClip", "Wav"}}, {{"type", "ModelRenderer"}, {"model", "wave.gltf"}}}}}}}},
-        "test scene", found);
+    const auto loaded = loader.loadJson({{"objects",
+                                          {{{"id", "flag"},
+                                            {"components",
+                                             {{{"type", "ClipAnimation"}, {"defaultClip", "Wav"}},
+                                              {{"type", "ModelRenderer"}, {"model", "wave.gltf"}}}}}}}},
+                                        "test scene", found);
     EXPECT_FALSE(loaded);
     ASSERT_EQ(found.lines().size(), 1u);
     EXPECT_NE(found.lines()[0].find("no clip 'Wav' is declared or in the model (there are 'Wave')"), std::string::npos)
@@ -443,10 +465,12 @@ GltfWriter skinnedBar() {
     const int positions = w.floats({0, 0, 0, 0.2f, 0, 0, 0, 1, 0, 0.2f, 1, 0}, "VEC3");
     const int joints = w.bytes({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, "VEC4");
     const int weights = w.floats({1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0}, "VEC4");
-    const int inverseBind = w.floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,  //
-                                      1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1}, "MAT4");
-    w.add("meshes", {{"primitives", {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}}},
-                                      {"mode", 5}}}}});
+    const int inverseBind = w.floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1, //
+                                      1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1},
+                                     "MAT4");
+    w.add("meshes",
+          {{"primitives",
+            {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}}}, {"mode", 5}}}}});
     w.add("nodes", {{"name", "Root"}, {"children", {1}}});
     w.add("nodes", {{"name", "Tip"}, {"translation", {0, 1, 0}}});
     w.add("nodes", {{"name", "Bar"}, {"mesh", 0}, {"skin", 0}, {"translation", {5, 0, 0}}});
@@ -473,7 +497,8 @@ TEST_F(GltfReaderFixture, ASkinnedMeshFollowsItsJointsWhichArePartsLikeAnyNode) 
     write("bar.glb", skinnedBar().binary());
     t.load({{"objects",
              {{{"id", "eye"}, {"position", {0, 1, -6}}, {"components", {{{"type", "Camera"}, {"main", true}}}}},
-              {{"id", "bar"}, {"components", {{{"type", "ClipAnimation"}}, {{"type", "ModelRenderer"}, {"model", "bar.glb"}}}}}}}});
+              {{"id", "bar"},
+               {"components", {{{"type", "ClipAnimation"}}, {{"type", "ModelRenderer"}, {"model", "bar.glb"}}}}}}}});
     const ModelRenderer& renderer = *t.object("bar").getComponent<ModelRenderer>();
     const Model& model = *renderer.loaded();
     ASSERT_EQ(model.skins.size(), 1u);
@@ -513,9 +538,14 @@ TEST_F(GltfReaderFixture, DamagedSkinsAreRefusedWithTheirReason) {
         std::string error;
     };
     const Case cases[] = {
-        {"joint-number", with([](GltfWriter& w) { w.doc["skins"][0]["joints"] = {0}; }), "vertex 2 names joint 1; its skin has 1"},
-        {"joint-node", with([](GltfWriter& w) { w.doc["skins"][0]["joints"] = {0, 9}; }), "joint node 9 is out of range"},
-        {"no-weights", with([](GltfWriter& w) { w.doc["meshes"][0]["primitives"][0]["attributes"].erase("WEIGHTS_0"); }),
+        {"joint-number", with([](GltfWriter& w) { w.doc["skins"][0]["joints"] = {0}; }),
+         "vertex 2 names joint 1; its skin has 1"},
+        {"joint-node", with([](GltfWriter& w) {
+             w.doc["skins"][0]["joints"] = {0, 9};
+         }),
+         "joint node 9 is out of range"},
+        {"no-weights",
+         with([](GltfWriter& w) { w.doc["meshes"][0]["primitives"][0]["attributes"].erase("WEIGHTS_0"); }),
          "a skinned primitive has no JOINTS_0 or no WEIGHTS_0"},
         {"few-matrices", with([](GltfWriter& w) { w.doc["accessors"][3]["count"] = 1; }),
          "fewer inverse bind matrices than joints"},
@@ -544,7 +574,10 @@ TEST_F(GltfReaderFixture, AnAnimatorsTransitionCrossFadesTheModelsClipsOverItsDu
                   {"states", {{{"name", "Low"}}, {{"name", "High"}}}},
                   {"parameters", {{{"name", "Up"}, {"kind", "bool"}}}},
                   {"transitions",
-                   {{{"from", "Low"}, {"to", "High"}, {"duration", 1.0}, {"conditions", {{{"parameter", "Up"}, {"is", true}}}}}}}},
+                   {{{"from", "Low"},
+                     {"to", "High"},
+                     {"duration", 1.0},
+                     {"conditions", {{{"parameter", "Up"}, {"is", true}}}}}}}},
                  {{"type", "ClipAnimation"}},
                  {{"type", "ModelRenderer"}, {"model", "fade.gltf"}}}}}}}});
     t.frames(2);
@@ -567,23 +600,30 @@ TEST_F(GltfReaderFixture, AMaskedLayerPlaysAnAttackOnTheTorsoWhileTheLegsWalk) {
     const int times = w.floats({0, 1}, "SCALAR");
     const int rise = w.floats({0, 0, 0, 0, 1, 0}, "VEC3");
     const int reach = w.floats({0, 0, 0, -2, 0, 0}, "VEC3");
-    auto moves = [](int sampler, int node) { return json{{"sampler", sampler}, {"target", {{"node", node}, {"path", "translation"}}}}; };
-    w.add("animations", {{"name", "Walk"}, {"samplers", {{{"input", times}, {"output", rise}}}}, {"channels", {moves(0, 1), moves(0, 2)}}});
+    auto moves = [](int sampler, int node) {
+        return json{{"sampler", sampler}, {"target", {{"node", node}, {"path", "translation"}}}};
+    };
+    w.add("animations", {{"name", "Walk"},
+                         {"samplers", {{{"input", times}, {"output", rise}}}},
+                         {"channels", {moves(0, 1), moves(0, 2)}}});
     w.add("animations", {{"name", "Attack"},
                          {"samplers", {{{"input", times}, {"output", reach}}}},
                          {"channels", {moves(0, 1), moves(0, 2)}},
                          {"extras", {{"loop", false}}}});
     write("fighter.gltf", w.text());
-    t.load({{"objects",
-             {{{"id", "fighter"},
-               {"components",
-                {{{"type", "Animator"},
-                  {"states",
-                   {{{"name", "Walk"}}, {{"name", "Empty"}, {"layer", 1}}, {{"name", "Attack"}, {"layer", 1}, {"mask", "Hips/Torso"}}}},
-                  {"parameters", {{{"name", "Strike"}, {"kind", "trigger"}}}},
-                  {"transitions", {{{"from", "Empty"}, {"to", "Attack"}, {"conditions", {{{"parameter", "Strike"}}}}}}}},
-                 {{"type", "ClipAnimation"}},
-                 {{"type", "ModelRenderer"}, {"model", "fighter.gltf"}}}}}}}});
+    t.load(
+        {{"objects",
+          {{{"id", "fighter"},
+            {"components",
+             {{{"type", "Animator"},
+               {"states",
+                {{{"name", "Walk"}},
+                 {{"name", "Empty"}, {"layer", 1}},
+                 {{"name", "Attack"}, {"layer", 1}, {"mask", "Hips/Torso"}}}},
+               {"parameters", {{{"name", "Strike"}, {"kind", "trigger"}}}},
+               {"transitions", {{{"from", "Empty"}, {"to", "Attack"}, {"conditions", {{{"parameter", "Strike"}}}}}}}},
+              {{"type", "ClipAnimation"}},
+              {{"type", "ModelRenderer"}, {"model", "fighter.gltf"}}}}}}}});
     t.frames(2);
     t.object("fighter").getComponent<Animator>()->setTrigger("Strike");
     t.run(0.5f);
@@ -627,7 +667,8 @@ GltfWriter mappedQuad(json material) {
     GltfWriter w = stripQuad(std::move(material));
     w.add("images", {{"uri", "data:image/png;base64," + GltfWriter::base64(encodedPicture(false))}});
     w.add("textures", {{"source", 0}});
-    w.doc["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] = w.floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");
+    w.doc["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] =
+        w.floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");
     return w;
 }
 
@@ -643,7 +684,11 @@ TEST_F(GltfReaderFixture, SurfaceMapsAndAlphaModesReachTheDrawnItem) {
     const Case cases[] = {
         {"opaque", {{"pbrMetallicRoughness", half}}, 1.0f, 0.0f, false},
         {"mask", {{"alphaMode", "MASK"}, {"pbrMetallicRoughness", half}}, 1.0f, 1.0f, false},
-        {"mask-cutoff", {{"alphaMode", "MASK"}, {"alphaCutoff", 0.2}, {"pbrMetallicRoughness", half}}, 1.0f, 0.4f, false},
+        {"mask-cutoff",
+         {{"alphaMode", "MASK"}, {"alphaCutoff", 0.2}, {"pbrMetallicRoughness", half}},
+         1.0f,
+         0.4f,
+         false},
         {"blend", {{"alphaMode", "BLEND"}}, 1.0f, 0.0f, true},
         {"blend-half", {{"alphaMode", "BLEND"}, {"pbrMetallicRoughness", half}}, 0.5f, 0.0f, true},
     };
@@ -667,7 +712,7 @@ TEST_F(GltfReaderFixture, SurfaceMapsAndAlphaModesReachTheDrawnItem) {
                                                      {"occlusionTexture", {{"index", 0}, {"strength", 0.25}}},
                                                      {"emissiveTexture", {{"index", 0}}},
                                                      {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}})
-                                              .text());
+                                             .text());
     ASSERT_TRUE(model) << error;
     const ModelMaterial& m = model->materials[0];
     ASSERT_EQ(model->images.size(), 2u) << "one picture read as colour and as measures is kept both ways";
@@ -699,7 +744,8 @@ TEST_F(GltfReaderFixture, TangentsFromTheFileAndOnesMadeFromTheCoordinatesAgree)
         EXPECT_NEAR(glm::length(a - math::Vec4(-1, 0, 0, 1)), 0.0f, 1e-5f) << "mirrored with the model, vertex " << v;
         EXPECT_NEAR(glm::length(a - b), 0.0f, 1e-5f) << "vertex " << v;
     }
-    EXPECT_EQ(read("plain.gltf", mappedQuad(json::object()).text())->primitives[0].vertices[0].tangent, math::Vec4(0.0f))
+    EXPECT_EQ(read("plain.gltf", mappedQuad(json::object()).text())->primitives[0].vertices[0].tangent,
+              math::Vec4(0.0f))
         << "no normal map, no tangents";
 
     // Coordinates that do not move across a triangle still give a tangent square to the normal.

@@ -1,5 +1,5 @@
-#include "engine/dump/StateDump.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/dump/StateDump.h"
 #include "support/TestWorld.h"
 
 namespace hari::test {
@@ -21,8 +21,8 @@ TEST(QualitySettings, SelectsPresetsByIndexAndClampsTheRest) {
         int level;
         bool warned;
     };
-    for (const Case& c : {Case{1, 1, false}, Case{2, 2, false}, Case{0, 0, false}, Case{3, 2, true},
-                          Case{-1, 0, true}}) {
+    for (const Case& c :
+         {Case{1, 1, false}, Case{2, 2, false}, Case{0, 0, false}, Case{3, 2, true}, Case{-1, 0, true}}) {
         prepare();
         QualitySettings quality;
         ASSERT_TRUE(quality.load(threePresets, "quality.json"));
@@ -71,11 +71,14 @@ TEST(QualitySettings, ABadPresetIsLoggedWithItsIndexAndLeftOut) {
     };
     const Case cases[] = {
         {{{"renderScale", 1}}, "quality.json: preset [1]: expected an object with a \"name\""},
-        {{{"name", "Odd"}, {"antiAliasing", 3}}, "quality.json: preset [1], field 'antiAliasing': expected 0, 2, 4 or 8"},
+        {{{"name", "Odd"}, {"antiAliasing", 3}},
+         "quality.json: preset [1], field 'antiAliasing': expected 0, 2, 4 or 8"},
         {{{"name", "Odd"}, {"renderScale", 0}}, "quality.json: preset [1], field 'renderScale': expected a positive"},
         {{{"name", "Odd"}, {"renderScale", 1e39}}, "field 'renderScale': expected a positive number of at most 2"},
-        {{{"name", "Odd"}, {"shadowDistance", -3}}, "field 'shadowDistance': expected a positive number of at most 1000"},
-        {{{"name", "Odd"}, {"shadowDistance", 5000}}, "field 'shadowDistance': expected a positive number of at most 1000"},
+        {{{"name", "Odd"}, {"shadowDistance", -3}},
+         "field 'shadowDistance': expected a positive number of at most 1000"},
+        {{{"name", "Odd"}, {"shadowDistance", 5000}},
+         "field 'shadowDistance': expected a positive number of at most 1000"},
         {{{"name", "Odd"}, {"shadowMapSize", 1000}}, "field 'shadowMapSize': expected 0 or a power of two from 128"},
         {{{"name", "Odd"}, {"shadowMapSize", 8192}}, "field 'shadowMapSize': expected a whole number from 0 to 4096"},
         {{{"name", "Odd"}, {"shadowCascades", 0}}, "field 'shadowCascades': expected a whole number from 1 to 4"},

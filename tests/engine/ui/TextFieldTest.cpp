@@ -140,12 +140,22 @@ TEST_F(NameForm, TypingKeepsPrintableCharactersUpToTheCap) {
         {"Backspace takes the last character", {"Budi", "<backspace>"}, "Bud"},
         {"Backspace takes a whole two-byte character", {"D\xC3\xA9", "<backspace>"}, "D"},
         {"Backspace on nothing stays empty", {"<backspace>", "<backspace>", "A"}, "A"},
-        {"the cap counts characters, not bytes", {"\xC3\x89\xC3\x89\xC3\x89", "\xC3\x89\xC3\x89\xC3\x89"},
+        {"the cap counts characters, not bytes",
+         {"\xC3\x89\xC3\x89\xC3\x89", "\xC3\x89\xC3\x89\xC3\x89"},
          "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89"},
         {"the cap holds across frames", {"Bud", "iman"}, "Budim"},
         {"room freed by Backspace takes more", {"Budim", "<backspace>", "an"}, "Budia"},
-        {"control characters are left out", {"A\tB\n\x07" "C\x7F", "\xC2\x85" "D"}, "ABCD"},
-        {"broken UTF-8 is left out", {"A\xFF" "B\xC3", "\xE2\x82"}, "AB"},
+        {"control characters are left out",
+         {"A\tB\n\x07"
+          "C\x7F",
+          "\xC2\x85"
+          "D"},
+         "ABCD"},
+        {"broken UTF-8 is left out",
+         {"A\xFF"
+          "B\xC3",
+          "\xE2\x82"},
+         "AB"},
     };
     for (const Case& c : cases) {
         field->text.clear();
