@@ -25,6 +25,15 @@ void SceneFolderWorld::click(const std::string& id) {
     button->press();
 }
 
+void SceneFolderWorld::tapButton(const std::string& id, float seconds) {
+    const DrawnItem* button = drawnButton(id);
+    ASSERT_NE(button, nullptr) << id << " is not drawn";
+    ASSERT_TRUE(button->takesInput) << id << " does not take a tap";
+    const float x = button->visible.x + button->visible.width / 2.0f;
+    const float y = button->visible.y + button->visible.height / 2.0f;
+    play(nlohmann::json::array({{{"t", 0.0}, {"tap", {x, y}}}}), seconds);
+}
+
 void SceneFolderWorld::play(const nlohmann::json& steps, float seconds, float dt) {
     std::string error;
     std::optional<InputTimeline> timeline = InputTimeline::fromJson(steps, "test timeline", error);

@@ -61,6 +61,10 @@ public:
                 return &item;
         return nullptr;
     }
+    /// Taps the centre of the button drawn from object `id`, as a player's finger or click does,
+    /// and plays on for `seconds` so the tap lands; fails the test when the button is not drawn
+    /// or takes no tap.
+    void tapButton(const std::string& id, float seconds = 0.2f);
     /// Plays an input timeline (key, button, axis and tap entries, their times counted from
     /// now) for `seconds`, with taps reaching the widgets as the headless runner routes them.
     void play(const nlohmann::json& steps, float seconds, float dt = 1.0f / 60.0f);

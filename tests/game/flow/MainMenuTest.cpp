@@ -189,14 +189,7 @@ TEST(MainMenu, TheGraphicsPageMarksTheStoredChoiceAndAClickMovesTheMark) {
 }
 
 /// Taps the middle of the button drawn from `id`, as a player's finger or click does.
-void tapMenuButton(SceneFolderWorld& w, const std::string& id) {
-    const DrawnItem* button = w.drawnButton(id);
-    ASSERT_NE(button, nullptr) << id << " is not drawn";
-    ASSERT_TRUE(button->takesInput) << id << " does not take a tap";
-    const float x = button->visible.x + button->visible.width / 2.0f;
-    const float y = button->visible.y + button->visible.height / 2.0f;
-    w.play(nlohmann::json::array({{{"t", 0.0}, {"tap", {x, y}}}}), 0.3f);
-}
+void tapMenuButton(SceneFolderWorld& w, const std::string& id) { w.tapButton(id, 0.3f); }
 
 bool menuSoundPlayed(World& world, const std::string& clip) {
     if (const NullAudioBackend* recorder = world.audio().recorder())

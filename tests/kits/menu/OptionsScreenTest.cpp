@@ -17,14 +17,7 @@ protected:
     OptionsMenu() : w(bundledScenes(), "MainMenu") { w.run(0.5f); }
 
     /// Taps the centre of the button drawn from object `id`, and lets the tap land.
-    void tap(const std::string& id) {
-        const DrawnItem* button = w.drawnButton(id);
-        ASSERT_NE(button, nullptr) << id << " is not drawn";
-        ASSERT_TRUE(button->takesInput) << id << " does not take a tap";
-        const float x = button->visible.x + button->visible.width / 2.0f;
-        const float y = button->visible.y + button->visible.height / 2.0f;
-        w.play(nlohmann::json::array({{{"t", 0.0}, {"tap", {x, y}}}}), 0.2f);
-    }
+    void tap(const std::string& id) { w.tapButton(id); }
     /// The words the last frame drew on the button of `id`.
     std::string drawnText(const std::string& id) {
         const DrawnItem* button = w.drawnButton(id);
@@ -238,15 +231,7 @@ TEST(OptionsScreenRoutes, TheHudIsHiddenOrMadeMinimalFromThePauseMenusOptions) {
                    {{{"t", 0.0}, {"press", name}, {"key", true}}, {{"t", 0.05}, {"release", name}, {"key", true}}}),
                0.2f);
     };
-    const auto tap = [&](const std::string& id) {
-        const DrawnItem* button = w.drawnButton(id);
-        ASSERT_NE(button, nullptr) << id;
-        w.play(nlohmann::json::array({{{"t", 0.0},
-                                       {"tap",
-                                        {button->visible.x + button->visible.width / 2.0f,
-                                         button->visible.y + button->visible.height / 2.0f}}}}),
-               0.2f);
-    };
+    const auto tap = [&](const std::string& id) { w.tapButton(id); };
     const auto openOptions = [&] {
         key("escape");
         key("down");

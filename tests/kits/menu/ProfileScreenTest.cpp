@@ -25,16 +25,7 @@ protected:
         w->run(0.5f);
         return w;
     }
-    static void tap(SceneFolderWorld& w, const std::string& id) {
-        const DrawnItem* button = w.drawnButton(id);
-        ASSERT_NE(button, nullptr) << id << " is not drawn";
-        ASSERT_TRUE(button->takesInput) << id;
-        w.play(nlohmann::json::array({{{"t", 0.0},
-                                       {"tap",
-                                        {button->visible.x + button->visible.width / 2.0f,
-                                         button->visible.y + button->visible.height / 2.0f}}}}),
-               0.2f);
-    }
+    static void tap(SceneFolderWorld& w, const std::string& id) { w.tapButton(id); }
     static std::string drawnText(SceneFolderWorld& w, const std::string& id, DrawnItem::Kind kind) {
         for (const DrawnItem& item : w.world.drawn.items())
             if (item.id == id && item.kind == kind)

@@ -10,14 +10,7 @@ namespace hari::test {
 namespace {
 
 /// Taps the centre of the button drawn from `id` in `w`, and lets the tap land.
-void tapDrawn(SceneFolderWorld& w, const std::string& id) {
-    const DrawnItem* button = w.drawnButton(id);
-    ASSERT_NE(button, nullptr) << id << " is not drawn";
-    ASSERT_TRUE(button->takesInput) << id << " does not take a tap";
-    const float x = button->visible.x + button->visible.width / 2.0f;
-    const float y = button->visible.y + button->visible.height / 2.0f;
-    w.play(nlohmann::json::array({{{"t", 0.0}, {"tap", {x, y}}}}), 0.2f);
-}
+void tapDrawn(SceneFolderWorld& w, const std::string& id) { w.tapButton(id); }
 
 void pressKey(SceneFolderWorld& w, const char* name) {
     w.play(nlohmann::json::array(
