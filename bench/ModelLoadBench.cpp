@@ -1,3 +1,4 @@
+#include "bench/GltfReading.h"
 #include "engine/render/GltfReader.h"
 
 #include <benchmark/benchmark.h>
@@ -63,14 +64,7 @@ void BM_ReadGltfOf10kTriangles(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("hari-bench-model-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = writeGrid(dir);
-    std::size_t triangles = 0;
-    for (auto _ : state) {
-        std::string error;
-        auto model = hari::readGltf(file, error);
-        triangles = model ? model->triangleCount() : 0;
-        benchmark::DoNotOptimize(model);
-    }
-    state.counters["triangles"] = static_cast<double>(triangles);
+    hari::bench::readGltfEachIteration(state, file);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_ReadGltfOf10kTriangles)->Unit(benchmark::kMillisecond);

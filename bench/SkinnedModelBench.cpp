@@ -1,3 +1,4 @@
+#include "bench/GltfReading.h"
 #include "engine/World.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/core/GameObject.h"
@@ -179,14 +180,7 @@ fs::path benchFolder(const char* name) {
 void BM_ReadSkinnedGlbOf50kTrianglesAndTwoMaps(benchmark::State& state) {
     const fs::path dir = benchFolder("skinned-read");
     const fs::path file = writeSkinnedSheet(dir / "models" / "sheet.glb", 125, 200, 60, 2);
-    std::size_t triangles = 0;
-    for (auto _ : state) {
-        std::string error;
-        auto model = hari::readGltf(file, error);
-        triangles = model ? model->triangleCount() : 0;
-        benchmark::DoNotOptimize(model);
-    }
-    state.counters["triangles"] = static_cast<double>(triangles);
+    hari::bench::readGltfEachIteration(state, file);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_ReadSkinnedGlbOf50kTrianglesAndTwoMaps)->Unit(benchmark::kMillisecond);

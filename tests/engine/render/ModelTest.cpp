@@ -5,6 +5,7 @@
 #include "engine/render/ModelCache.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ViewBuilder.h"
+#include "support/GltfWriter.h"
 #include "support/TestWorld.h"
 
 #include <unistd.h>
@@ -20,20 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string base64(const std::vector<unsigned char>& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const unsigned n = (bytes[i] << 16) | ((i + 1 < bytes.size() ? bytes[i + 1] : 0) << 8) |
-                           (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
-}
 
 template <typename T>
 void append(std::vector<unsigned char>& bytes, std::initializer_list<T> values) {
@@ -71,7 +58,9 @@ json twoNodeModel(std::uint16_t lastIndex = 2, std::pair<float, float> keyTimes 
          {{{"name", "Nod"},
            {"samplers", {{{"input", 3}, {"output", 4}}}},
            {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}}},
-        {"buffers", {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + base64(bytes)}}}},
+        {"buffers",
+         {{{"byteLength", bytes.size()},
+           {"uri", "data:application/octet-stream;base64," + GltfWriter::base64(bytes)}}}},
         {"bufferViews",
          {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
           {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
