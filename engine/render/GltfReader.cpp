@@ -721,9 +721,11 @@ bool readBytes(const std::filesystem::path& file, std::string& bytes, std::strin
         error = failed ? "cannot be read" : "it is larger than " + std::to_string(maxFileBytes >> 20) + " MB";
         return false;
     }
+    // One read of the size the file has, not a character at a time: a model is megabytes.
     std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
         error = "cannot be read";
         return false;
     }
